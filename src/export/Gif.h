@@ -1,0 +1,36 @@
+#pragma once
+// GIF87a writer: one rectangle as a single image with a 256-entry global colour
+// table, 8 bits per pixel, LZW codes of 9 to 12 bits found through an
+// open-addressing hash table. Pixels are pulled through a pixel source one row
+// at a time, so the writer never holds the picture.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace lk::gif {
+
+// 256 entries of (red, green, blue).
+using Farbtabelle = std::array<std::uint8_t, 768>;
+// Colour number of pixel (x, y).
+using Pixelquelle = std::function<std::uint8_t(int x, int y)>;
+
+inline constexpr int GroessteBreite = 1280;
+inline constexpr int GroessteHoehe = 1024;
+
+// Writer state: set afresh for each file; the hash table lives here so that
+// writing a file allocates nothing beyond one row.
+struct GifSchreiber {
+    Farbtabelle Farben{};
+    Pixelquelle Quelle;
+    // (the coder's state follows)
+};
+
+// Writes the rectangle (inclusive corners; wider than 1280 or higher than 1024
+// is cut) with Farben and Quelle. The file appears only when complete; an older
+// file of that name survives a failure. Throws DateiFehler naming the file and the
+// reason, std::invalid_argument for an empty or inverted rectangle.
+void GifSchreiben(GifSchreiber& s, const std::string& name, int links, int oben, int rechts, int unten);
+
+} // namespace lk::gif

@@ -1,0 +1,34 @@
+#pragma once
+// The program object: owns every module's state for one run of the program.
+
+#include <QString>
+
+#include "export/Gif.h"
+#include "kernel/Laufzustand.h"
+#include "kernel/Tastenpuffer.h"
+#include "kernel/Zeichenkern.h"
+#include "renderer/Parametersatz.h"
+#include "renderer/Portraitbild.h"
+#include "renderer/Szene.h"
+
+namespace lk {
+
+// State of the program flow between frames and prompts.
+struct Ablaufzustand {
+    QString OrtText[3];    // Anzeigeort as the frame header wrote it
+    QString Nummerntext;   // the frame number inside a file name
+    QString Textdatei;     // introductory text shown after the language choice
+};
+
+struct Programm {
+    Laufzustand Lauf;
+    Zeichenkern Kern;
+    Tastenpuffer Tasten;
+    Parametersatz Parameter;
+    Szene Szenerie;
+    Portraitbild Portrait;
+    gif::GifSchreiber Gif;
+    Ablaufzustand Ablauf;
+};
+
+} // namespace lk

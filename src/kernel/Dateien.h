@@ -1,0 +1,21 @@
+#pragma once
+// Finding and reading the files the program ships and the user names.
+
+#include <QString>
+
+namespace lk {
+
+// The data file name in the working directory when it is there, else in the
+// installed data directory, else the bare name (so that the error names it).
+QString Datenpfad(const QString& name);
+
+// True for an existing, readable regular file; false for an empty name.
+bool DateiVorhanden(const QString& name);
+
+// A text file's bytes as text: UTF-8 when they are valid UTF-8, else Latin-1.
+QString TextAusBytes(const QByteArray& bytes);
+
+// File name in the form the operating system takes.
+std::string Dateiname(const QString& name);
+
+} // namespace lk

@@ -1,0 +1,109 @@
+#pragma once
+// The drawing kernel: the current drawing surface, pixels, lines and rectangles in
+// colour numbers, aligned text with a text cursor, number formatting, and the
+// pixel-to-world mapping.
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "Palette.h"
+#include "Laufzustand.h"
+
+namespace lk {
+
+// A drawing surface: what a canvas is to the window framework the program grew
+// up with. The picture is Format_RGB32; a monochrome surface keeps only black
+// and white.
+struct Flaeche {
+    QImage Bild;
+    bool Monochrom = false;
+    QFont Schrift;
+    QRgb Pinselfarbe = qRgb(255, 255, 255);
+    QRgb Schriftfarbe = qRgb(0, 0, 0);
+    int Stiftstil = 0;  // 0 solid, 5 clear
+
+    // What was drawn since the window last showed it, in surface pixels.
+    QRect Geaendert;
+};
+
+struct Textausgabe {
+    int AusrichtungWaagerecht = 0;  // 0 left, 1 centre, 2 right edge at the point
+    int AusrichtungSenkrecht = 0;   // 0 bottom, 1 centre, 2 top edge at the point
+    int TextcursorX = 0;
+    int TextcursorY = 0;
+    int Zeilenhoehe = 0;    // height of "T" in the current font
+    int Zeichenbreite = 0;  // width of "T" in the current font
+};
+
+struct Weltabbildung {
+    int BildschirmLinks = 0, BildschirmRechts = 0, BildschirmOben = 0, BildschirmUnten = 0;
+    double WeltLinks = 0, WeltRechts = 0, WeltUnten = 0, WeltOben = 0;
+    double MassstabX = 0, MassstabY = 0;  // pixels per world unit
+};
+
+struct Zeichenkern {
+    Palette Farben;
+    Flaeche* Zeichenflaeche = nullptr;  // the surface all drawing goes to
+    Textausgabe Text;
+    Weltabbildung Welt;
+    int Bildschirmbreite = 0;  // the drawing extent: the screen's size
+    int Bildschirmhoehe = 0;
+};
+
+// Initialisation at program start: colour drawing, default palette, white fill
+// with a solid white border, white text background; Sprache 1, empty texts and
+// the program name in the run state.
+void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& programmpfad);
+
+// A white surface of the given size with the window's font ("Courier New", 13 px).
+Flaeche NeueFlaeche(int breite, int hoehe, bool monochrom = false);
+// Pixel size of a font given in points, as the screen of 96 dpi has it.
+int PunktInPixel(int punkte);
+
+// --- Pixels, lines, rectangles ---------------------------------------------
+
+// Sets pixel (x, y) to colour number n, clamped to 0..255. Outside the surface nothing happens.
+void SetzePunkt(Zeichenkern& k, int x, int y, int n);
+// The colour number of pixel (x, y): the lowest one holding its colour, 255 for none.
+int LiesPunkt(const Zeichenkern& k, int x, int y);
+// Line from (x1, y1) to (x2, y2) in colour number n; the end point itself is not set.
+void Linie(Zeichenkern& k, int x1, int y1, int x2, int y2, int n);
+void SetzeFuellung(Zeichenkern& k, int helligkeit, int n, int rand);
+// Fills columns x..x+breite-1 and rows y..y+hoehe-1, and draws the border when solid.
+void Rechteck(Zeichenkern& k, int x, int y, int breite, int hoehe);
+// "Grafik löschen": fills the screen-sized rectangle with white and empties Phasentext.
+void GrafikLoeschen(Zeichenkern& k, Laufzustand& lauf);
+
+// --- Text ------------------------------------------------------------------
+
+// wert laid out by the code w.d: d decimals right-aligned in w + d + 2 places,
+// or, for d = 0, an integer in w places. Never cut.
+QString ZahlAlsText(double wert, double format);
+void SetzeTextausrichtung(Zeichenkern& k, int waagerecht, int senkrecht);
+void SetzeHintergrundfarbe(Zeichenkern& k, int n);
+// Draws text at (x, y) by the alignment, in colour number n on Hintergrundfarbe.
+void SchreibeText(Zeichenkern& k, int x, int y, const QString& text, int n);
+void SetzeTextcursor(Zeichenkern& k, int x, int y);
+// Draws at the text cursor and moves it right; wraps first when the text would
+// end beyond grafikbreite (the window's client width).
+void Schreibe(Zeichenkern& k, const QString& text, int grafikbreite);
+// Draws at the text cursor and moves it to the start of the next line.
+void SchreibeZeile(Zeichenkern& k, const QString& text);
+// Font size of the surface in points; measures the text cell again.
+void SetzeSchriftgroesse(Zeichenkern& k, int groesse);
+// Measures Zeilenhoehe and Zeichenbreite on "T" in the surface's font.
+void MissTextzelle(Zeichenkern& k);
+int Textbreite(const QFont& schrift, const QString& text);
+int Texthoehe(const QFont& schrift, const QString& text);
+
+// --- World mapping ---------------------------------------------------------
+
+void SetzeBildschirmfenster(Weltabbildung& w, int links, int rechts, int oben, int unten);
+// Stores the world rectangle and computes both scales; equal bounds throw GleitkommaFehler.
+void SetzeWeltfenster(Weltabbildung& w, double links, double rechts, double unten, double oben);
+double WeltX(const Weltabbildung& w, int spalte);
+double WeltY(const Weltabbildung& w, int zeile);
+
+} // namespace lk

@@ -1,0 +1,93 @@
+#pragma once
+// The parameter set of a calculation and every bilingual text of the program flow.
+// Every answer is kept as the text the user typed and offered again the next time.
+
+#include <QChar>
+#include <QString>
+#include <array>
+
+#include "kernel/Laufzustand.h"
+
+namespace lk {
+
+struct Portraitbild;
+
+// A text in both languages, indexed by Sprache: 1 German, 2 English, 0 empty.
+struct Textpaar {
+    std::array<QString, 3> Sprachen;
+    const QString& operator[](int sprache) const { return Sprachen[static_cast<std::size_t>(sprache)]; }
+};
+
+struct Texte {
+    Textpaar TextEingabe, TextVergroesserung, TextEinzelbild, TextStartnummer, TextFarbig, TextGross, TextRelativ,
+        TextKamera, TextDoppler, TextOrt, TextX, TextY, TextZ, TextBrennweite, TextNachfuehren, TextKamerageschw,
+        TextVx, TextVy, TextVz, TextPortraitgeschw, TextBildname, TextErzeugung, TextRelDarst, TextMitKamera,
+        TextMitPortrait, TextKlassDarst, TextGeschwVektor, TextAbbruchESC, TextMittelpunkt, TextBerechnung,
+        TextAbgebrochen;
+};
+
+// Prompts with one text for both languages.
+inline const QString TextXMax = QStringLiteral("xMax = ");
+inline const QString TextDeltaX = QStringLiteral("deltax = ");
+inline const QString TextYMin = QStringLiteral("yMin = ");
+inline const QString TextDeltaY = QStringLiteral("deltay = ");
+inline const QString TextSprache = QStringLiteral("deutsch (1)  /  english (2) ? ");
+
+// Three components, each with the answer text it was parsed from.
+struct Antwort3 {
+    QString X, Y, Z;
+};
+struct Wert3 {
+    double X = 0, Y = 0, Z = 0;
+};
+
+struct Parametersatz {
+    Texte Text;
+
+    QString AntwortVergroesserung;
+    double Vergroesserung = 0;
+    QChar AntwortEinzelbild;
+    QString AntwortStartnummer;
+    int Startnummer = 0;
+    QChar AntwortFarbig;
+    QChar AntwortGross;
+    QChar AntwortRelativ;
+    QChar AntwortKamera;
+    QChar AntwortDoppler;
+    Antwort3 AntwortPortraitort;
+    Wert3 Portraitort;
+    QString AntwortBrennweite;
+    double Brennweite = 0;
+    QChar AntwortNachfuehren;
+    QString AntwortXMax, AntwortDeltaX, AntwortYMin, AntwortDeltaY;
+    double xMax = 0, deltax = 0, yMin = 0, deltay = 0;
+    // Camera and portrait velocity share one set of answer texts.
+    Antwort3 AntwortGeschwindigkeit;
+    Wert3 Kamerageschwindigkeit;
+    Wert3 Portraitgeschwindigkeit;
+    QString Bildname;
+    int Bildnummer = 0;
+    QString Sprachantwort;
+
+    // Derived from the answers by the start dialogue.
+    bool Einzelbild = false;
+    bool Doppler = false;
+    bool Nachfuehren = false;
+    bool Schwarzweiss = false;
+};
+
+// J, j, Y, y.
+bool IstJa(QChar antwort);
+// A yes letter, or N, n.
+bool IstGueltig(QChar antwort);
+// N, n.
+bool IstNein(QChar antwort);
+
+// Every text pair in both languages.
+void TexteSetzen(Texte& texte);
+
+// The defaults routine, in its order: Sprache 0, the texts, the default answers,
+// an empty portrait store, the language answer "1".
+void Standardwerte(Parametersatz& p, Laufzustand& lauf, Portraitbild& portrait);
+
+} // namespace lk

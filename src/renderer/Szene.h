@@ -1,0 +1,84 @@
+#pragma once
+// The scene a calculation draws, and the row renderer that draws it one screen
+// row at a time.
+//
+// World coordinates are metres with the camera's aperture at the origin; the
+// camera looks along -x, z points up; the film lies at x = +Brennweite.
+// Velocities are multiples of the speed of light.
+
+#include <functional>
+
+#include "geometry/Strahl.h"
+#include "kernel/Laufzustand.h"
+#include "kernel/Oberflaeche.h"
+#include "kernel/Zeichenkern.h"
+#include "Parametersatz.h"
+#include "Portraitbild.h"
+
+namespace lk {
+
+struct Szene {
+    bool KameraBewegt = false;
+    bool Relativistisch = false;
+    geometrie::TVektor Gamma{1, 1, 1, 1};  // per-axis Lorentz factors in X, Y, Z (Betrag unused)
+    double Portraitbreite = 0;             // world units
+    double Portraithoehe = 0;
+    geometrie::TVektor Quadermass;         // 10, 50, Portraithoehe, contracted per axis (Betrag unused)
+    geometrie::TVektor Relativgeschwindigkeit;  // of the portrait relative to the camera
+    geometrie::TVektor Kamerageschwindigkeit;   // kept for the frame header
+    double Dopplerwurzel = 1;
+    geometrie::Seitenfarben Seitenfarbe{255, 255, 255, 255, 255, 255};
+    int Karofarbe = 100;
+    int Bodenfarbe = 110;
+    geometrie::TFlaeche Bodenflaeche;
+    Wert3 Anzeigeort;  // the position as entered, for the header and the limits
+
+    // Per frame.
+    geometrie::TVektor Portraitmitte;
+    geometrie::TQuader Portraitquader;
+    geometrie::TMatrix3 Nachfuehrmatrix;
+
+    // Per pixel: the last pixel's values.
+    double Dopplerfaktor = 1;
+    int Trefferseite = 0;
+};
+
+// Turns the answers into the scene: flags, portrait, ramp palette, picture
+// window, film mapping, Lorentz factors, relative velocity, contraction, floor;
+// Bildzeile at BildOben, Abgebrochen false. Throws DateiFehler when the portrait
+// cannot be read, GleitkommaFehler for a speed of light or more.
+void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, Portraitbild& bild,
+                   const Oberflaeche& fenster);
+
+// Start of a frame: Portraitmitte from Portraitort, the camera turn when
+// Nachfuehren, the portrait box.
+void BildBeginnen(Szene& s, const Parametersatz& p);
+
+// Rotation about z that points the film centre at where the portrait centre
+// stood when the light now arriving left it.
+geometrie::TMatrix3 KameraNachfuehren(const Szene& s, const geometrie::TVektor& portraitmitte,
+                                      const geometrie::TVektor& u);
+
+// The portrait's front face (1) or back face (2) as the light leaves it; sets trefferseite (0 for none).
+geometrie::TTreffer PortraitTreffer(const geometrie::TStrahl& strahl, const geometrie::TQuader& quader,
+                                    const geometrie::TVektor& u, bool relativistisch, bool kameraBewegt, double c,
+                                    int& trefferseite);
+
+// The floor hit with its chequer colour.
+geometrie::TTreffer BodenTreffer(const Szene& s, const Parametersatz& p, const geometrie::TStrahl& strahl);
+
+// The two steps of the program flow around a row's pixels.
+struct Zeilenhaken {
+    std::function<void()> Bildkopf;    // before the first row of a frame
+    std::function<void()> Zeilenende;  // after every row: advances Bildzeile
+};
+
+// Renders row Bildzeile from BildLinks to BildRechts.
+void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild,
+                    const Zeilenhaken& haken);
+
+// Renders every row of one frame from BildOben to BildUnten, without header or
+// labels: exactly the pixels the row-per-tick path sets.
+void BildBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild);
+
+} // namespace lk
