@@ -30,6 +30,9 @@ public:
 
     // Shows a text file in the drawing area at a font size in points.
     virtual void ZeigeTextdatei(const QString& name, int groesse) = 0;
+
+    // Tells the user something in a message box and waits until it is closed.
+    virtual void Meldung(const QString& text) = 0;
 };
 
 } // namespace lk
