@@ -1,0 +1,130 @@
+#include "Bildrahmen.h"
+
+#include "kernel/BildAlsGif.h"
+
+namespace lk {
+
+namespace {
+
+constexpr char16_t Escape = 27;
+
+// The label that names the coordinate a frame shows.
+QString Ortsbeschriftung(const QString& achse, const QString& wert) { return achse + " = " + wert + " m"; }
+
+// Labels the finished frame, names it and writes it as the kind of calculation asks.
+void BildAbschliessen(Programm& p)
+{
+    Zeichenkern& k = p.Kern;
+    Laufzustand& lauf = p.Lauf;
+    Parametersatz& par = p.Parameter;
+
+    SetzeHintergrundfarbe(k, k.Farben.Schwarz);
+    for (const Beschriftung& b : Beschriftungen(p))
+        SchreibeText(k, b.X, b.Y, b.Text, k.Farben.Weiss);
+    SetzeHintergrundfarbe(k, k.Farben.Weiss);
+
+    p.Ablauf.Nummerntext = NummerAlsText(par.Bildnummer, IstJa(par.AntwortGross));
+    // Counts on like the 32-bit counter it is, without overflowing.
+    par.Bildnummer = static_cast<int>(static_cast<unsigned>(par.Bildnummer) + 1u);
+    if (!par.Einzelbild || IstNein(par.AntwortGross))
+        par.Bildname = Namensvorsilbe(p.Szenerie.Relativistisch, p.Szenerie.KameraBewegt) + p.Ablauf.Nummerntext +
+                       ".gif";
+    if (!par.Einzelbild || IstJa(par.AntwortGross)) {
+        BildAlsGif(k, p.Gif, par.Bildname, lauf.BildLinks, lauf.BildOben, lauf.BildRechts, lauf.BildUnten);
+        lauf.Panel3Text = par.Bildname;
+    }
+    lauf.Panel2Text.clear();
+}
+
+} // namespace
+
+void OrtstexteSetzen(Ablaufzustand& ablauf, const Wert3& anzeigeort)
+{
+    ablauf.OrtText[0] = ZahlAlsText(anzeigeort.X, 2.2);
+    ablauf.OrtText[1] = ZahlAlsText(anzeigeort.Y, 2.2);
+    ablauf.OrtText[2] = ZahlAlsText(anzeigeort.Z, 2.2);
+}
+
+Kopftexte KopftexteBilden(const Programm& p)
+{
+    const int s = p.Lauf.Sprache;
+    const Texte& t = p.Parameter.Text;
+    const Szene& sz = p.Szenerie;
+    // With a moving camera the header states the camera's own velocity, else the portrait's.
+    const geometrie::TVektor& v = sz.KameraBewegt ? sz.Kamerageschwindigkeit : sz.Relativgeschwindigkeit;
+
+    Kopftexte kopf;
+    kopf.Darstellung = (sz.Relativistisch ? t.TextRelDarst[s] : t.TextKlassDarst[s]) +
+                       (sz.KameraBewegt ? t.TextMitKamera[s] : t.TextMitPortrait[s]);
+    kopf.Mittelpunkt = p.Ablauf.OrtText[0] + " " + p.Ablauf.OrtText[1] + " " + p.Ablauf.OrtText[2];
+    kopf.Geschwindigkeit = " " + ZahlAlsText(v.X, 1.2) + "  " + ZahlAlsText(v.Y, 1.2) + "  " + ZahlAlsText(v.Z, 1.2);
+    kopf.Brennweite = t.TextBrennweite[s] + p.Parameter.AntwortBrennweite + " m";
+    return kopf;
+}
+
+std::vector<Beschriftung> Beschriftungen(const Programm& p)
+{
+    const Laufzustand& lauf = p.Lauf;
+    const geometrie::TVektor& u = p.Szenerie.Relativgeschwindigkeit;
+    const int x = lauf.BildLinks + p.Kern.Text.Zeichenbreite;
+    const int y = lauf.BildOben + p.Kern.Text.Zeilenhoehe + 3;
+    const QString xText = Ortsbeschriftung("x", p.Ablauf.OrtText[0]);
+    const QString yText = Ortsbeschriftung("y", p.Ablauf.OrtText[1]);
+
+    // Motion along y only (or along z): the y coordinate is the one that changes.
+    if (u.X == 0)
+        return {{x, y, yText}};
+    // Motion along x only.
+    if (u.Y == 0)
+        return {{x, y, xText}};
+    return {{x, y, xText}, {x, y + 10, yText}};
+}
+
+QString NummerAlsText(int nummer, bool gross)
+{
+    if (gross)
+        return QString::number(nummer);
+    // Widened first, so that the most negative number has a magnitude.
+    const qint64 n = nummer;
+    const QString ziffern = QStringLiteral("%1").arg(n < 0 ? -n : n, 4, 10, QChar('0'));
+    return n < 0 ? "-" + ziffern : ziffern;
+}
+
+QString Namensvorsilbe(bool relativistisch, bool kameraBewegt)
+{
+    return QStringLiteral("Wo") + (relativistisch ? "R" : "K") + (kameraBewegt ? "K" : "W");
+}
+
+void Bildkopf(Programm& p)
+{
+    Zeichenkern& k = p.Kern;
+    const int s = p.Lauf.Sprache;
+    const Texte& t = p.Parameter.Text;
+    const int h = k.Text.Zeilenhoehe;
+
+    OrtstexteSetzen(p.Ablauf, p.Szenerie.Anzeigeort);
+    const Kopftexte kopf = KopftexteBilden(p);
+    SetzeTextausrichtung(k, 0, 0);
+    SchreibeText(k, 0, 2 * h, kopf.Darstellung, 0);
+    SchreibeText(k, 0, 4 * h, t.TextGeschwVektor[s], 0);
+    SchreibeText(k, 450, 4 * h, kopf.Geschwindigkeit, 0);
+    p.Lauf.Panel2Text = t.TextAbbruchESC[s];
+    SchreibeText(k, 0, 3 * h, t.TextMittelpunkt[s], 0);
+    SchreibeText(k, 450, 3 * h, kopf.Mittelpunkt, 0);
+    SchreibeText(k, 0, 5 * h, kopf.Brennweite, 0);
+}
+
+void Zeilenende(Programm& p)
+{
+    Laufzustand& lauf = p.Lauf;
+    ++lauf.Bildzeile;
+    // One key per row; anything but ESC is dropped.
+    if (TasteGedrueckt(p.Tasten) && LiesTaste(p.Tasten) == Escape)
+        lauf.Abgebrochen = true;
+    if (!lauf.Abgebrochen && lauf.Bildzeile > lauf.BildUnten)
+        BildAbschliessen(p);
+    if (lauf.Bildzeile > lauf.BildUnten)
+        lauf.Bildzeile = lauf.BildOben;
+}
+
+} // namespace lk

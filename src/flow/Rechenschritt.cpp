@@ -1,0 +1,120 @@
+#include "Rechenschritt.h"
+
+#include "Bildrahmen.h"
+#include "Eingabe.h"
+#include "Startdialog.h"
+#include "kernel/Dateien.h"
+
+namespace lk {
+
+namespace {
+
+// Asks for the language once, then shows the introductory text in it.
+void Sprachwahl(Programm& p, Oberflaeche& fenster)
+{
+    Laufzustand& lauf = p.Lauf;
+    Parametersatz& par = p.Parameter;
+    // Ticks keep coming while the prompt runs its own event loop.
+    if (fenster.EingabeSichtbar())
+        return;
+    // Idle: the language has been chosen.
+    if (lauf.Sprache != 0)
+        return;
+
+    int wert = 0;
+    do
+        IntegerEingabe(fenster, p.Kern, TextSprache, par.Sprachantwort, wert);
+    while (wert != 1 && wert != 2);
+
+    lauf.Sprache = wert;
+    if (wert == 1) {
+        p.Ablauf.Textdatei = QStringLiteral("Ostrelin.txt");
+    } else {
+        par.AntwortKamera = par.AntwortRelativ = par.AntwortFarbig = par.AntwortEinzelbild = QChar('y');
+        p.Ablauf.Textdatei = QStringLiteral("eOstrelin.txt");
+    }
+    fenster.ZeigeTextdatei(Datenpfad(p.Ablauf.Textdatei), 12);
+}
+
+// Back to a state from which "Start" begins afresh and nothing is drawn meanwhile.
+void Anhalten(Laufzustand& lauf)
+{
+    lauf.Bildzeile = lauf.BildOben;
+    lauf.BerechnungLaeuft = false;
+    lauf.Panel2Text.clear();
+    lauf.Panel3Text.clear();
+}
+
+// The frame is done: the portrait moves on by one step, single pictures too.
+void BildBeenden(Programm& p)
+{
+    Parametersatz& par = p.Parameter;
+    Szene& s = p.Szenerie;
+    par.Portraitort.X += par.deltax;
+    par.Portraitort.Y += par.deltay;
+    s.Anzeigeort = par.Portraitort;
+    // The set-up contracted position and steps when the camera moves; the limits
+    // and the header go by the position as entered.
+    if (s.Relativistisch && s.KameraBewegt) {
+        s.Anzeigeort.X *= s.Gamma.X;
+        s.Anzeigeort.Y *= s.Gamma.Y;
+    }
+}
+
+void Zeilenschritt(Programm& p)
+{
+    Laufzustand& lauf = p.Lauf;
+    const Parametersatz& par = p.Parameter;
+    const int s = lauf.Sprache;
+
+    try {
+        if (lauf.Bildzeile == lauf.BildOben) {
+            lauf.Phasentext = par.Text.TextBerechnung[s];
+            BildBeginnen(p.Szenerie, par);
+        }
+        ZeileBerechnen(p.Szenerie, par, lauf, p.Kern, p.Portrait, Rahmenhaken(p));
+    } catch (...) {
+        // Stopped once, reported once: the next tick finds no calculation.
+        Anhalten(lauf);
+        throw;
+    }
+    if (lauf.Bildzeile == lauf.BildOben)
+        BildBeenden(p);
+
+    // Mid-frame the row decides; at a frame's end the limits do, both inclusive.
+    const Wert3& ort = p.Szenerie.Anzeigeort;
+    lauf.BerechnungLaeuft =
+        (ort.X <= par.xMax && ort.Y >= par.yMin && !par.Einzelbild) || lauf.Bildzeile > lauf.BildOben;
+    if (!lauf.BerechnungLaeuft) {
+        lauf.Panel2Text.clear();
+        lauf.Panel3Text.clear();
+    }
+    if (lauf.Abgebrochen) {
+        lauf.BerechnungLaeuft = false;
+        lauf.Panel2Text = par.Text.TextAbgebrochen[s];
+        lauf.Panel3Text.clear();
+    }
+}
+
+} // namespace
+
+void Rechenschritt(Programm& p, Oberflaeche& fenster)
+{
+    if (p.Lauf.BerechnungLaeuft)
+        Zeilenschritt(p);
+    else
+        Sprachwahl(p, fenster);
+}
+
+Zeilenhaken Rahmenhaken(Programm& p)
+{
+    return {[&p] { Bildkopf(p); }, [&p] { Zeilenende(p); }};
+}
+
+void HakenEinsetzen(Programm& p, Oberflaeche& fenster)
+{
+    p.Lauf.StartProzedur = [&p, &fenster] { Parametereingabe(p, fenster); };
+    p.Lauf.SchrittProzedur = [&p, &fenster] { Rechenschritt(p, fenster); };
+}
+
+} // namespace lk

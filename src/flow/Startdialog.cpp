@@ -1,0 +1,160 @@
+#include "Startdialog.h"
+
+#include <cmath>
+
+#include "Eingabe.h"
+
+namespace lk {
+
+namespace {
+
+const Textpaar TextUeberlicht{{
+    QString(),
+    QStringLiteral("Die Geschwindigkeit %1 ist nicht kleiner als die Lichtgeschwindigkeit.\n"
+                   "Bitte vx, vy und vz so wählen, dass vx² + vy² + vz² < 1 ist."),
+    QStringLiteral("The speed %1 is not less than the speed of light.\n"
+                   "Please choose vx, vy and vz so that vx² + vy² + vz² < 1."),
+}};
+
+// Any letter is taken; only a yes letter counts as yes.
+bool JaFrage(Oberflaeche& fenster, const QString& frage, QChar& antwort)
+{
+    ZeichenEingabe(fenster, frage, antwort);
+    return IstJa(antwort);
+}
+
+// Asks again until the letter is a yes or no letter.
+void GueltigeFrage(Oberflaeche& fenster, const QString& frage, QChar& antwort)
+{
+    do
+        ZeichenEingabe(fenster, frage, antwort);
+    while (!IstGueltig(antwort));
+}
+
+// A component of magnitude 1 or more has no real Lorentz factor, so it is
+// refused like a text that is no number: the bell, and the same prompt again.
+void KomponenteEingeben(Oberflaeche& fenster, Zeichenkern& k, const QString& frage, QString& antwort, double& wert)
+{
+    for (;;) {
+        RealEingabe(fenster, k, frage, antwort, wert);
+        if (std::fabs(wert) < 1)
+            return;
+        Schreibe(k, QString(QChar(7)), fenster.Grafikbreite());
+    }
+}
+
+// The three components share their answer texts between camera and portrait.
+// A speed of light or more is explained and all three are asked again.
+void GeschwindigkeitEingeben(Programm& p, Oberflaeche& fenster, Wert3& v)
+{
+    const int s = p.Lauf.Sprache;
+    const Texte& t = p.Parameter.Text;
+    Antwort3& antwort = p.Parameter.AntwortGeschwindigkeit;
+    for (;;) {
+        KomponenteEingeben(fenster, p.Kern, t.TextVx[s], antwort.X, v.X);
+        KomponenteEingeben(fenster, p.Kern, t.TextVy[s], antwort.Y, v.Y);
+        KomponenteEingeben(fenster, p.Kern, t.TextVz[s], antwort.Z, v.Z);
+        // Measured as the scene set-up measures it, so both agree on the limit.
+        const double betrag = geometrie::Vektor(v.X, v.Y, v.Z).Betrag;
+        if (betrag < 1)
+            return;
+        fenster.Meldung(TextUeberlicht[s].arg(betrag));
+    }
+}
+
+// Single picture or animation, colour, size, kind of rendering, what moves, Doppler.
+void ArtErfragen(Programm& p, Oberflaeche& fenster)
+{
+    const int s = p.Lauf.Sprache;
+    Parametersatz& par = p.Parameter;
+    const Texte& t = par.Text;
+
+    RealEingabe(fenster, p.Kern, t.TextVergroesserung[s], par.AntwortVergroesserung, par.Vergroesserung);
+    par.Einzelbild = JaFrage(fenster, t.TextEinzelbild[s], par.AntwortEinzelbild);
+    if (!par.Einzelbild)
+        IntegerEingabe(fenster, p.Kern, t.TextStartnummer[s], par.AntwortStartnummer, par.Startnummer);
+    par.Schwarzweiss = !JaFrage(fenster, t.TextFarbig[s], par.AntwortFarbig);
+    GueltigeFrage(fenster, t.TextGross[s], par.AntwortGross);
+    GueltigeFrage(fenster, t.TextRelativ[s], par.AntwortRelativ);
+    GueltigeFrage(fenster, t.TextKamera[s], par.AntwortKamera);
+    par.Doppler = JaFrage(fenster, t.TextDoppler[s], par.AntwortDoppler);
+}
+
+// Where the portrait stands, the camera's focal length and turn, the animation's limits.
+void OrtErfragen(Programm& p, Oberflaeche& fenster)
+{
+    Laufzustand& lauf = p.Lauf;
+    const int s = lauf.Sprache;
+    Parametersatz& par = p.Parameter;
+    const Texte& t = par.Text;
+
+    lauf.Panel2Text = t.TextOrt[s];
+    RealEingabe(fenster, p.Kern, t.TextX[s], par.AntwortPortraitort.X, par.Portraitort.X);
+    RealEingabe(fenster, p.Kern, t.TextY[s], par.AntwortPortraitort.Y, par.Portraitort.Y);
+    RealEingabe(fenster, p.Kern, t.TextZ[s], par.AntwortPortraitort.Z, par.Portraitort.Z);
+    lauf.Panel2Text.clear();
+
+    RealEingabe(fenster, p.Kern, t.TextBrennweite[s], par.AntwortBrennweite, par.Brennweite);
+    par.Nachfuehren = JaFrage(fenster, t.TextNachfuehren[s], par.AntwortNachfuehren);
+    if (par.Einzelbild)
+        return;
+    RealEingabe(fenster, p.Kern, TextXMax, par.AntwortXMax, par.xMax);
+    RealEingabe(fenster, p.Kern, TextDeltaX, par.AntwortDeltaX, par.deltax);
+    RealEingabe(fenster, p.Kern, TextYMin, par.AntwortYMin, par.yMin);
+    RealEingabe(fenster, p.Kern, TextDeltaY, par.AntwortDeltaY, par.deltay);
+}
+
+void BewegungErfragen(Programm& p, Oberflaeche& fenster)
+{
+    Laufzustand& lauf = p.Lauf;
+    const int s = lauf.Sprache;
+    Parametersatz& par = p.Parameter;
+
+    if (IstJa(par.AntwortKamera)) {
+        lauf.Panel2Text = par.Text.TextKamerageschw[s];
+        GeschwindigkeitEingeben(p, fenster, par.Kamerageschwindigkeit);
+    } else {
+        lauf.Panel2Text = par.Text.TextPortraitgeschw[s];
+        GeschwindigkeitEingeben(p, fenster, par.Portraitgeschwindigkeit);
+    }
+    lauf.Panel2Text.clear();
+}
+
+void Erfragen(Programm& p, Oberflaeche& fenster)
+{
+    Laufzustand& lauf = p.Lauf;
+    Parametersatz& par = p.Parameter;
+
+    lauf.BerechnungLaeuft = true;
+    GrafikLoeschen(p.Kern, lauf);
+    lauf.Phasentext = par.Text.TextEingabe[lauf.Sprache];
+    lauf.Panel2Text.clear();
+    lauf.Panel3Text.clear();
+
+    ArtErfragen(p, fenster);
+    OrtErfragen(p, fenster);
+    BewegungErfragen(p, fenster);
+    if (par.Einzelbild && IstJa(par.AntwortGross))
+        fenster.StringEingabe(par.Text.TextBildname[lauf.Sprache], par.Bildname);
+
+    SzeneAufbauen(p.Szenerie, par, lauf, p.Kern, p.Portrait, fenster);
+    // Keys typed before this calculation (the one that closed the introductory
+    // text, say) are not meant for it: an old ESC would stop it at its first row.
+    p.Tasten.Inhalt.clear();
+    lauf.Phasentext = par.Text.TextErzeugung[lauf.Sprache];
+}
+
+} // namespace
+
+void Parametereingabe(Programm& p, Oberflaeche& fenster)
+{
+    try {
+        Erfragen(p, fenster);
+    } catch (...) {
+        // A scene half set up is no calculation to go on with.
+        p.Lauf.BerechnungLaeuft = false;
+        throw;
+    }
+}
+
+} // namespace lk

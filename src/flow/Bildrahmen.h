@@ -1,0 +1,47 @@
+#pragma once
+// The program flow around a frame's pixels: the header above the picture before
+// its first row, and the row end that advances the row, watches for ESC and, after
+// the last row, labels the picture and writes it as a GIF file.
+
+#include <QString>
+#include <vector>
+
+#include "Programm.h"
+
+namespace lk {
+
+// The header's own texts; the left parts of lines 3 to 5 are the text pairs.
+struct Kopftexte {
+    QString Darstellung;      // line 2: kind of rendering and what moves
+    QString Mittelpunkt;      // line 3, at x = 450: the portrait position
+    QString Geschwindigkeit;  // line 4, at x = 450: the velocity
+    QString Brennweite;       // line 5: the focal length as typed
+};
+
+// A coordinate label of a finished frame, white on black.
+struct Beschriftung {
+    int X = 0;
+    int Y = 0;
+    QString Text;
+};
+
+// Anzeigeort as the header writes it: each component in the format 2.2.
+void OrtstexteSetzen(Ablaufzustand& ablauf, const Wert3& anzeigeort);
+Kopftexte KopftexteBilden(const Programm& p);
+
+// "x = ..." and/or "y = ..." by the direction of the relative velocity, from OrtText.
+std::vector<Beschriftung> Beschriftungen(const Programm& p);
+
+// At least four digits with leading zeros, the sign in front of a negative number;
+// large pictures use the plain number.
+QString NummerAlsText(int nummer, bool gross);
+// WoRK, WoRW, WoKK or WoKW: relativistic or classical, camera or portrait moved.
+QString Namensvorsilbe(bool relativistisch, bool kameraBewegt);
+
+// Before the pixels of a frame's first row.
+void Bildkopf(Programm& p);
+// After the pixels of every row. Throws DateiFehler when the frame's GIF file
+// cannot be written.
+void Zeilenende(Programm& p);
+
+} // namespace lk

@@ -1,0 +1,22 @@
+#pragma once
+// The step procedure, run on every timer tick: the language choice once, then
+// one row of a calculation per tick; and the wiring of both hooks.
+
+#include "kernel/Oberflaeche.h"
+#include "Programm.h"
+
+namespace lk {
+
+// Before the language is chosen: asks for it and shows the introductory text.
+// During a calculation: one row, with the frame's start and end around it.
+// An error escaping a row stops the calculation (Bildzeile back at BildOben,
+// both panels empty) and is rethrown for the window to report once.
+void Rechenschritt(Programm& p, Oberflaeche& fenster);
+
+// The frame header and the row end, as the renderer calls them.
+Zeilenhaken Rahmenhaken(Programm& p);
+
+// StartProzedur := Parametereingabe, SchrittProzedur := Rechenschritt.
+void HakenEinsetzen(Programm& p, Oberflaeche& fenster);
+
+} // namespace lk

@@ -1,0 +1,216 @@
+#pragma once
+// What the program-flow tests share: a window that answers the prompts from a
+// script and records what it was asked, a whole program state drawing on a
+// surface in a temporary working directory with the shipped portraits and texts,
+// a tick driver, and a GIF reader.
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "flow/Laufzyklus.h"
+#include "flow/Programm.h"
+#include "flow/Rechenschritt.h"
+#include "geometry/Fehler.h"
+#include "kernel/Dateien.h"
+#include "kernel/Oberflaeche.h"
+
+namespace lk::test {
+
+// One scripted answer. An empty Frage is not checked; no Antwort confirms the preset.
+struct Eingabe {
+    QString Frage;
+    std::optional<QString> Antwort;
+};
+
+inline Eingabe Enter(const QString& frage = QString()) { return {frage, std::nullopt}; }
+inline Eingabe Tippe(const QString& frage, const QString& antwort) { return {frage, antwort}; }
+
+// What the window showed at one prompt.
+struct Gefragt {
+    QString Frage;
+    QString Vorgabe;
+    QString Panel2;
+    QString Titel;
+};
+
+class Skriptfenster : public Oberflaeche {
+public:
+    explicit Skriptfenster(const Laufzustand& lauf) : lauf_(lauf) {}
+
+    std::deque<Eingabe> Skript;
+    // With an empty script every further prompt confirms its preset.
+    bool RestBestaetigen = false;
+    std::vector<Gefragt> Fragen;
+    QStringList Meldungen;
+    std::vector<std::pair<QString, int>> Textdateien;
+    // Run while the prompt is open, as the timer's ticks run in its event loop.
+    std::function<void()> WaehrendDerFrage;
+    std::function<void()> WaehrendDesTextes;
+    int Breite = 800;
+    int Hoehe = 578;
+
+    int Grafikbreite() const override { return Breite; }
+    int Grafikhoehe() const override { return Hoehe; }
+    bool EingabeSichtbar() const override { return sichtbar_; }
+
+    void StringEingabe(const QString& frage, QString& antwort) override
+    {
+        Fragen.push_back({frage, antwort, lauf_.Panel2Text, Fenstertitel(lauf_)});
+        // A script that runs dry (or a prompt that never stops repeating) ends like "Abbruch".
+        if (Fragen.size() > 500 || (Skript.empty() && !RestBestaetigen)) {
+            ADD_FAILURE() << "unexpected prompt: " << frage.toStdString();
+            throw ProgrammAbbruch();
+        }
+        sichtbar_ = true;
+        if (WaehrendDerFrage)
+            WaehrendDerFrage();
+        sichtbar_ = false;
+        if (Skript.empty())
+            return;
+        const Eingabe e = Skript.front();
+        Skript.pop_front();
+        if (!e.Frage.isNull()) {
+            EXPECT_EQ(frage, e.Frage) << "prompt " << Fragen.size();
+        }
+        if (e.Antwort)
+            antwort = *e.Antwort;
+    }
+
+    void ZeigeTextdatei(const QString& name, int groesse) override
+    {
+        Textdateien.emplace_back(name, groesse);
+        if (WaehrendDesTextes)
+            WaehrendDesTextes();
+    }
+
+    void Meldung(const QString& text) override { Meldungen << text; }
+
+    QStringList Fragetexte() const
+    {
+        QStringList l;
+        for (const Gefragt& g : Fragen)
+            l << g.Frage;
+        return l;
+    }
+
+private:
+    const Laufzustand& lauf_;
+    bool sichtbar_ = false;
+};
+
+// A program drawing on the surface f, with the default answers, German chosen.
+inline void ProgrammEinrichten(Programm& p, Flaeche& f)
+{
+    KernInitialisieren(p.Kern, p.Lauf, QStringLiteral("/opt/lk/bin/lorentzkamera"));
+    p.Kern.Zeichenflaeche = &f;
+    p.Kern.Bildschirmbreite = f.Bild.width();
+    p.Kern.Bildschirmhoehe = f.Bild.height();
+    MissTextzelle(p.Kern);
+    Standardwerte(p.Parameter, p.Lauf, p.Portrait);
+    p.Lauf.Sprache = 1;
+}
+
+// A whole program with its window, the language already chosen as German unless
+// a test resets it, working in a temporary directory that holds the shipped data.
+class Ablauf : public ::testing::Test {
+protected:
+    static constexpr int Flaechenbreite = 800;
+    static constexpr int Flaechenhoehe = 600;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(verzeichnis.isValid());
+        altesVerzeichnis = QDir::currentPath();
+        QDir::setCurrent(verzeichnis.path());
+        for (const char* name : {"vestrand.bmp", "karmino.bmp", "Ostrelin.txt", "eOstrelin.txt"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(LK_QUELLDATEN "/") + name, QString::fromLatin1(name))) << name;
+
+        ProgrammEinrichten(p, flaeche);
+        HakenEinsetzen(p, fenster);
+    }
+
+    void TearDown() override { QDir::setCurrent(altesVerzeichnis); }
+
+    // "Start" with a script of answers; every prompt after it confirms its preset.
+    void Starten(const std::vector<Eingabe>& skript = {})
+    {
+        fenster.Skript.assign(skript.begin(), skript.end());
+        fenster.RestBestaetigen = true;
+        StartBefehl(p.Lauf);
+    }
+
+    // One timer tick as the run cycle makes it.
+    void Ticken()
+    {
+        if (p.Lauf.SchrittFreigabe)
+            p.Lauf.SchrittProzedur();
+    }
+
+    // Ticks until the calculation ends; the number of ticks it took.
+    int BisZumEnde(int hoechstens = 100000)
+    {
+        int ticks = 0;
+        while (p.Lauf.BerechnungLaeuft && ticks < hoechstens) {
+            Ticken();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    int Bildhoehe() const { return p.Lauf.BildUnten - p.Lauf.BildOben + 1; }
+
+    // The GIF files in the working directory, sorted by name.
+    QStringList Gifdateien() const { return QDir().entryList({QStringLiteral("*.gif")}, QDir::Files, QDir::Name); }
+
+    const Texte& T() const { return p.Parameter.Text; }
+
+    QTemporaryDir verzeichnis;
+    QString altesVerzeichnis;
+    Flaeche flaeche = NeueFlaeche(Flaechenbreite, Flaechenhoehe);
+    Programm p;
+    Skriptfenster fenster{p.Lauf};
+};
+
+// A decoded GIF: its size, its colour table and the colour index of every pixel.
+struct Gifbild {
+    int Breite = 0;
+    int Hoehe = 0;
+    std::vector<GifColorType> Farben;
+    std::vector<int> Index;
+    int An(int x, int y) const { return Index[static_cast<std::size_t>(y * Breite + x)]; }
+};
+
+inline Gifbild LiesGif(const QString& name)
+{
+    Gifbild b;
+    int fehler = 0;
+    GifFileType* gif = DGifOpenFileName(QFile::encodeName(name).constData(), &fehler);
+    if (!gif) {
+        ADD_FAILURE() << "cannot open " << name.toStdString() << ": " << GifErrorString(fehler);
+        return b;
+    }
+    if (DGifSlurp(gif) != GIF_OK || gif->ImageCount != 1) {
+        ADD_FAILURE() << "cannot decode " << name.toStdString();
+        DGifCloseFile(gif, &fehler);
+        return b;
+    }
+    const SavedImage& bild = gif->SavedImages[0];
+    b.Breite = bild.ImageDesc.Width;
+    b.Hoehe = bild.ImageDesc.Height;
+    if (gif->SColorMap)
+        b.Farben.assign(gif->SColorMap->Colors, gif->SColorMap->Colors + gif->SColorMap->ColorCount);
+    b.Index.assign(bild.RasterBits, bild.RasterBits + static_cast<std::size_t>(b.Breite) * b.Hoehe);
+    DGifCloseFile(gif, &fehler);
+    return b;
+}
+
+} // namespace lk::test
