@@ -1,0 +1,52 @@
+#include "Dateien.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace lk {
+
+QString Datenpfad(const QString& name)
+{
+    if (DateiVorhanden(name))
+        return name;
+    // The installed layout: <prefix>/bin/program and <prefix>/share/lorentzkamera/.
+    if (QCoreApplication::instance()) {
+        const QString neben =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lorentzkamera/") + name;
+        if (DateiVorhanden(neben))
+            return neben;
+    }
+    const QString installiert = QStringLiteral(LK_DATENVERZEICHNIS "/") + name;
+    if (DateiVorhanden(installiert))
+        return installiert;
+    return name;
+}
+
+bool DateiVorhanden(const QString& name)
+{
+    // An empty name and a directory are no files.
+    if (name.isEmpty() || !QFileInfo(name).isFile())
+        return false;
+    // Opened for reading only: a read-only file is present too.
+    QFile datei(name);
+    return datei.open(QIODevice::ReadOnly);
+}
+
+QString TextAusBytes(const QByteArray& bytes)
+{
+    // Stateless: a sequence cut off at the end counts as invalid.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
+std::string Dateiname(const QString& name)
+{
+    return QFile::encodeName(name).toStdString();
+}
+
+} // namespace lk

@@ -1,7 +1,9 @@
 #pragma once
 // Finding and reading the files the program ships and the user names.
 
+#include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace lk {
 

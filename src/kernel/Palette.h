@@ -11,6 +11,9 @@ namespace lk {
 using Farbwert = std::uint32_t;
 
 struct Palette {
+    // Starts as the default palette, so that the reverse lookup is valid from the start.
+    Palette();
+
     std::array<Farbwert, 256> Farbtabelle{};
     // The same colours as (blue, green, red, 0): a bitmap colour table entry.
     std::array<std::array<std::uint8_t, 4>, 256> QuadTabelle{};
@@ -30,7 +33,7 @@ struct Palette {
     // Reverse lookup from a surface colour to the lowest colour number holding it.
     static constexpr int Rueckgroesse = 1024;
     std::array<QRgb, Rueckgroesse> RueckFarbe{};
-    std::array<std::int16_t, Rueckgroesse> RueckNummer{};  // -1: empty slot
+    std::array<std::int16_t, Rueckgroesse> RueckNummer{};  // -1: empty slot; at most a quarter is filled
 };
 
 QRgb AlsRgb(Farbwert farbe);
@@ -45,7 +48,29 @@ void RampenPalette(Palette& p);
 // Gives the named colour numbers their colours, or black and white (Farbtabelle only).
 void NamensFarben(Palette& p);
 
-// The lowest colour number whose colour is rgb; 255 when none is.
-int FarbnummerVon(const Palette& p, QRgb rgb);
+// Fibonacci hashing of a colour into the reverse lookup's slots.
+inline int Streuwert(QRgb rgb)
+{
+    constexpr int Bits = 10;
+    static_assert(Palette::Rueckgroesse == 1 << Bits);
+    return static_cast<int>((rgb * 0x9E3779B1u) >> (32 - Bits));
+}
+
+// Linear probing: the slot after platz, wrapping round.
+inline int NaechsterPlatz(int platz)
+{
+    return (platz + 1) & (Palette::Rueckgroesse - 1);
+}
+
+// The lowest colour number whose colour is rgb; 255 when none is. Runs per pixel
+// of an export, so it probes the reverse lookup instead of searching Farbtabelle.
+inline int FarbnummerVon(const Palette& p, QRgb rgb)
+{
+    for (int platz = Streuwert(rgb); p.RueckNummer[platz] >= 0; platz = NaechsterPlatz(platz)) {
+        if (p.RueckFarbe[platz] == rgb)
+            return p.RueckNummer[platz];
+    }
+    return 255;
+}
 
 } // namespace lk

@@ -1,0 +1,36 @@
+#include "Zeichenkern.h"
+
+#include <string>
+
+namespace lk {
+
+void MassstabNull(const char* achse)
+{
+    throw GleitkommaFehler(std::string("world mapping: the ") + achse +
+                           " scale is zero (screen rectangle of no extent); division by zero");
+}
+
+void SetzeBildschirmfenster(Weltabbildung& w, int links, int rechts, int oben, int unten)
+{
+    w.BildschirmLinks = links;
+    w.BildschirmRechts = rechts;
+    w.BildschirmOben = oben;
+    w.BildschirmUnten = unten;
+}
+
+void SetzeWeltfenster(Weltabbildung& w, double links, double rechts, double unten, double oben)
+{
+    w.WeltLinks = links;
+    w.WeltRechts = rechts;
+    w.WeltUnten = unten;
+    w.WeltOben = oben;
+    if (rechts == links)
+        throw GleitkommaFehler("world mapping: equal left and right world bounds; division by zero");
+    if (oben == unten)
+        throw GleitkommaFehler("world mapping: equal bottom and top world bounds; division by zero");
+    // Pixel differences of the extreme columns and rows, not pixel counts.
+    w.MassstabX = (double(w.BildschirmRechts) - double(w.BildschirmLinks)) / (rechts - links);
+    w.MassstabY = (double(w.BildschirmUnten) - double(w.BildschirmOben)) / (oben - unten);
+}
+
+} // namespace lk

@@ -1,0 +1,207 @@
+#include "Zeichenkern.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace lk {
+
+namespace {
+
+constexpr QRgb Fensterfarbe = 0xFFFFFFFFu;  // the main window's white, used only for clearing
+constexpr int StiftUnsichtbar = 5;
+
+// Per-pixel form of MarkiereGeaendert: no rectangle is built.
+void MarkierePunkt(QRect& r, int x, int y)
+{
+    if (r.isEmpty()) {
+        r.setCoords(x, y, x, y);
+        return;
+    }
+    if (x < r.left())
+        r.setLeft(x);
+    else if (x > r.right())
+        r.setRight(x);
+    if (y < r.top())
+        r.setTop(y);
+    else if (y > r.bottom())
+        r.setBottom(y);
+}
+
+// farbe must already be what the surface stores.
+void Pixel(Flaeche& f, int x, int y, QRgb farbe)
+{
+    // Nothing happens outside the surface.
+    if (!f.Bild.valid(x, y))
+        return;
+    reinterpret_cast<QRgb*>(f.Bild.scanLine(y))[x] = farbe;
+    MarkierePunkt(f.Geaendert, x, y);
+}
+
+// Bresenham's line; like the window framework's line drawing it leaves the end point unset.
+void Strecke(Flaeche& f, int x1, int y1, int x2, int y2, QRgb farbe)
+{
+    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int fehler = dx + dy;
+    int x = x1, y = y1;
+    while (x != x2 || y != y2) {
+        Pixel(f, x, y, farbe);
+        const int e2 = 2 * fehler;
+        if (e2 >= dy) {
+            fehler += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            fehler += dx;
+            y += sy;
+        }
+    }
+}
+
+// Fills the part of r that lies on the surface; farbe must already be what the surface stores.
+void Fuelle(Flaeche& f, const QRect& r, QRgb farbe)
+{
+    // A rectangle of no or negative extent fills nothing (QRect would turn it round).
+    if (r.isEmpty())
+        return;
+    const QRect teil = r & f.Bild.rect();
+    if (teil.isEmpty())
+        return;
+    for (int y = teil.top(); y <= teil.bottom(); ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(f.Bild.scanLine(y));
+        std::fill(zeile + teil.left(), zeile + teil.right() + 1, farbe);
+    }
+    f.Geaendert |= teil;
+}
+
+Flaeche& Ziel(Zeichenkern& k)
+{
+    Q_ASSERT(k.Zeichenflaeche);
+    return *k.Zeichenflaeche;
+}
+
+} // namespace
+
+QFont Schriftart(const QString& name, int pixel)
+{
+    QFont schrift(name);
+    schrift.setPixelSize(pixel);
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    return schrift;
+}
+
+QRgb Flaechenfarbe(const Flaeche& f, QRgb farbe)
+{
+    if (!f.Monochrom)
+        return farbe;
+    return qGray(farbe) >= 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+}
+
+void MarkiereGeaendert(Flaeche& f, const QRect& r)
+{
+    f.Geaendert |= r & f.Bild.rect();
+}
+
+int PunktInPixel(int punkte)
+{
+    return static_cast<int>(std::lround(punkte * 96.0 / 72.0));
+}
+
+Flaeche NeueFlaeche(int breite, int hoehe, bool monochrom)
+{
+    Flaeche f;
+    f.Bild = QImage(breite, hoehe, QImage::Format_RGB32);
+    f.Bild.fill(Fensterfarbe);
+    f.Monochrom = monochrom;
+    f.Schrift = Schriftart(QStringLiteral("Courier New"), PunktInPixel(10));
+    // The window has yet to show the new surface.
+    f.Geaendert = f.Bild.rect();
+    return f;
+}
+
+void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& programmpfad)
+{
+    Palette& p = k.Farben;
+    p.Farbig = true;
+    StandardPalette(p);
+    p.Fuellfarbe = AlsFarbwert(qRgb(255, 255, 255));
+    p.Randstil = 0;
+    p.Randfarbe = p.Weiss;
+    p.Hintergrundfarbe = p.Weiss;
+    lauf.Programmname = ProgrammnameAus(programmpfad);
+    lauf.Phasentext.clear();
+    lauf.Informationstext.clear();
+    lauf.Panel2Text.clear();
+    lauf.Panel3Text.clear();
+    lauf.Sprache = 1;
+    SetzeTextausrichtung(k, 0, 0);
+}
+
+void SetzePunkt(Zeichenkern& k, int x, int y, int n)
+{
+    Flaeche& f = Ziel(k);
+    Pixel(f, x, y, Flaechenfarbe(f, k.Farben.Rgb[std::clamp(n, 0, 255)]));
+}
+
+int LiesPunkt(const Zeichenkern& k, int x, int y)
+{
+    Q_ASSERT(k.Zeichenflaeche);
+    const QImage& bild = k.Zeichenflaeche->Bild;
+    // Outside the surface no palette colour can match.
+    if (!bild.valid(x, y))
+        return 255;
+    // Surfaces loaded from elsewhere may carry any alpha byte; the palette's is always 0xff.
+    const QRgb farbe = reinterpret_cast<const QRgb*>(bild.constScanLine(y))[x] | 0xFF000000u;
+    return FarbnummerVon(k.Farben, farbe);
+}
+
+void Linie(Zeichenkern& k, int x1, int y1, int x2, int y2, int n)
+{
+    Flaeche& f = Ziel(k);
+    // A clear pen draws nothing.
+    if (f.Stiftstil == StiftUnsichtbar)
+        return;
+    Strecke(f, x1, y1, x2, y2, Flaechenfarbe(f, k.Farben.Rgb[n]));
+}
+
+void SetzeFuellung(Zeichenkern& k, int helligkeit, int n, int rand)
+{
+    Palette& p = k.Farben;
+    // Brightness up to 222 scales the colour; above, the colour is taken whole.
+    // A negative brightness would spill into the neighbouring components: it gives black.
+    const double h = std::clamp(std::nearbyint(helligkeit * 1.15), 0.0, 255.0);
+    const QRgb farbe = p.Rgb[n];
+    const auto anteil = [h](int komponente) { return static_cast<int>(std::nearbyint(komponente / 255.0 * h)); };
+    p.Fuellfarbe = AlsFarbwert(qRgb(anteil(qRed(farbe)), anteil(qGreen(farbe)), anteil(qBlue(farbe))));
+    Ziel(k).Pinselfarbe = AlsRgb(p.Fuellfarbe);
+    p.Randstil = rand == n ? StiftUnsichtbar : 0;
+    p.Randfarbe = rand;
+}
+
+void Rechteck(Zeichenkern& k, int x, int y, int breite, int hoehe)
+{
+    Flaeche& f = Ziel(k);
+    const Palette& p = k.Farben;
+    Fuelle(f, QRect(x, y, breite, hoehe), Flaechenfarbe(f, AlsRgb(p.Fuellfarbe)));
+    // Without a border the rectangle is its fill alone.
+    if (p.Randstil != 0)
+        return;
+    // The border runs one column and one row beyond the fill, whatever the surface's pen.
+    const QRgb rand = Flaechenfarbe(f, p.Rgb[p.Randfarbe]);
+    const int r = x + breite, u = y + hoehe;
+    Strecke(f, x, y, r, y, rand);
+    Strecke(f, r, y, r, u, rand);
+    Strecke(f, r, u, x, u, rand);
+    Strecke(f, x, u, x, y, rand);
+}
+
+void GrafikLoeschen(Zeichenkern& k, Laufzustand& lauf)
+{
+    lauf.Phasentext.clear();
+    // Always the whole screen size, whatever the window's size.
+    Fuelle(Ziel(k), QRect(0, 0, k.Bildschirmbreite, k.Bildschirmhoehe), Fensterfarbe);
+}
+
+} // namespace lk

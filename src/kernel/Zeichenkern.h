@@ -10,6 +10,7 @@
 
 #include "Palette.h"
 #include "Laufzustand.h"
+#include "geometry/Fehler.h"
 
 namespace lk {
 
@@ -61,12 +62,20 @@ void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& progra
 Flaeche NeueFlaeche(int breite, int hoehe, bool monochrom = false);
 // Pixel size of a font given in points, as the screen of 96 dpi has it.
 int PunktInPixel(int punkte);
+// A font as the kernel draws it: pixel size, no antialiasing, so that every
+// drawn pixel is a palette colour and reads back exactly.
+QFont Schriftart(const QString& name, int pixel);
+// The colour a surface stores for farbe: black or white on a monochrome surface.
+QRgb Flaechenfarbe(const Flaeche& f, QRgb farbe);
+// Adds the part of r that lies on the surface to what the window must repaint.
+void MarkiereGeaendert(Flaeche& f, const QRect& r);
 
 // --- Pixels, lines, rectangles ---------------------------------------------
 
 // Sets pixel (x, y) to colour number n, clamped to 0..255. Outside the surface nothing happens.
 void SetzePunkt(Zeichenkern& k, int x, int y, int n);
-// The colour number of pixel (x, y): the lowest one holding its colour, 255 for none.
+// The colour number of pixel (x, y): the lowest one holding its colour; 255 for none
+// and for a pixel outside the surface.
 int LiesPunkt(const Zeichenkern& k, int x, int y);
 // Line from (x1, y1) to (x2, y2) in colour number n; the end point itself is not set.
 void Linie(Zeichenkern& k, int x1, int y1, int x2, int y2, int n);
@@ -103,7 +112,25 @@ int Texthoehe(const QFont& schrift, const QString& text);
 void SetzeBildschirmfenster(Weltabbildung& w, int links, int rechts, int oben, int unten);
 // Stores the world rectangle and computes both scales; equal bounds throw GleitkommaFehler.
 void SetzeWeltfenster(Weltabbildung& w, double links, double rechts, double unten, double oben);
-double WeltX(const Weltabbildung& w, int spalte);
-double WeltY(const Weltabbildung& w, int zeile);
+
+// Throws GleitkommaFehler: the scale of the named axis is zero, the mapping divides by it.
+[[noreturn]] void MassstabNull(const char* achse);
+
+// World x of a column; outside the screen rectangle the map is extrapolated.
+// A zero scale (a screen rectangle one column wide) throws GleitkommaFehler.
+inline double WeltX(const Weltabbildung& w, int spalte)
+{
+    if (w.MassstabX == 0.0)
+        MassstabNull("x");
+    return w.WeltLinks + (double(spalte) - double(w.BildschirmLinks)) / w.MassstabX;
+}
+
+// World y of a row: the world's y axis points up, the screen's down.
+inline double WeltY(const Weltabbildung& w, int zeile)
+{
+    if (w.MassstabY == 0.0)
+        MassstabNull("y");
+    return w.WeltOben + (double(w.BildschirmOben) - double(zeile)) / w.MassstabY;
+}
 
 } // namespace lk
