@@ -1,0 +1,208 @@
+#include "Eingabe.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace lk {
+
+namespace {
+
+// The bell: written at the text cursor after an answer that is no number.
+const QString Klingel = QString(QChar(7));
+
+bool IstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+int Hexziffer(QChar c)
+{
+    if (IstZiffer(c))
+        return c.unicode() - u'0';
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+        return c.unicode() - u'a' + 10;
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+// Reads the text from position i on; positions in the results are 1-based.
+struct Leser {
+    const QString& text;
+    qsizetype i = 0;
+
+    bool Ende() const { return i >= text.size(); }
+    QChar Zeichen() const { return Ende() ? QChar() : text[i]; }
+    bool Ist(char c) const { return Zeichen() == QLatin1Char(c); }
+    int Position() const { return static_cast<int>(i + 1); }
+    void Leerzeichen()
+    {
+        while (Ist(' '))
+            ++i;
+    }
+    bool Vorzeichen()
+    {
+        if (!Ist('+') && !Ist('-'))
+            return false;
+        ++i;
+        return true;
+    }
+    // Length of the hexadecimal prefix at the current position, 0 for none.
+    int Hexvorsilbe() const
+    {
+        if (Ist('$') || Ist('x') || Ist('X'))
+            return 1;
+        if (Ist('0') && i + 1 < text.size() && (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X')))
+            return 2;
+        return 0;
+    }
+    qsizetype Ziffern()
+    {
+        const qsizetype anfang = i;
+        while (IstZiffer(Zeichen()))
+            ++i;
+        return i - anfang;
+    }
+};
+
+// All 32 bits; returns the error position, 0 when the digits run to the end.
+int Hexadezimal(Leser& l, int& wert)
+{
+    std::uint64_t summe = 0;
+    // A prefix needs at least one digit.
+    if (l.Ende() || Hexziffer(l.Zeichen()) < 0)
+        return l.Position();
+    for (int z = Hexziffer(l.Zeichen()); z >= 0; z = Hexziffer(l.Zeichen())) {
+        summe = summe * 16 + static_cast<std::uint64_t>(z);
+        if (summe > 0xFFFFFFFFu)
+            return l.Position();
+        ++l.i;
+    }
+    // Nothing may follow the digits.
+    if (!l.Ende())
+        return l.Position();
+    wert = static_cast<int>(static_cast<std::uint32_t>(summe));
+    return 0;
+}
+
+// -2147483648 ... 2147483647; returns the error position, 0 when the digits run to the end.
+int Dezimal(Leser& l, int& wert)
+{
+    const bool negativ = l.Ist('-');
+    l.Vorzeichen();
+    const std::int64_t grenze = negativ ? 2147483648LL : 2147483647LL;
+    std::int64_t summe = 0;
+    if (!IstZiffer(l.Zeichen()))
+        return l.Position();
+    while (IstZiffer(l.Zeichen())) {
+        summe = summe * 10 + (l.Zeichen().unicode() - u'0');
+        if (summe > grenze)
+            return l.Position();
+        ++l.i;
+    }
+    if (!l.Ende())
+        return l.Position();
+    wert = static_cast<int>(negativ ? -summe : summe);
+    return 0;
+}
+
+} // namespace
+
+void TextZuInteger(const QString& text, int& wert, int& fehlerposition)
+{
+    wert = 0;
+    Leser l{text};
+    l.Leerzeichen();
+    // Blanks with nothing behind them (or an empty text) stop too early.
+    if (l.Ende()) {
+        fehlerposition = l.Position();
+        return;
+    }
+    if (const int vorsilbe = l.Hexvorsilbe(); vorsilbe > 0) {
+        l.i += vorsilbe;
+        fehlerposition = Hexadezimal(l, wert);
+        return;
+    }
+    fehlerposition = Dezimal(l, wert);
+}
+
+void TextZuReal(const QString& text, double& wert, int& fehlerposition)
+{
+    wert = 0;
+    Leser l{text};
+    l.Leerzeichen();
+    const qsizetype anfang = l.i;
+    l.Vorzeichen();
+    qsizetype mantisse = l.Ziffern();
+    if (l.Ist('.')) {
+        ++l.i;
+        mantisse += l.Ziffern();
+    }
+    // A number needs a digit before or after its point.
+    if (mantisse == 0) {
+        fehlerposition = l.Position();
+        return;
+    }
+    if (l.Ist('E') || l.Ist('e')) {
+        ++l.i;
+        l.Vorzeichen();
+        if (l.Ziffern() == 0) {
+            fehlerposition = l.Position();
+            return;
+        }
+    }
+    if (!l.Ende()) {
+        fehlerposition = l.Position();
+        return;
+    }
+
+    // Only ASCII is left; from_chars takes no plus sign.
+    QByteArray zahl = text.mid(anfang).toLatin1();
+    if (zahl.startsWith('+'))
+        zahl.remove(0, 1);
+    long double erweitert = 0;
+    const auto ergebnis = std::from_chars(zahl.constData(), zahl.constData() + zahl.size(), erweitert);
+    // Beyond the range of a double the number is not taken: its last character is the one too many.
+    if (ergebnis.ec != std::errc() || std::fabs(erweitert) > static_cast<long double>(DBL_MAX)) {
+        fehlerposition = static_cast<int>(text.size());
+        return;
+    }
+    wert = static_cast<double>(erweitert);
+    fehlerposition = 0;
+}
+
+void ZeichenEingabe(Oberflaeche& fenster, const QString& frage, QChar& zeichen)
+{
+    QString antwort = zeichen.isNull() ? QString() : QString(zeichen);
+    fenster.StringEingabe(frage, antwort);
+    // An empty answer keeps the preset letter.
+    if (!antwort.isEmpty())
+        zeichen = antwort.back();
+}
+
+void RealEingabe(Oberflaeche& fenster, Zeichenkern& k, const QString& frage, QString& antwort, double& wert)
+{
+    for (;;) {
+        fenster.StringEingabe(frage, antwort);
+        QString punkt = antwort;
+        punkt.replace(QLatin1Char(','), QLatin1Char('.'));
+        int fehlerposition = 0;
+        TextZuReal(punkt, wert, fehlerposition);
+        if (fehlerposition == 0)
+            return;
+        Schreibe(k, Klingel, fenster.Grafikbreite());
+    }
+}
+
+void IntegerEingabe(Oberflaeche& fenster, Zeichenkern& k, const QString& frage, QString& antwort, int& wert)
+{
+    for (;;) {
+        fenster.StringEingabe(frage, antwort);
+        int fehlerposition = 0;
+        TextZuInteger(antwort, wert, fehlerposition);
+        if (fehlerposition == 0)
+            return;
+        Schreibe(k, Klingel, fenster.Grafikbreite());
+    }
+}
+
+} // namespace lk

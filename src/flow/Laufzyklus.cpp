@@ -1,0 +1,23 @@
+#include "Laufzyklus.h"
+
+namespace lk {
+
+QString Fenstertitel(const Laufzustand& lauf)
+{
+    if (lauf.Phasentext.isEmpty())
+        return lauf.Programmname;
+    return lauf.Programmname + QStringLiteral(": ") + lauf.Phasentext;
+}
+
+void StartBefehl(Laufzustand& lauf)
+{
+    // Ticks from the prompts' nested message loops must not step while the start hook asks.
+    lauf.SchrittFreigabe = false;
+    struct Freigabe {
+        Laufzustand& lauf;
+        ~Freigabe() { lauf.SchrittFreigabe = true; }
+    } freigabe{lauf};
+    lauf.StartProzedur();
+}
+
+} // namespace lk

@@ -1,0 +1,218 @@
+// The "Grafik" menu: colour or black and white, clearing, the backing bitmap,
+// the clipboard, and BMP files.
+
+#include "Grafikbefehle.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPainter>
+#include <QSaveFile>
+
+#include "Bildanzeige.h"
+#include "Grundfenster.h"
+#include "geometry/Fehler.h"
+#include "kernel/Dateien.h"
+
+namespace {
+
+constexpr int Stammlaenge = 7;  // characters of the program name in a proposal
+
+[[noreturn]] void Dateifehler(const QString& name, const QString& grund)
+{
+    throw lk::DateiFehler(name.toStdString(), grund.toStdString());
+}
+
+// The part of bild inside r; nothing is made up beyond its edges.
+QImage Ausschnitt(const QImage& bild, const QRect& r)
+{
+    return bild.copy(r & bild.rect());
+}
+
+} // namespace
+
+QString Speichervorschlag(const QString& speichername, const QString& programmname, int zaehler)
+{
+    // A name the user chose stays.
+    if (!speichername.contains(programmname))
+        return speichername;
+    const QString stamm = programmname.size() > Stammlaenge ? programmname.left(Stammlaenge) : programmname;
+    return stamm + QString::number(zaehler) + QStringLiteral(".BMP");
+}
+
+void ZeichneBild(lk::Flaeche& ziel, const QImage& bild, QPoint ort)
+{
+    const QRect bereich = QRect(ort, bild.size()) & ziel.Bild.rect();
+    if (bereich.isEmpty())
+        return;
+    {
+        QPainter maler(&ziel.Bild);
+        maler.drawImage(ort, bild);
+    }
+    if (ziel.Monochrom) {
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+            QRgb* zeile = reinterpret_cast<QRgb*>(ziel.Bild.scanLine(y));
+            for (int x = bereich.left(); x <= bereich.right(); ++x)
+                zeile[x] = lk::Flaechenfarbe(ziel, zeile[x]);
+        }
+    }
+    lk::MarkiereGeaendert(ziel, bereich);
+}
+
+void SpeichereBmp(const QImage& bild, const QString& name)
+{
+    // Written aside and renamed at the end: a failed save leaves an older file whole.
+    QSaveFile datei(name);
+    if (!datei.open(QIODevice::WriteOnly))
+        Dateifehler(name, datei.errorString());
+    QImageWriter schreiber(&datei, "bmp");
+    if (!schreiber.write(bild))
+        Dateifehler(name, schreiber.errorString());
+    if (!datei.commit())
+        Dateifehler(name, datei.errorString());
+}
+
+QImage LadeBmp(const QString& name)
+{
+    QImageReader leser(name, "bmp");
+    leser.setAutoDetectImageFormat(false);
+    QImage bild = leser.read();
+    if (bild.isNull())
+        Dateifehler(name, leser.errorString());
+    return bild;
+}
+
+// --- Menu handlers ---------------------------------------------------------------
+
+void TGrundfenster::GrafikloeschenClick()
+{
+    lk::GrafikLoeschen(P.Kern, P.Lauf);
+}
+
+void TGrundfenster::farbigItemClick()
+{
+    lk::Zeichenkern& k = P.Kern;
+    GrafikloeschenClick();
+    k.Farben.Farbig = !k.Farben.Farbig;
+    lk::NamensFarben(k.Farben);
+    if (BitmapAngelegt)
+        Grafikbitmap = lk::NeueFlaeche(k.Bildschirmbreite, k.Bildschirmhoehe, !k.Farben.Farbig);
+    k.Zeichenflaeche = BitmapModus ? &Grafikbitmap : &Fensterflaeche;
+    k.Zeichenflaeche->Schrift = Fensterflaeche.Schrift;
+    // The caption names the mode in force.
+    farbigItem->setText(k.Farben.Farbig ? QStringLiteral("farbig") : QStringLiteral("schwarzweiß"));
+}
+
+void TGrundfenster::GrafikinBitmapClick()
+{
+    if (BitmapModus)
+        BitmapAusschalten();
+    else
+        BitmapEinschalten();
+}
+
+void TGrundfenster::BitmapEinschalten()
+{
+    lk::Zeichenkern& k = P.Kern;
+    BitmapModus = true;
+    GrafikinBitmap->setChecked(true);
+    BMP2Clpbrd->setEnabled(true);
+    ClpBrd2BMP->setEnabled(ClipboardGefuellt);
+    if (!BitmapAngelegt) {
+        Grafikbitmap = lk::NeueFlaeche(k.Bildschirmbreite, k.Bildschirmhoehe, !k.Farben.Farbig);
+        // What the window shows above the status panels goes into the new bitmap.
+        const QRect gezeigt(0, 0, Klient->width(), Klient->height() - Panel2->height() - 3);
+        ZeichneBild(Grafikbitmap, Ausschnitt(Fensterflaeche.Bild, gezeigt), gezeigt.topLeft());
+        BitmapAngelegt = true;
+    }
+    GrafikBMP->show();
+    k.Zeichenflaeche = &Grafikbitmap;
+    Grafikbitmap.Schrift = Fensterflaeche.Schrift;
+}
+
+// The picture stays in the bitmap, no longer shown.
+void TGrundfenster::BitmapAusschalten()
+{
+    BitmapModus = false;
+    GrafikinBitmap->setChecked(false);
+    BMP2Clpbrd->setEnabled(false);
+    ClpBrd2BMP->setEnabled(false);
+    GrafikBMP->hide();
+    P.Kern.Zeichenflaeche = &Fensterflaeche;
+}
+
+void TGrundfenster::BMP2ClpbrdClick()
+{
+    QGuiApplication::clipboard()->setImage(Grafikbitmap.Bild);
+    ClipboardGefuellt = true;
+    ClpBrd2BMP->setEnabled(true);
+}
+
+// The clipboard is fetched on this command alone: a fetch on every paint would
+// overwrite a running calculation's rows.
+void TGrundfenster::ClpBrd2BMPClick()
+{
+    ZwischenablageInBild();
+}
+
+void TGrundfenster::ZwischenablageInBild()
+{
+    if (!ClipboardGefuellt)
+        return;
+    const QImage bild = QGuiApplication::clipboard()->image();
+    // Another program may have replaced the picture: the current one stays.
+    if (bild.isNull()) {
+        P.Lauf.Panel2Text = Sprachtext(" Die Zwischenablage enthält kein Bild ", " The clipboard holds no picture ");
+        return;
+    }
+    const QFont schrift = P.Kern.Zeichenflaeche->Schrift;
+    Grafikbitmap.Bild = bild.convertToFormat(QImage::Format_RGB32);
+    lk::MarkiereGeaendert(Grafikbitmap, Grafikbitmap.Bild.rect());
+    if (BitmapModus) {
+        P.Kern.Zeichenflaeche = &Grafikbitmap;
+        Grafikbitmap.Schrift = schrift;
+        return;
+    }
+    ZeichneBild(Fensterflaeche, Ausschnitt(Grafikbitmap.Bild, Klient->rect()), QPoint(0, 0));
+}
+
+void TGrundfenster::GrafikspeichernClick()
+{
+    Speichername = Speichervorschlag(Speichername, P.Lauf.Programmname, Speicherzaehler);
+    const QString name = Speicherdialog(Speichername);
+    if (name.isEmpty())
+        return;
+    SpeichereBmp(SichtbaresBild(), name);
+    if (name == Speichername)
+        ++Speicherzaehler;
+    Speichername = name;
+    LetzteDatei = name;
+}
+
+// The client area of the current surface (the window shows no scroll bars, so
+// it starts at 0, 0); one bit per pixel in black-and-white mode.
+QImage TGrundfenster::SichtbaresBild() const
+{
+    const bool farbig = P.Kern.Farben.Farbig;
+    lk::Flaeche kopie = lk::NeueFlaeche(Klient->width(), Klient->height(), !farbig);
+    ZeichneBild(kopie, Ausschnitt(P.Kern.Zeichenflaeche->Bild, Klient->rect()), QPoint(0, 0));
+    if (farbig)
+        return kopie.Bild;
+    return kopie.Bild.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+void TGrundfenster::GrafikladenClick()
+{
+    const QString name = Oeffnendialog(LetzteDatei);
+    if (name.isEmpty())
+        return;
+    // A missing file is ignored without a message.
+    if (!lk::DateiVorhanden(name))
+        return;
+    const QImage bild = LadeBmp(name);
+    LetzteDatei = name;
+    ZeichneBild(*P.Kern.Zeichenflaeche, bild, QPoint(0, 0));
+}
