@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "flow/Programm.h"
+#include "flow/Rechenschritt.h"
 #include "renderer/Parametersatz.h"
 #include "shell/Grundfenster.h"
 
@@ -16,10 +17,6 @@ QString Informationstext()
     return QStringLiteral("Lorentzkamera & & What a camera sees at nearly the speed of light & "
                           "A teaching program by the Lorentzkamera developers");
 }
-
-// Where start-up installs the run cycle's hooks; until the program flow is wired
-// in both stay empty, and "Start" does nothing.
-void HakenEinsetzen(lk::Programm& /*programm*/, TGrundfenster& /*fenster*/) {}
 
 } // namespace
 
@@ -34,7 +31,7 @@ int main(int argc, char** argv)
     TGrundfenster fenster(*programm);
     fenster.GrafikinBitmapClick();
     fenster.GrafikloeschenClick();
-    HakenEinsetzen(*programm, fenster);
+    lk::HakenEinsetzen(*programm, fenster);
     // Without a window manager nothing maximises: the screen's size stands in.
     fenster.setGeometry(fenster.screen()->availableGeometry());
     fenster.showMaximized();
