@@ -1,0 +1,110 @@
+#include "Doppler.h"
+
+#include <QString>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace lk {
+
+using geometrie::Pi;
+using geometrie::Skalarprodukt;
+using geometrie::TVektor;
+
+double Lorentzwurzel(double v, const char* wofuer)
+{
+    if (!(std::fabs(v) < 1.0))
+        throw GleitkommaFehler(std::string(wofuer) + " " + QString::number(v).toStdString() +
+                               " is not below the speed of light 1");
+    return std::sqrt(1.0 - v * v);
+}
+
+double Dopplerfaktor(const TVektor& n, const TVektor& u, bool relativistisch, bool kameraBewegt,
+                     double dopplerwurzel)
+{
+    const double un = Skalarprodukt(u, n);
+    // Relativistic Doppler factor γ·(1 − u·n).
+    if (relativistisch)
+        return (1.0 - un) / dopplerwurzel;
+    // Classical, camera moving: light has speed 1 in the world, and the camera runs into or away from its waves.
+    if (kameraBewegt)
+        return 1.0 / (1.0 + un);
+    // Classical, source moving: the waves are squeezed ahead of it.
+    return 1.0 - un;
+}
+
+double Aberrationswinkel(double psi, double gamma, double betragU)
+{
+    const double x = psi * Pi / 180.0;
+    const double c = std::cos(x);
+    const double s = std::sin(x) - gamma * gamma * betragU * c * c;
+    // No real aberrated direction: 91 marks it, and its light is drawn black.
+    if (std::fabs(s) > 1.0)
+        return 91.0;
+    return geometrie::ArcSin(s) * 180.0 / Pi;
+}
+
+double Intensitaetsfaktor(double beta, double winkel, double gamma)
+{
+    if (winkel > 90.0)
+        return 0.0;
+    const double x = winkel * Pi / 180.0;
+    const double s = std::sin(x);
+    double c = std::cos(x);
+    // Keeps T finite at exactly ±90°.
+    if (c == 0.0)
+        c = 0.0001;
+    const double t = gamma * (s + beta) / c;
+    return c * c * c * std::pow(1.0 + t * t, 1.5) / (gamma * (1.0 + beta * s));
+}
+
+double Intensitaet(const TVektor& n, const TVektor& u, double gamma)
+{
+    // At rest the angle to u is undefined, and the factor is 1 for every angle.
+    if (u.Betrag == 0.0)
+        return 1.0;
+    // Rounding can push the cosine of parallel vectors just past ±1.
+    const double cosAlpha = std::clamp(Skalarprodukt(u, n) / u.Betrag, -1.0, 1.0);
+    const double psi = 90.0 - geometrie::ArcCos(cosAlpha) * 180.0 / Pi;
+    return Intensitaetsfaktor(u.Betrag, Aberrationswinkel(psi, gamma, u.Betrag), gamma);
+}
+
+int HelligkeitSkalieren(int c, double intensitaet, bool doppler)
+{
+    const double r = std::nearbyint(c * intensitaet / 8.0);
+    if (r > 255.0 && !doppler)
+        return 255;
+    // Far above 255 every later step gives the same pixel; the number only has to stay an int.
+    return static_cast<int>(std::min(r, static_cast<double>(INT_MAX)));
+}
+
+int Farbverschiebung(int c, const Farbverschiebungsdaten& d)
+{
+    // Black and white are not shifted.
+    if (c == 0 || c == 63)
+        return c;
+    // A floor resting with the camera sends unshifted light.
+    if (!d.KameraBewegt && (c == d.Bodenfarbe || c == d.Karofarbe))
+        return c;
+    if (d.Schwarzweiss) {
+        // Below 0 only for a classical portrait faster than light; SetzePunkt draws that as 0 as well.
+        return static_cast<int>(std::clamp(std::nearbyint(c / d.Dopplerfaktor), 0.0, 255.0));
+    }
+    return WellenlaengeZuFarbe(DopplerWellenlaenge(FarbeZuWellenlaenge(c), d.Dopplerfaktor));
+}
+
+double FarbeZuWellenlaenge(int c) { return c * (400.0 / 255.0) + 380.0; }
+
+double DopplerWellenlaenge(double lambda, double dopplerfaktor) { return lambda * dopplerfaktor; }
+
+int WellenlaengeZuFarbe(double lambda)
+{
+    const double k = std::nearbyint((lambda - 380.0) / 400.0 * 255.0);
+    // Outside the scale the light is invisible: black.
+    if (!(k >= 0.0 && k <= 252.0))
+        return 0;
+    return static_cast<int>(k);
+}
+
+} // namespace lk

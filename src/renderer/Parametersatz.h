@@ -83,11 +83,16 @@ bool IstGueltig(QChar antwort);
 // N, n.
 bool IstNein(QChar antwort);
 
+// Einzelbild, Doppler and Nachfuehren from their yes letters; Schwarzweiss
+// unless AntwortFarbig is a yes letter.
+void FlagsAusAntworten(Parametersatz& p);
+
 // Every text pair in both languages.
 void TexteSetzen(Texte& texte);
 
 // The defaults routine, in its order: Sprache 0, the texts, the default answers,
-// an empty portrait store, the language answer "1".
+// an empty portrait store, the language answer "1". The values and flags are set
+// to agree with the default answers.
 void Standardwerte(Parametersatz& p, Laufzustand& lauf, Portraitbild& portrait);
 
 } // namespace lk

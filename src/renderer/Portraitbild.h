@@ -23,9 +23,10 @@ struct Portraitbild {
 // Empties the store: no rows, both dimensions 0.
 void PortraitLeeren(Portraitbild& bild);
 
-// Reads an uncompressed 8-bit BMP. The store changes only when the whole picture
-// was read. Throws DateiFehler naming the file and the reason: not readable,
-// too short, larger than 1280 x 1280, not 8 bits per pixel, compressed.
+// Reads an uncompressed bottom-up 8-bit BMP. The store changes only when the
+// whole picture was read. Throws DateiFehler naming the file and the reason: not
+// readable, too short, outside 1..1280 x 1..1280, not 8 bits per pixel,
+// compressed, top-down.
 void LadePortrait(Portraitbild& bild, const QString& dateiname);
 
 // Colour number of the face hit: grey ramp 0..62 on face 1, blue ramp 193..255 on

@@ -1,0 +1,159 @@
+#include "Szene.h"
+
+#include <string>
+
+#include "Doppler.h"
+#include "kernel/Dateien.h"
+
+namespace lk {
+
+using namespace geometrie;
+
+namespace {
+
+// Centred 160 x 112 or 544 x 352, or the whole window below the header for a large single picture.
+void BildfensterSetzen(Laufzustand& lauf, const Parametersatz& p, const Oberflaeche& fenster, int texthoehe)
+{
+    const int breite = fenster.Grafikbreite();
+    const int hoehe = fenster.Grafikhoehe();
+    if (p.Einzelbild && IstJa(p.AntwortGross)) {
+        lauf.BildLinks = 50;
+        lauf.BildRechts = breite - 50;
+        lauf.BildOben = 6 * texthoehe;
+        lauf.BildUnten = hoehe - 10;
+        // A window of one pixel or less would make the film mapping divide by zero.
+        if (lauf.BildRechts <= lauf.BildLinks || lauf.BildUnten <= lauf.BildOben)
+            throw GleitkommaFehler("the window is too small for a full-window picture");
+        return;
+    }
+    const bool klein = IstNein(p.AntwortGross);
+    const int w = klein ? 160 : 544;
+    const int h = klein ? 112 : 352;
+    lauf.BildLinks = (breite - (w - 1)) / 2;
+    lauf.BildRechts = lauf.BildLinks + w - 1;
+    lauf.BildOben = (hoehe - (h - 1)) / 2;
+    lauf.BildUnten = lauf.BildOben + h - 1;
+}
+
+// The picture window shows a film 36 mm wide, centred on the optical axis.
+void FilmAbbilden(Weltabbildung& welt, const Laufzustand& lauf)
+{
+    SetzeBildschirmfenster(welt, lauf.BildLinks, lauf.BildRechts, lauf.BildOben, lauf.BildUnten);
+    const double w = lauf.BildRechts - lauf.BildLinks + 1;
+    const double h = lauf.BildUnten - lauf.BildOben + 1;
+    SetzeWeltfenster(welt, -0.018, 0.018, -0.018 * h / w, 0.018 * h / w);
+}
+
+// Lorentz factor of each axis from that axis's velocity component.
+TVektor Lorentzfaktoren(const Wert3& v, const std::string& wessen)
+{
+    const auto gamma = [&](double komponente, const char* achse) {
+        return 1.0 / Lorentzwurzel(komponente, (wessen + " velocity " + achse).c_str());
+    };
+    return TVektor{1.0, gamma(v.X, "x"), gamma(v.Y, "y"), gamma(v.Z, "z")};
+}
+
+// A horizontal rectangle 400000 by 200000 at the portrait's foot, seen from above.
+TFlaeche BildeBoden(const Szene& s, const Parametersatz& p)
+{
+    const double zB = p.Portraitort.Z - s.Quadermass.Z / 2.0;
+    // A floor resting in the world (moving camera) is placed by the portrait; one resting with the camera is not.
+    const double sx = s.KameraBewegt ? p.Portraitort.X : 0.0;
+    const double sy = s.KameraBewegt ? p.Portraitort.Y : 0.0;
+    return BildeFlaeche(Vektor(-200000.0 - sx, -100000.0 - sy, zB), Vektor(200000.0 - sx, -100000.0 - sy, zB),
+                        Vektor(200000.0 - sx, 100000.0 - sy, zB), s.Bodenfarbe);
+}
+
+} // namespace
+
+void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, Portraitbild& bild,
+                   const Oberflaeche& fenster)
+{
+    if (IstNein(p.AntwortEinzelbild))
+        p.Bildnummer = p.Startnummer;
+    s.KameraBewegt = IstJa(p.AntwortKamera);
+    s.Relativistisch = IstJa(p.AntwortRelativ);
+
+    LadePortrait(bild, Datenpfad(s.Relativistisch ? QStringLiteral("vestrand.bmp") : QStringLiteral("karmino.bmp")));
+
+    k.Farben.Farbig = true;
+    GrafikLoeschen(k, lauf);
+    RampenPalette(k.Farben);
+    s.Seitenfarbe = {255, 255, 255, 255, 255, 255};
+    s.Karofarbe = 100;
+    s.Bodenfarbe = 110;
+
+    BildfensterSetzen(lauf, p, fenster, k.Text.Zeilenhoehe);
+    Rechteck(k, lauf.BildLinks, lauf.BildOben, lauf.BildRechts - lauf.BildLinks, lauf.BildUnten - lauf.BildOben);
+    FilmAbbilden(k.Welt, lauf);
+
+    s.Gamma = TVektor{1.0, 1.0, 1.0, 1.0};
+    if (s.Relativistisch)
+        s.Gamma = s.KameraBewegt ? Lorentzfaktoren(p.Kamerageschwindigkeit, "camera")
+                                 : Lorentzfaktoren(p.Portraitgeschwindigkeit, "portrait");
+    s.Portraitbreite = bild.LetzteSpalte * p.Vergroesserung / s.Gamma.Y;
+    s.Portraithoehe = bild.LetzteZeile * p.Vergroesserung / s.Gamma.Z;
+    s.Quadermass = TVektor{1.0, 10.0, 50.0, s.Portraithoehe};
+    if (s.Relativistisch) {
+        s.Quadermass.X /= s.Gamma.X;
+        s.Quadermass.Y /= s.Gamma.Y;
+        s.Quadermass.Z /= s.Gamma.Z;
+    }
+
+    const Wert3& kv = p.Kamerageschwindigkeit;
+    const Wert3& pv = p.Portraitgeschwindigkeit;
+    s.Kamerageschwindigkeit = Vektor(kv.X, kv.Y, kv.Z);
+    // With the camera moving, the whole world moves against it.
+    s.Relativgeschwindigkeit = s.KameraBewegt ? Vektor(-kv.X, -kv.Y, -kv.Z) : Vektor(pv.X, pv.Y, pv.Z);
+    // Every row needs the Lorentz factor of the relative speed: refuse the speed of light here, once.
+    if (s.Relativistisch) {
+        const double wurzel = Lorentzwurzel(s.Relativgeschwindigkeit.Betrag, "relative speed");
+        if (p.Doppler)
+            s.Dopplerwurzel = wurzel;
+    }
+
+    s.Anzeigeort = p.Portraitort;
+    // Seen from the moving camera, the world's distances shrink along the motion.
+    if (s.Relativistisch && s.KameraBewegt) {
+        p.Portraitort.X /= s.Gamma.X;
+        p.deltax /= s.Gamma.X;
+        p.Portraitort.Y /= s.Gamma.Y;
+        p.deltay /= s.Gamma.Y;
+    }
+    s.Bodenflaeche = BildeBoden(s, p);
+
+    lauf.Bildzeile = lauf.BildOben;
+    lauf.Abgebrochen = false;
+}
+
+void BildBeginnen(Szene& s, const Parametersatz& p)
+{
+    s.Portraitmitte = Vektor(p.Portraitort.X, p.Portraitort.Y, p.Portraitort.Z);
+    if (p.Nachfuehren)
+        s.Nachfuehrmatrix = KameraNachfuehren(s, s.Portraitmitte, s.Relativgeschwindigkeit);
+    s.Portraitquader =
+        BildeQuader(s.Portraitmitte, s.Portraitbreite, 0.01, s.Portraithoehe, 0.0, 0.0, 0.0, s.Seitenfarbe);
+}
+
+TMatrix3 KameraNachfuehren(const Szene& s, const TVektor& portraitmitte, const TVektor& u)
+{
+    const TVektor m = Vektor(portraitmitte.X, portraitmitte.Y, portraitmitte.Z);
+    // Light travel time: in a classical picture with a moving camera the light crosses the
+    // resting world at speed 1; otherwise it is the t with |M − t·u| = t.
+    double t = m.Betrag;
+    if (!s.KameraBewegt || s.Relativistisch) {
+        const double a = 1.0 - u.Betrag * u.Betrag;
+        if (a == 0.0)
+            throw GleitkommaFehler("camera turn: at the relative speed 1 the light never leaves the portrait");
+        int anzahl = 0;
+        double t1 = 0.0;
+        LoeseQuadratisch(a, 2.0 * Skalarprodukt(m, u), -(m.Betrag * m.Betrag), anzahl, t1, t);
+    }
+    // Where the portrait centre stood when the light now arriving left it.
+    TVektor weg = u;
+    Skaliere(weg, t);
+    const TVektor ort = Subtrahiere(m, weg);
+    return DrehmatrixZ(ArcTan2(ort.Y, ort.X) + Pi);
+}
+
+} // namespace lk

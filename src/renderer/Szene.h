@@ -55,7 +55,8 @@ void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k
 void BildBeginnen(Szene& s, const Parametersatz& p);
 
 // Rotation about z that points the film centre at where the portrait centre
-// stood when the light now arriving left it.
+// stood when the light now arriving left it. Throws GleitkommaFehler when the
+// relative speed is that of light, where no travel time exists.
 geometrie::TMatrix3 KameraNachfuehren(const Szene& s, const geometrie::TVektor& portraitmitte,
                                       const geometrie::TVektor& u);
 
@@ -67,18 +68,28 @@ geometrie::TTreffer PortraitTreffer(const geometrie::TStrahl& strahl, const geom
 // The floor hit with its chequer colour.
 geometrie::TTreffer BodenTreffer(const Szene& s, const Parametersatz& p, const geometrie::TStrahl& strahl);
 
-// The two steps of the program flow around a row's pixels.
+// The floor's colour number at punkt with the markers of a world moving along the
+// viewing axis alone: a white line under the portrait's position, a black patch
+// under the camera.
+int BodenMarke(const Szene& s, const Parametersatz& p, const geometrie::TVektor& punkt, int farbe);
+
+// The two steps of the program flow around a row's pixels. An empty Bildkopf
+// draws nothing; an empty Zeilenende leaves the row end to ZeileBerechnen, which
+// then only advances Bildzeile, back to BildOben after BildUnten.
 struct Zeilenhaken {
     std::function<void()> Bildkopf;    // before the first row of a frame
     std::function<void()> Zeilenende;  // after every row: advances Bildzeile
 };
 
-// Renders row Bildzeile from BildLinks to BildRechts.
+// Renders row Bildzeile from BildLinks to BildRechts, with Bildkopf first when
+// Bildzeile is BildOben and Zeilenende after the pixels. Throws GleitkommaFehler
+// for a relativistic relative speed of 1 or more.
 void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild,
                     const Zeilenhaken& haken);
 
-// Renders every row of one frame from BildOben to BildUnten, without header or
-// labels: exactly the pixels the row-per-tick path sets.
+// BildBeginnen, then every row of the frame from BildOben to BildUnten without
+// header or labels: exactly the pixels the row-per-tick path sets. Bildzeile ends
+// back at BildOben.
 void BildBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild);
 
 } // namespace lk

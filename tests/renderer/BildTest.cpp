@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "geometry/Fehler.h"
+#include "renderer/Testszene.h"
+
+namespace lk {
+namespace {
+
+using BildTest = test::SzenenTest;
+
+// The full window of a client area 132 x 46 with text 2 pixels high: columns
+// 50..82, rows 12..36, a film 36 mm by 27.3 mm with its centre on pixel (66, 24).
+class KleinesBildTest : public test::SzenenTest {
+protected:
+    void Zeichnen()
+    {
+        p.AntwortGross = u'j';
+        k.Text.Zeilenhoehe = 2;
+        Aufbauen(132, 46);
+        ASSERT_EQ(lauf.BildLinks, 50);
+        ASSERT_EQ(lauf.BildRechts, 82);
+        ASSERT_EQ(lauf.BildOben, 12);
+        ASSERT_EQ(lauf.BildUnten, 36);
+        BildBerechnen(s, p, lauf, k, bild);
+    }
+};
+
+TEST_F(KleinesBildTest, RelativisticCameraSeesPortraitSkyMarkerLineAndCameraPatch)
+{
+    // Camera at −0.9 along x, portrait 12 x 9 entered at x = −7.29: it stands at
+    // −7.29 / 2.2942 = −3.1776, the floor 4.5 below the camera.
+    p.Vergroesserung = 0.05;
+    p.Portraitort = {-7.29, 0, 0};
+    Zeichnen();
+
+    // Centre: n = (1, 0, 0) stays (1, 0, 0) in the world's frame (n − u along x) and meets
+    // the front face at its centre, inside the flat block of 200: 0.245 * 200 = 49.
+    EXPECT_EQ(LiesPunkt(k, 66, 24), 49);
+    // Top left: n = (0.742, 0.534, −0.405) becomes (−0.229, 0.776, −0.588): light going down
+    // and away from the portrait came from the sky.
+    EXPECT_EQ(LiesPunkt(k, 50, 12), 0);
+    // Pixel (60, 26): n = (0.962, 0.260, 0.087) becomes (0.220, 0.924, 0.311) and meets the
+    // floor at (−3.1773, −13.365), beside the portrait and within 0.1 of its x: the white line.
+    EXPECT_EQ(LiesPunkt(k, 60, 26), 63);
+    // Its neighbours meet the floor at x = −2.617 and −3.657: squares, not the line.
+    EXPECT_NE(LiesPunkt(k, 59, 26), 63);
+    EXPECT_NE(LiesPunkt(k, 61, 26), 63);
+    // Bottom centre: n = (0.878, 0, 0.479) becomes (−0.046, 0, 0.999), nearly straight up from
+    // (0.208, 0, −4.5), inside the black patch under the camera (|x| < 0.654, |y| < 1.5).
+    EXPECT_EQ(LiesPunkt(k, 66, 36), 0);
+}
+
+TEST_F(KleinesBildTest, ClassicalCameraAtRestSeesPortraitSkyAndFloorSquares)
+{
+    // Nothing moves: a plain pinhole picture of the 72 x 54 portrait at x = −70 on a floor at −27.
+    p.AntwortRelativ = u'n';
+    p.AntwortKamera = u'n';
+    p.Portraitgeschwindigkeit = {0, 0, 0};
+    Zeichnen();
+
+    EXPECT_EQ(LiesPunkt(k, 66, 24), 49);
+    // Top left: the ray meets the portrait's plane at y = −50.4, beside the portrait, and goes up.
+    EXPECT_EQ(LiesPunkt(k, 50, 12), 0);
+    // Bottom row, film y −0.013636: the floor at x = −27 * 0.025 / 0.013636 = −49.5, in front of
+    // the portrait, so i = |(−49.5 − 100000) / 20| = 5002. Column 54 (film x −0.0135) meets it at
+    // y = −26.73, j = 5001: Karofarbe; column 58 (film x −0.009) at y = −17.82, j = 5000: Bodenfarbe.
+    EXPECT_EQ(LiesPunkt(k, 54, 36), 100);
+    EXPECT_EQ(LiesPunkt(k, 58, 36), 110);
+}
+
+TEST_F(BildTest, RowPerTickGivesTheHeadlessPixels)
+{
+    // Everything per pixel at once: sideways motion, Doppler, black and white, the camera turn.
+    p.AntwortKamera = u'n';
+    p.AntwortFarbig = u'n';
+    p.AntwortDoppler = u'j';
+    p.AntwortNachfuehren = u'j';
+    FlagsAusAntworten(p);
+    p.Portraitgeschwindigkeit = {0, 0.6, 0};
+    p.Portraitort = {-30, 15, 0};
+    p.Vergroesserung = 0.1;
+    const Parametersatz eingabe = p;
+
+    Aufbauen();
+    BildBerechnen(s, p, lauf, k, bild);
+    EXPECT_EQ(lauf.Bildzeile, lauf.BildOben);
+    const QImage ohneTakt = flaeche.Bild.copy();
+
+    p = eingabe;
+    Aufbauen();
+    ASSERT_NE(flaeche.Bild, ohneTakt) << "the set-up clears the picture";
+    int koepfe = 0, enden = 0;
+    const Zeilenhaken haken{[&] { ++koepfe; },
+                            [&] {
+                                ++enden;
+                                if (++lauf.Bildzeile > lauf.BildUnten)
+                                    lauf.Bildzeile = lauf.BildOben;
+                            }};
+    do {
+        if (lauf.Bildzeile == lauf.BildOben)
+            BildBeginnen(s, p);
+        ZeileBerechnen(s, p, lauf, k, bild, haken);
+    } while (lauf.Bildzeile != lauf.BildOben);
+
+    EXPECT_EQ(koepfe, 1);
+    EXPECT_EQ(enden, lauf.BildUnten - lauf.BildOben + 1);
+    EXPECT_EQ(flaeche.Bild, ohneTakt);
+}
+
+TEST_F(BildTest, WithoutARowEndTheRowStillAdvancesAndWraps)
+{
+    Aufbauen();
+    BildBeginnen(s, p);
+    lauf.Bildzeile = lauf.BildOben + 1;
+    ZeileBerechnen(s, p, lauf, k, bild, Zeilenhaken{});
+    EXPECT_EQ(lauf.Bildzeile, lauf.BildOben + 2);
+    lauf.Bildzeile = lauf.BildUnten;
+    ZeileBerechnen(s, p, lauf, k, bild, Zeilenhaken{});
+    EXPECT_EQ(lauf.Bildzeile, lauf.BildOben);
+}
+
+TEST_F(BildTest, ARelativeSpeedOfLightEndsTheRowBeforeAnyPixel)
+{
+    Aufbauen();
+    BildBeginnen(s, p);
+    s.Relativgeschwindigkeit = geometrie::Vektor(1, 0, 0);
+    EXPECT_THROW(ZeileBerechnen(s, p, lauf, k, bild, Zeilenhaken{}), GleitkommaFehler);
+}
+
+} // namespace
+} // namespace lk

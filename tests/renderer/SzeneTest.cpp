@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "geometry/Fehler.h"
+#include "renderer/Testszene.h"
+
+namespace lk {
+namespace {
+
+using test::SchreibeBmp;
+using test::SzenenTest;
+
+constexpr double GammaNullNeun = 2.2941573387056;  // 1 / √(1 − 0.81)
+
+void ErwarteVektor(const geometrie::TVektor& v, double x, double y, double z, const char* was)
+{
+    EXPECT_NEAR(v.X, x, 1e-9) << was;
+    EXPECT_NEAR(v.Y, y, 1e-9) << was;
+    EXPECT_NEAR(v.Z, z, 1e-9) << was;
+}
+
+using SzeneAufbauenTest = SzenenTest;
+
+TEST_F(SzeneAufbauenTest, DefaultSceneContractsPositionAndStepAlongTheMotion)
+{
+    lauf.Abgebrochen = true;
+    Aufbauen();
+
+    EXPECT_TRUE(s.KameraBewegt);
+    EXPECT_TRUE(s.Relativistisch);
+    ErwarteVektor(s.Gamma, GammaNullNeun, 1, 1, "Gamma");
+    EXPECT_NEAR(p.Portraitort.X, -30.5122926048, 1e-9);
+    EXPECT_EQ(p.Portraitort.Z, 0.0);
+    EXPECT_NEAR(p.deltax, 4.3588989435, 1e-9);
+    EXPECT_EQ(s.Anzeigeort.X, -70.0);
+    ErwarteVektor(s.Relativgeschwindigkeit, 0.9, 0, 0, "Relativgeschwindigkeit");
+    EXPECT_DOUBLE_EQ(s.Relativgeschwindigkeit.Betrag, 0.9);
+    ErwarteVektor(s.Kamerageschwindigkeit, -0.9, 0, 0, "Kamerageschwindigkeit");
+
+    // The 241 x 181 portrait at magnification 0.3.
+    EXPECT_DOUBLE_EQ(s.Portraitbreite, 72.0);
+    EXPECT_DOUBLE_EQ(s.Portraithoehe, 54.0);
+    ErwarteVektor(s.Quadermass, 10 / GammaNullNeun, 50, 54, "Quadermass");
+
+    // The floor rests in the world, centred under where the camera started, at the portrait's foot.
+    ErwarteVektor(s.Bodenflaeche.Mitte, 30.5122926048, 0, -27, "floor centre");
+    ErwarteVektor(s.Bodenflaeche.Achse1, 0, 1, 0, "floor Achse1");
+    ErwarteVektor(s.Bodenflaeche.Achse2, -1, 0, 0, "floor Achse2");
+    ErwarteVektor(s.Bodenflaeche.Normale, 0, 0, 1, "floor Normale");
+    EXPECT_DOUBLE_EQ(s.Bodenflaeche.Halbachse1, 100000.0);
+    EXPECT_DOUBLE_EQ(s.Bodenflaeche.Halbachse2, 200000.0);
+    EXPECT_EQ(s.Bodenflaeche.Farbe, 110);
+
+    EXPECT_EQ(s.Seitenfarbe, (geometrie::Seitenfarben{255, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(s.Karofarbe, 100);
+    EXPECT_EQ(s.Bodenfarbe, 110);
+    EXPECT_TRUE(k.Farben.Farbig);
+    EXPECT_EQ(k.Farben.Weiss, 63);
+    EXPECT_EQ(k.Farben.Schwarz, 0);
+    EXPECT_EQ(lauf.Bildzeile, lauf.BildOben);
+    EXPECT_FALSE(lauf.Abgebrochen);
+}
+
+TEST_F(SzeneAufbauenTest, MovingPortraitTakesItsOwnLorentzFactorsAndLeavesThePositionAlone)
+{
+    p.AntwortKamera = u'n';
+    p.Portraitgeschwindigkeit = {0, 0.6, 0};
+    p.Doppler = true;
+    Aufbauen();
+
+    ErwarteVektor(s.Gamma, 1, 1.25, 1, "Gamma");
+    EXPECT_EQ(p.Portraitort.X, -70.0);
+    EXPECT_EQ(p.deltax, 10.0);
+    ErwarteVektor(s.Relativgeschwindigkeit, 0, 0.6, 0, "Relativgeschwindigkeit");
+    EXPECT_DOUBLE_EQ(s.Dopplerwurzel, 0.8);
+    EXPECT_DOUBLE_EQ(s.Portraitbreite, 72.0 / 1.25);
+    ErwarteVektor(s.Quadermass, 10, 40, 54, "Quadermass");
+    ErwarteVektor(s.Bodenflaeche.Mitte, 0, 0, -27, "floor centre");
+}
+
+TEST_F(SzeneAufbauenTest, ContractionAlongBothAxesOfTheCameraMotion)
+{
+    p.Kamerageschwindigkeit = {-0.6, -0.6, 0};
+    p.Portraitort = {-70, -10, 5};
+    p.deltay = 2;
+    Aufbauen();
+
+    ErwarteVektor(s.Gamma, 1.25, 1.25, 1, "Gamma");
+    EXPECT_DOUBLE_EQ(p.Portraitort.X, -56.0);
+    EXPECT_DOUBLE_EQ(p.Portraitort.Y, -8.0);
+    EXPECT_EQ(p.Portraitort.Z, 5.0);
+    EXPECT_DOUBLE_EQ(p.deltax, 8.0);
+    EXPECT_DOUBLE_EQ(p.deltay, 1.6);
+    EXPECT_EQ(s.Anzeigeort.Y, -10.0);
+    ErwarteVektor(s.Bodenflaeche.Mitte, 56, 8, 5 - 27, "floor centre");
+}
+
+TEST_F(SzeneAufbauenTest, ClassicalSceneReadsTheOtherPortraitAndContractsNothing)
+{
+    SchreibeBmp(QStringLiteral("karmino.bmp"), test::Portraitdatei(801, 601));
+    p.AntwortRelativ = u'n';
+    Aufbauen();
+
+    EXPECT_FALSE(s.Relativistisch);
+    ErwarteVektor(s.Gamma, 1, 1, 1, "Gamma");
+    EXPECT_EQ(bild.LetzteSpalte, 800);
+    EXPECT_DOUBLE_EQ(s.Portraitbreite, 240.0);
+    EXPECT_DOUBLE_EQ(s.Portraithoehe, 180.0);
+    ErwarteVektor(s.Quadermass, 10, 50, 180, "Quadermass");
+    EXPECT_EQ(p.Portraitort.X, -70.0);
+    ErwarteVektor(s.Bodenflaeche.Mitte, 70, 0, -90, "floor centre");
+}
+
+TEST_F(SzeneAufbauenTest, PictureWindowAndFilmForEachSize)
+{
+    struct Fall {
+        const char* Name;
+        QChar Gross;
+        bool Einzelbild;
+        int Links, Rechts, Oben, Unten;
+    };
+    // Client area 800 wide, drawing area 578 high, text 15 high.
+    const Fall faelle[] = {
+        {"small", u'n', true, 320, 479, 233, 344},
+        {"large animation", u'j', false, 128, 671, 113, 464},
+        {"full window", u'j', true, 50, 750, 90, 568},
+        {"full window, English yes", u'y', true, 50, 750, 90, 568},
+    };
+    for (const Fall& f : faelle) {
+        p.AntwortGross = f.Gross;
+        p.Einzelbild = f.Einzelbild;
+        p.AntwortEinzelbild = f.Einzelbild ? u'j' : u'n';
+        p.Portraitort = {-70, 0, 0};
+        k.Text.Zeilenhoehe = 15;
+        Aufbauen(800, 578);
+        EXPECT_EQ(lauf.BildLinks, f.Links) << f.Name;
+        EXPECT_EQ(lauf.BildRechts, f.Rechts) << f.Name;
+        EXPECT_EQ(lauf.BildOben, f.Oben) << f.Name;
+        EXPECT_EQ(lauf.BildUnten, f.Unten) << f.Name;
+
+        // A film 36 mm wide, as high as the window's proportions ask, top row highest.
+        const double hoehe = 0.018 * (f.Unten - f.Oben + 1) / (f.Rechts - f.Links + 1);
+        EXPECT_DOUBLE_EQ(WeltX(k.Welt, f.Links), -0.018) << f.Name;
+        EXPECT_DOUBLE_EQ(WeltX(k.Welt, f.Rechts), 0.018) << f.Name;
+        EXPECT_DOUBLE_EQ(WeltY(k.Welt, f.Oben), hoehe) << f.Name;
+        EXPECT_DOUBLE_EQ(WeltY(k.Welt, f.Unten), -hoehe) << f.Name;
+    }
+}
+
+TEST_F(SzeneAufbauenTest, AnimationsNumberTheirFramesFromStartnummer)
+{
+    p.Startnummer = 7;
+    p.Bildnummer = 3;
+    Aufbauen();
+    EXPECT_EQ(p.Bildnummer, 3) << "single pictures go on counting";
+
+    p.AntwortEinzelbild = u'n';
+    p.Einzelbild = false;
+    Aufbauen();
+    EXPECT_EQ(p.Bildnummer, 7);
+}
+
+TEST_F(SzeneAufbauenTest, SpeedsOfLightAreRefusedBeforeAnyRowIsDrawn)
+{
+    struct Fall {
+        const char* Name;
+        QChar Relativ;
+        Wert3 V;
+        bool Wirft;
+    };
+    const Fall faelle[] = {
+        {"component of 1", u'j', {-1.0, 0, 0}, true},
+        {"component beyond 1", u'j', {0, 0, 1.2}, true},
+        {"each component below 1, the speed above", u'j', {-0.8, 0.8, 0}, true},
+        {"classical pictures know no Lorentz factor", u'n', {-0.8, 0.8, 0}, false},
+    };
+    for (const Fall& f : faelle) {
+        Standardwerte(p, lauf, bild);
+        p.AntwortRelativ = f.Relativ;
+        p.Kamerageschwindigkeit = f.V;
+        if (f.Wirft)
+            EXPECT_THROW(Aufbauen(), GleitkommaFehler) << f.Name;
+        else
+            EXPECT_NO_THROW(Aufbauen()) << f.Name;
+    }
+}
+
+TEST_F(SzeneAufbauenTest, ARefusedPortraitStopsTheStartNamingFileAndReason)
+{
+    test::BmpDatei vierBit = test::Portraitdatei();
+    vierBit.Bits = 4;
+    SchreibeBmp(QStringLiteral("vestrand.bmp"), vierBit);
+    try {
+        Aufbauen();
+        ADD_FAILURE() << "started with a 4-bit portrait";
+    } catch (const DateiFehler& e) {
+        EXPECT_NE(e.Datei().find("vestrand.bmp"), std::string::npos) << e.what();
+        EXPECT_NE(e.Grund().find("bits per pixel"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(SzeneAufbauenTest, AWindowTooSmallForAFullPictureIsRefused)
+{
+    p.AntwortGross = u'j';
+    k.Text.Zeilenhoehe = 15;
+    EXPECT_THROW(Aufbauen(100, 400), GleitkommaFehler);
+}
+
+} // namespace
+} // namespace lk
