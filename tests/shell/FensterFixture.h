@@ -11,15 +11,14 @@
 #include <memory>
 
 #include "flow/Programm.h"
+#include "flow/Programmstart.h"
 #include "shell/Bildanzeige.h"
 #include "shell/Grundfenster.h"
 
 namespace lk::test {
 
 inline const QString Programmpfad = QStringLiteral("/opt/lk/bin/lorentzkamera");
-inline const QString Starttext = QStringLiteral(
-    "Lorentzkamera & & What a camera sees at nearly the speed of light & A teaching program by the Lorentzkamera "
-    "developers");
+inline const QString Starttext = Informationstext();
 
 class FensterFixture : public ::testing::Test {
 protected:
