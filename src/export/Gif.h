@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "export/Lzw.h"
+
 namespace lk::gif {
 
 // 256 entries of (red, green, blue).
@@ -19,18 +21,22 @@ using Pixelquelle = std::function<std::uint8_t(int x, int y)>;
 inline constexpr int GroessteBreite = 1280;
 inline constexpr int GroessteHoehe = 1024;
 
-// Writer state: set afresh for each file; the hash table lives here so that
-// writing a file allocates nothing beyond one row.
+// Writer state: set afresh for each file. The row, the hash table and the
+// sub-blocks live here, so the pixels of a file need no buffers of their own.
 struct GifSchreiber {
     Farbtabelle Farben{};
     Pixelquelle Quelle;
-    // (the coder's state follows)
+    std::array<std::uint8_t, GroessteBreite> Zeile{};
+    LzwKodierer Lzw;
+    Bitpacker Bits;
+    Blockpuffer Bloecke;
 };
 
 // Writes the rectangle (inclusive corners; wider than 1280 or higher than 1024
 // is cut) with Farben and Quelle. The file appears only when complete; an older
 // file of that name survives a failure. Throws DateiFehler naming the file and the
-// reason, std::invalid_argument for an empty or inverted rectangle.
+// reason, std::invalid_argument for an empty or inverted rectangle (before any
+// file is touched); an exception from Quelle passes through.
 void GifSchreiben(GifSchreiber& s, const std::string& name, int links, int oben, int rechts, int unten);
 
 } // namespace lk::gif
