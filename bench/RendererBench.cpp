@@ -8,27 +8,12 @@
 
 #include <memory>
 
-#include "kernel/Oberflaeche.h"
+#include "renderer/Festfenster.h"
 #include "renderer/Szene.h"
 
 namespace {
 
 using namespace lk;
-
-class BenchFenster : public Oberflaeche {
-public:
-    BenchFenster(int breite, int hoehe) : breite_(breite), hoehe_(hoehe) {}
-    int Grafikbreite() const override { return breite_; }
-    int Grafikhoehe() const override { return hoehe_; }
-    void StringEingabe(const QString&, QString&) override {}
-    bool EingabeSichtbar() const override { return false; }
-    void ZeigeTextdatei(const QString&, int) override {}
-    void Meldung(const QString&) override {}
-
-private:
-    int breite_;
-    int hoehe_;
-};
 
 // A 241 x 181 grey portrait with some texture, as an 8-bit BMP.
 void SchreibePortrait(const QString& name)
@@ -80,7 +65,7 @@ std::unique_ptr<Zustand> Vorbereiten(int breite, int hoehe, Bildart art)
         p.Portraitgeschwindigkeit = {0, 0.6, 0};
     }
     FlagsAusAntworten(p);
-    SzeneAufbauen(l->Szenerie, p, l->Lauf, l->Kern, l->Portrait, BenchFenster(fensterbreite, fensterhoehe));
+    SzeneAufbauen(l->Szenerie, p, l->Lauf, l->Kern, l->Portrait, Festfenster(fensterbreite, fensterhoehe));
     return l;
 }
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "kernel/Oberflaeche.h"
+#include "renderer/Festfenster.h"
 #include "kernel/Zeichenkern.h"
 #include "renderer/Parametersatz.h"
 #include "renderer/Portraitbild.h"
@@ -95,21 +95,6 @@ inline BmpDatei Portraitdatei(int breite = 241, int hoehe = 181)
     return b;
 }
 
-class TestFenster : public Oberflaeche {
-public:
-    TestFenster(int breite, int hoehe) : breite_(breite), hoehe_(hoehe) {}
-    int Grafikbreite() const override { return breite_; }
-    int Grafikhoehe() const override { return hoehe_; }
-    void StringEingabe(const QString&, QString&) override {}
-    bool EingabeSichtbar() const override { return false; }
-    void ZeigeTextdatei(const QString&, int) override {}
-    void Meldung(const QString&) override {}
-
-private:
-    int breite_;
-    int hoehe_;
-};
-
 // A fresh program state on a surface the size of the window, working in a
 // temporary directory that holds both portraits.
 class SzenenTest : public ::testing::Test {
@@ -136,7 +121,7 @@ protected:
 
     void Aufbauen(int breite = Fensterbreite, int hoehe = Fensterhoehe)
     {
-        const TestFenster fenster(breite, hoehe);
+        const Festfenster fenster(breite, hoehe);
         SzeneAufbauen(s, p, lauf, k, bild, fenster);
     }
 

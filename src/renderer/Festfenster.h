@@ -1,0 +1,26 @@
+#pragma once
+// A window of fixed size that asks nothing: what a scene needs of the window when
+// frames are rendered without one.
+
+#include "kernel/Oberflaeche.h"
+
+namespace lk {
+
+class Festfenster : public Oberflaeche {
+public:
+    // breite: client width; hoehe: drawing-area height (client height less the status bar).
+    Festfenster(int breite, int hoehe) : breite_(breite), hoehe_(hoehe) {}
+
+    int Grafikbreite() const override { return breite_; }
+    int Grafikhoehe() const override { return hoehe_; }
+    void StringEingabe(const QString&, QString&) override {}
+    bool EingabeSichtbar() const override { return false; }
+    void ZeigeTextdatei(const QString&, int) override {}
+    void Meldung(const QString&) override {}
+
+private:
+    int breite_;
+    int hoehe_;
+};
+
+} // namespace lk
