@@ -6,8 +6,6 @@ namespace lk {
 
 namespace {
 
-constexpr char16_t Escape = 27;
-
 // The label that names the coordinate a frame shows.
 QString Ortsbeschriftung(const QString& achse, const QString& wert) { return achse + " = " + wert + " m"; }
 
@@ -36,14 +34,15 @@ void BildAbschliessen(Programm& p)
     lauf.Panel2Text.clear();
 }
 
-} // namespace
-
+// Anzeigeort as the header writes it: each component in the format 2.2.
 void OrtstexteSetzen(Ablaufzustand& ablauf, const Wert3& anzeigeort)
 {
     ablauf.OrtText[0] = ZahlAlsText(anzeigeort.X, 2.2);
     ablauf.OrtText[1] = ZahlAlsText(anzeigeort.Y, 2.2);
     ablauf.OrtText[2] = ZahlAlsText(anzeigeort.Z, 2.2);
 }
+
+} // namespace
 
 Kopftexte KopftexteBilden(const Programm& p)
 {
@@ -119,7 +118,7 @@ void Zeilenende(Programm& p)
     Laufzustand& lauf = p.Lauf;
     ++lauf.Bildzeile;
     // One key per row; anything but ESC is dropped.
-    if (TasteGedrueckt(p.Tasten) && LiesTaste(p.Tasten) == Escape)
+    if (TasteGedrueckt(p.Tasten) && LiesTaste(p.Tasten) == TasteEsc)
         lauf.Abgebrochen = true;
     if (!lauf.Abgebrochen && lauf.Bildzeile > lauf.BildUnten)
         BildAbschliessen(p);

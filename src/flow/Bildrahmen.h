@@ -25,8 +25,6 @@ struct Beschriftung {
     QString Text;
 };
 
-// Anzeigeort as the header writes it: each component in the format 2.2.
-void OrtstexteSetzen(Ablaufzustand& ablauf, const Wert3& anzeigeort);
 Kopftexte KopftexteBilden(const Programm& p);
 
 // "x = ..." and/or "y = ..." by the direction of the relative velocity, from OrtText.

@@ -1,16 +1,15 @@
 #include "Eingabe.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace lk {
 
 namespace {
-
-// The bell: written at the text cursor after an answer that is no number.
-const QString Klingel = QString(QChar(7));
 
 bool IstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -105,6 +104,36 @@ int Dezimal(Leser& l, int& wert)
     return 0;
 }
 
+// Whether a number that from_chars found out of range lies beyond the largest
+// value rather than below the smallest: the decimal exponent of its first
+// significant digit decides ("123.4e5" 7, "0.05" -2).
+bool Zugross(std::string_view zahl)
+{
+    const std::size_t e = zahl.find_first_of("eE");
+    const std::string_view mantisse = zahl.substr(0, e);
+    const std::size_t erste = mantisse.find_first_of("123456789");
+    // Zero is in range whatever its exponent.
+    if (erste == std::string_view::npos)
+        return false;
+    const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+    const long long stelle = erste < punkt ? static_cast<long long>(punkt - erste) - 1
+                                           : -static_cast<long long>(erste - punkt);
+
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view teil = zahl.substr(e + 1);
+        const bool negativ = !teil.empty() && teil.front() == '-';
+        if (!teil.empty() && (teil.front() == '-' || teil.front() == '+'))
+            teil.remove_prefix(1);
+        // Saturated far beyond any range, so that no digit string overflows it.
+        for (const char ziffer : teil)
+            exponent = std::min(exponent * 10 + (ziffer - '0'), 1'000'000'000LL);
+        if (negativ)
+            exponent = -exponent;
+    }
+    return stelle + exponent > 0;
+}
+
 } // namespace
 
 void TextZuInteger(const QString& text, int& wert, int& fehlerposition)
@@ -159,15 +188,26 @@ void TextZuReal(const QString& text, double& wert, int& fehlerposition)
     QByteArray zahl = text.mid(anfang).toLatin1();
     if (zahl.startsWith('+'))
         zahl.remove(0, 1);
+    const std::string_view ziffern(zahl.constData(), static_cast<std::size_t>(zahl.size()));
     long double erweitert = 0;
-    const auto ergebnis = std::from_chars(zahl.constData(), zahl.constData() + zahl.size(), erweitert);
+    const auto ergebnis = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), erweitert);
+    // from_chars reports underflow as out of range too: a number too small for
+    // any type is 0, kept with its sign.
+    const bool unterlauf = ergebnis.ec == std::errc::result_out_of_range && !Zugross(ziffern);
+    if (unterlauf)
+        erweitert = zahl.startsWith('-') ? -0.0L : 0.0L;
     // Beyond the range of a double the number is not taken: its last character is the one too many.
-    if (ergebnis.ec != std::errc() || std::fabs(erweitert) > static_cast<long double>(DBL_MAX)) {
+    if ((ergebnis.ec != std::errc() && !unterlauf) || std::fabs(erweitert) > static_cast<long double>(DBL_MAX)) {
         fehlerposition = static_cast<int>(text.size());
         return;
     }
     wert = static_cast<double>(erweitert);
     fehlerposition = 0;
+}
+
+void Klingeln(Zeichenkern& k, const Oberflaeche& fenster)
+{
+    Schreibe(k, QString(QChar(7)), fenster.Grafikbreite());
 }
 
 void ZeichenEingabe(Oberflaeche& fenster, const QString& frage, QChar& zeichen)
@@ -189,7 +229,7 @@ void RealEingabe(Oberflaeche& fenster, Zeichenkern& k, const QString& frage, QSt
         TextZuReal(punkt, wert, fehlerposition);
         if (fehlerposition == 0)
             return;
-        Schreibe(k, Klingel, fenster.Grafikbreite());
+        Klingeln(k, fenster);
     }
 }
 
@@ -201,7 +241,7 @@ void IntegerEingabe(Oberflaeche& fenster, Zeichenkern& k, const QString& frage, 
         TextZuInteger(antwort, wert, fehlerposition);
         if (fehlerposition == 0)
             return;
-        Schreibe(k, Klingel, fenster.Grafikbreite());
+        Klingeln(k, fenster);
     }
 }
 

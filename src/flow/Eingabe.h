@@ -16,8 +16,12 @@ namespace lk {
 // (past the end when the text stops too early; 1 for an empty text).
 void TextZuInteger(const QString& text, int& wert, int& fehlerposition);
 // Leading blanks, optional sign, digits with an optional decimal point, optional
-// exponent. Nothing may follow; commas are not taken here.
+// exponent. Nothing may follow; commas are not taken here. A number beyond the
+// range of a double is refused; one too small for it becomes 0.
 void TextZuReal(const QString& text, double& wert, int& fehlerposition);
+
+// The bell (code 7), written at the text cursor after an answer that is refused.
+void Klingeln(Zeichenkern& k, const Oberflaeche& fenster);
 
 // One letter: the last character of the confirmed answer (the preset when empty).
 void ZeichenEingabe(Oberflaeche& fenster, const QString& frage, QChar& zeichen);

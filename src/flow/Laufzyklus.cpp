@@ -1,5 +1,7 @@
 #include "Laufzyklus.h"
 
+#include <QScopeGuard>
+
 namespace lk {
 
 QString Fenstertitel(const Laufzustand& lauf)
@@ -13,10 +15,7 @@ void StartBefehl(Laufzustand& lauf)
 {
     // Ticks from the prompts' nested message loops must not step while the start hook asks.
     lauf.SchrittFreigabe = false;
-    struct Freigabe {
-        Laufzustand& lauf;
-        ~Freigabe() { lauf.SchrittFreigabe = true; }
-    } freigabe{lauf};
+    const auto freigabe = qScopeGuard([&lauf] { lauf.SchrittFreigabe = true; });
     lauf.StartProzedur();
 }
 

@@ -45,6 +45,12 @@ void Anhalten(Laufzustand& lauf)
     lauf.Panel3Text.clear();
 }
 
+// The frame header and the row end, as the renderer calls them.
+Zeilenhaken Rahmenhaken(Programm& p)
+{
+    return {[&p] { Bildkopf(p); }, [&p] { Zeilenende(p); }};
+}
+
 // The frame is done: the portrait moves on by one step, single pictures too.
 void BildBeenden(Programm& p)
 {
@@ -104,11 +110,6 @@ void Rechenschritt(Programm& p, Oberflaeche& fenster)
         Zeilenschritt(p);
     else
         Sprachwahl(p, fenster);
-}
-
-Zeilenhaken Rahmenhaken(Programm& p)
-{
-    return {[&p] { Bildkopf(p); }, [&p] { Zeilenende(p); }};
 }
 
 void HakenEinsetzen(Programm& p, Oberflaeche& fenster)

@@ -13,9 +13,6 @@ namespace lk {
 // both panels empty) and is rethrown for the window to report once.
 void Rechenschritt(Programm& p, Oberflaeche& fenster);
 
-// The frame header and the row end, as the renderer calls them.
-Zeilenhaken Rahmenhaken(Programm& p);
-
 // StartProzedur := Parametereingabe, SchrittProzedur := Rechenschritt.
 void HakenEinsetzen(Programm& p, Oberflaeche& fenster);
 

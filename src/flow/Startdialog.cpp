@@ -8,14 +8,6 @@ namespace lk {
 
 namespace {
 
-const Textpaar TextUeberlicht{{
-    QString(),
-    QStringLiteral("Die Geschwindigkeit %1 ist nicht kleiner als die Lichtgeschwindigkeit.\n"
-                   "Bitte vx, vy und vz so wählen, dass vx² + vy² + vz² < 1 ist."),
-    QStringLiteral("The speed %1 is not less than the speed of light.\n"
-                   "Please choose vx, vy and vz so that vx² + vy² + vz² < 1."),
-}};
-
 // Any letter is taken; only a yes letter counts as yes.
 bool JaFrage(Oberflaeche& fenster, const QString& frage, QChar& antwort)
 {
@@ -39,7 +31,7 @@ void KomponenteEingeben(Oberflaeche& fenster, Zeichenkern& k, const QString& fra
         RealEingabe(fenster, k, frage, antwort, wert);
         if (std::fabs(wert) < 1)
             return;
-        Schreibe(k, QString(QChar(7)), fenster.Grafikbreite());
+        Klingeln(k, fenster);
     }
 }
 
@@ -58,7 +50,7 @@ void GeschwindigkeitEingeben(Programm& p, Oberflaeche& fenster, Wert3& v)
         const double betrag = geometrie::Vektor(v.X, v.Y, v.Z).Betrag;
         if (betrag < 1)
             return;
-        fenster.Meldung(TextUeberlicht[s].arg(betrag));
+        fenster.Meldung(t.TextUeberlicht[s].arg(betrag));
     }
 }
 
@@ -140,7 +132,7 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
     SzeneAufbauen(p.Szenerie, par, lauf, p.Kern, p.Portrait, fenster);
     // Keys typed before this calculation (the one that closed the introductory
     // text, say) are not meant for it: an old ESC would stop it at its first row.
-    p.Tasten.Inhalt.clear();
+    TastenpufferLeeren(p.Tasten);
     lauf.Phasentext = par.Text.TextErzeugung[lauf.Sprache];
 }
 
@@ -151,8 +143,9 @@ void Parametereingabe(Programm& p, Oberflaeche& fenster)
     try {
         Erfragen(p, fenster);
     } catch (...) {
-        // A scene half set up is no calculation to go on with.
+        // A scene half set up is no calculation to go on with, nor a phase to name.
         p.Lauf.BerechnungLaeuft = false;
+        p.Lauf.Phasentext.clear();
         throw;
     }
 }

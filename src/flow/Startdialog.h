@@ -9,7 +9,8 @@ namespace lk {
 
 // Leaves BerechnungLaeuft true and Bildzeile at BildOben, so that the next tick
 // starts the first frame, with the key buffer emptied. When the scene cannot be
-// set up the error reaches the caller and no calculation runs.
+// set up the error reaches the caller, no calculation runs and the caption names
+// no phase.
 void Parametereingabe(Programm& p, Oberflaeche& fenster);
 
 } // namespace lk

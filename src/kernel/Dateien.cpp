@@ -49,4 +49,9 @@ std::string Dateiname(const QString& name)
     return QFile::encodeName(name).toStdString();
 }
 
+DateiFehler DateifehlerFuer(const QString& name, const QString& grund)
+{
+    return DateiFehler(name.toStdString(), grund.toStdString());
+}
+
 } // namespace lk

@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+#include "geometry/Fehler.h"
+
 namespace lk {
 
 // The data file name in the working directory when it is there, else in the
@@ -19,5 +21,8 @@ QString TextAusBytes(const QByteArray& bytes);
 
 // File name in the form the operating system takes.
 std::string Dateiname(const QString& name);
+
+// The error for a file that could not be read or written, naming it and the reason.
+DateiFehler DateifehlerFuer(const QString& name, const QString& grund);
 
 } // namespace lk

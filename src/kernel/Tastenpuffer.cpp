@@ -24,4 +24,9 @@ char16_t LiesTaste(Tastenpuffer& puffer)
     return code;
 }
 
+void TastenpufferLeeren(Tastenpuffer& puffer)
+{
+    puffer.Inhalt.clear();
+}
+
 } // namespace lk

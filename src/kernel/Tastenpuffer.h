@@ -5,6 +5,9 @@
 
 namespace lk {
 
+// ESC: the key that stops a calculation.
+inline constexpr char16_t TasteEsc = 27;
+
 struct Tastenpuffer {
     static constexpr int Groesse = 255;
     QString Inhalt;
@@ -16,5 +19,7 @@ void TasteAnhaengen(Tastenpuffer& puffer, char16_t code);
 bool TasteGedrueckt(const Tastenpuffer& puffer);
 // The oldest key, removed from the buffer; code 0 when the buffer is empty.
 char16_t LiesTaste(Tastenpuffer& puffer);
+// Drops every waiting key.
+void TastenpufferLeeren(Tastenpuffer& puffer);
 
 } // namespace lk

@@ -76,6 +76,10 @@ void TexteSetzen(Texte& t)
     t.TextBerechnung = Paar(QStringLiteral(" Berechnung des Bildes "),
                             QStringLiteral(" Calculation of the picture "));
     t.TextAbgebrochen = Paar(QStringLiteral(" Berechnung abgebrochen "), QStringLiteral(" Calculation stopped"));
+    t.TextUeberlicht = Paar(QStringLiteral("Die Geschwindigkeit %1 ist nicht kleiner als die Lichtgeschwindigkeit.\n"
+                                           "Bitte vx, vy und vz so wählen, dass vx² + vy² + vz² < 1 ist."),
+                            QStringLiteral("The speed %1 is not less than the speed of light.\n"
+                                           "Please choose vx, vy and vz so that vx² + vy² + vz² < 1."));
 }
 
 void FlagsAusAntworten(Parametersatz& p)

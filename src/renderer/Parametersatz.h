@@ -24,6 +24,7 @@ struct Texte {
         TextVx, TextVy, TextVz, TextPortraitgeschw, TextBildname, TextErzeugung, TextRelDarst, TextMitKamera,
         TextMitPortrait, TextKlassDarst, TextGeschwVektor, TextAbbruchESC, TextMittelpunkt, TextBerechnung,
         TextAbgebrochen;
+    Textpaar TextUeberlicht;  // %1: the speed that was refused
 };
 
 // Prompts with one text for both languages.

@@ -14,22 +14,29 @@
 
 #include "Bildanzeige.h"
 #include "Grundfenster.h"
-#include "geometry/Fehler.h"
 #include "kernel/Dateien.h"
 
 namespace {
 
 constexpr int Stammlaenge = 7;  // characters of the program name in a proposal
 
-[[noreturn]] void Dateifehler(const QString& name, const QString& grund)
-{
-    throw lk::DateiFehler(name.toStdString(), grund.toStdString());
-}
-
 // The part of bild inside r; nothing is made up beyond its edges.
 QImage Ausschnitt(const QImage& bild, const QRect& r)
 {
     return bild.copy(r & bild.rect());
+}
+
+// On a monochrome surface the pixels in bereich become black or white, as every
+// colour drawn on it does.
+void Angleichen(lk::Flaeche& f, const QRect& bereich)
+{
+    if (!f.Monochrom)
+        return;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(f.Bild.scanLine(y));
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            zeile[x] = lk::Flaechenfarbe(f, zeile[x]);
+    }
 }
 
 } // namespace
@@ -52,13 +59,7 @@ void ZeichneBild(lk::Flaeche& ziel, const QImage& bild, QPoint ort)
         QPainter maler(&ziel.Bild);
         maler.drawImage(ort, bild);
     }
-    if (ziel.Monochrom) {
-        for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-            QRgb* zeile = reinterpret_cast<QRgb*>(ziel.Bild.scanLine(y));
-            for (int x = bereich.left(); x <= bereich.right(); ++x)
-                zeile[x] = lk::Flaechenfarbe(ziel, zeile[x]);
-        }
-    }
+    Angleichen(ziel, bereich);
     lk::MarkiereGeaendert(ziel, bereich);
 }
 
@@ -67,12 +68,12 @@ void SpeichereBmp(const QImage& bild, const QString& name)
     // Written aside and renamed at the end: a failed save leaves an older file whole.
     QSaveFile datei(name);
     if (!datei.open(QIODevice::WriteOnly))
-        Dateifehler(name, datei.errorString());
+        throw lk::DateifehlerFuer(name, datei.errorString());
     QImageWriter schreiber(&datei, "bmp");
     if (!schreiber.write(bild))
-        Dateifehler(name, schreiber.errorString());
+        throw lk::DateifehlerFuer(name, schreiber.errorString());
     if (!datei.commit())
-        Dateifehler(name, datei.errorString());
+        throw lk::DateifehlerFuer(name, datei.errorString());
 }
 
 QImage LadeBmp(const QString& name)
@@ -81,7 +82,7 @@ QImage LadeBmp(const QString& name)
     leser.setAutoDetectImageFormat(false);
     QImage bild = leser.read();
     if (bild.isNull())
-        Dateifehler(name, leser.errorString());
+        throw lk::DateifehlerFuer(name, leser.errorString());
     return bild;
 }
 
@@ -152,31 +153,19 @@ void TGrundfenster::BMP2ClpbrdClick()
 }
 
 // The clipboard is fetched on this command alone: a fetch on every paint would
-// overwrite a running calculation's rows.
+// overwrite a running calculation's rows. The command is offered only in bitmap
+// mode once the program has filled the clipboard.
 void TGrundfenster::ClpBrd2BMPClick()
 {
-    ZwischenablageInBild();
-}
-
-void TGrundfenster::ZwischenablageInBild()
-{
-    if (!ClipboardGefuellt)
-        return;
     const QImage bild = QGuiApplication::clipboard()->image();
     // Another program may have replaced the picture: the current one stays.
     if (bild.isNull()) {
         P.Lauf.Panel2Text = Sprachtext(" Die Zwischenablage enthält kein Bild ", " The clipboard holds no picture ");
         return;
     }
-    const QFont schrift = P.Kern.Zeichenflaeche->Schrift;
     Grafikbitmap.Bild = bild.convertToFormat(QImage::Format_RGB32);
+    Angleichen(Grafikbitmap, Grafikbitmap.Bild.rect());
     lk::MarkiereGeaendert(Grafikbitmap, Grafikbitmap.Bild.rect());
-    if (BitmapModus) {
-        P.Kern.Zeichenflaeche = &Grafikbitmap;
-        Grafikbitmap.Schrift = schrift;
-        return;
-    }
-    ZeichneBild(Fensterflaeche, Ausschnitt(Grafikbitmap.Bild, Klient->rect()), QPoint(0, 0));
 }
 
 void TGrundfenster::GrafikspeichernClick()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
@@ -81,10 +82,13 @@ TGrundfenster::TGrundfenster(lk::Programm& programm, QWidget* parent)
     ErzeugeDialoge();
 }
 
-// The surfaces die with the window; nothing may draw on them afterwards.
+// The surfaces and the window die here, the program lives on: nothing may draw
+// on them or call into the window afterwards.
 TGrundfenster::~TGrundfenster()
 {
     P.Kern.Zeichenflaeche = nullptr;
+    P.Lauf.StartProzedur = [] {};
+    P.Lauf.SchrittProzedur = [] {};
 }
 
 // --- Construction ------------------------------------------------------------
@@ -333,10 +337,7 @@ void TGrundfenster::Geschuetzt(const std::function<void()>& handlung)
 void TGrundfenster::Warne(const QString& ueberschrift, const QString& text)
 {
     MeldungOffen = true;
-    struct Schliessen {
-        bool& offen;
-        ~Schliessen() { offen = false; }
-    } schliessen{MeldungOffen};
+    const auto geschlossen = qScopeGuard([this] { MeldungOffen = false; });
     Warnung(ueberschrift, text);
 }
 

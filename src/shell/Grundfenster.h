@@ -85,7 +85,6 @@ private:
     // Graphic commands.
     void BitmapEinschalten();
     void BitmapAusschalten();
-    void ZwischenablageInBild();
     QImage SichtbaresBild() const;
 
     // Information box and text viewer.

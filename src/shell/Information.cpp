@@ -9,7 +9,6 @@
 
 #include "Bildanzeige.h"
 #include "Grundfenster.h"
-#include "geometry/Fehler.h"
 #include "kernel/Dateien.h"
 
 namespace {
@@ -45,10 +44,10 @@ QStringList Textdateizeilen(const QString& name)
 {
     QFile datei(name);
     if (!datei.open(QIODevice::ReadOnly))
-        throw lk::DateiFehler(name.toStdString(), datei.errorString().toStdString());
+        throw lk::DateifehlerFuer(name, datei.errorString());
     const QByteArray bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
-        throw lk::DateiFehler(name.toStdString(), datei.errorString().toStdString());
+        throw lk::DateifehlerFuer(name, datei.errorString());
     QStringList zeilen = lk::TextAusBytes(bytes).split(QLatin1Char('\n'));
     // The end of the last line starts no further line.
     if (zeilen.last().isEmpty())

@@ -3,10 +3,11 @@
 #include <QKeyEvent>
 #include <iterator>
 
+#include "kernel/Tastenpuffer.h"
+
 namespace {
 
 constexpr char16_t Enter = 23;
-constexpr char16_t Escape = 27;
 
 // Special keys that produce no character, in the order of their codes from 13 on.
 constexpr Qt::Key Sondertasten[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Home,
@@ -27,7 +28,7 @@ Tastendruck Tastencode(const QKeyEvent& taste)
         return {Enter, true};
     // Some platforms send Escape without its character.
     if (key == Qt::Key_Escape)
-        return {Escape, true};
+        return {lk::TasteEsc, true};
     if (taste.text().isEmpty())
         return {};
     return {taste.text().front().unicode(), true};

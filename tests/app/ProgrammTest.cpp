@@ -3,7 +3,6 @@
 // single large picture computed row by row, shown and written as a GIF file.
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "flow/Ablaufumgebung.h"
 #include "flow/Programmstart.h"
 #include "flow/Startdialog.h"
+#include "shell/Dialogbeantworter.h"
 #include "shell/EingabeDialog.h"
 #include "shell/Grundfenster.h"
 
@@ -67,13 +67,9 @@ std::string Zeilen(const QStringList& liste)
 // Answers the input dialog from inside its modal loop as a user would. A tick
 // comes first, since the timer keeps firing while a prompt waits; then the answer
 // is typed over the selected preset and "OK" clicked, or Enter confirms the preset.
-class Benutzer : public QObject {
+class Benutzer {
 public:
-    Benutzer(TGrundfenster& fenster, std::function<void()> tick) : fenster_(fenster), tick_(std::move(tick))
-    {
-        connect(&takt_, &QTimer::timeout, this, [this] { Weiter(); });
-        takt_.start(5);
-    }
+    Benutzer(TGrundfenster& fenster, std::function<void()> tick) : fenster_(fenster), tick_(std::move(tick)) {}
 
     void Antworte(const std::vector<Dialogschritt>& schritte)
     {
@@ -88,42 +84,36 @@ public:
     QStringList Fragen, Panels, Titel;
 
 private:
-    void Weiter()
+    void Beantworte(TEingabeDialog& dialog)
     {
-        auto* dialog = qobject_cast<TEingabeDialog*>(QApplication::activeModalWidget());
-        if (beschaeftigt_ || !dialog || !dialog->isVisible())
-            return;
-        beschaeftigt_ = true;
         tick_();
-        Fragen << dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        Fragen << dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text();
         Panels << fenster_.findChild<QLabel*>(QStringLiteral("Panel2"))->text();
         Titel << fenster_.windowTitle();
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("Edit"));
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("Edit"));
         if (naechster_ < skript_.size()) {
             const std::optional<QString>& antwort = skript_[naechster_++].Antwort;
             if (antwort) {
                 QTest::keyClicks(edit, *antwort);
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
             } else {
                 QTest::keyClick(edit, Qt::Key_Return);
             }
         } else if (Fragen.size() > 3 * static_cast<qsizetype>(skript_.size())) {
             // A prompt that keeps coming back would never let the test end.
             ADD_FAILURE() << "endless prompts";
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("EscBtn")), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("EscBtn")), Qt::LeftButton);
         } else {
             ADD_FAILURE() << "unexpected prompt: " << Fragen.last().toStdString();
             QTest::keyClick(edit, Qt::Key_Return);
         }
-        beschaeftigt_ = false;
     }
 
     TGrundfenster& fenster_;
     std::function<void()> tick_;
     std::vector<Dialogschritt> skript_;
     std::size_t naechster_ = 0;
-    bool beschaeftigt_ = false;
-    QTimer takt_;
+    Dialogbeantworter dialog_{[this](TEingabeDialog& d) { Beantworte(d); }};
 };
 
 // A working directory of its own holding the shipped portraits and texts.

@@ -187,7 +187,7 @@ TEST_F(Rechenschritt, EscapeStopsTheCalculationWhenItIsTakenFromTheBuffer)
         Ticken();
     TasteAnhaengen(p.Tasten, u'a');
     TasteAnhaengen(p.Tasten, u'b');
-    TasteAnhaengen(p.Tasten, 27);
+    TasteAnhaengen(p.Tasten, TasteEsc);
     Ticken();
     Ticken();
     EXPECT_TRUE(p.Lauf.BerechnungLaeuft);
@@ -211,7 +211,7 @@ TEST_F(Rechenschritt, EscapeOnTheLastRowLeavesTheFrameUnlabelledAndUnsavedButAdv
         Ticken();
     ASSERT_EQ(p.Lauf.Bildzeile, p.Lauf.BildUnten);
     const QRect beschriftung = Beschriftungsflaeche(p).translated(p.Lauf.BildLinks, p.Lauf.BildOben);
-    TasteAnhaengen(p.Tasten, 27);
+    TasteAnhaengen(p.Tasten, TasteEsc);
     Ticken();
 
     EXPECT_FALSE(p.Lauf.BerechnungLaeuft);

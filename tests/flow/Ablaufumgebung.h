@@ -1,8 +1,7 @@
 #pragma once
-// What the program-flow tests share: a window that answers the prompts from a
-// script and records what it was asked, a whole program state drawing on a
-// surface in a temporary working directory with the shipped portraits and texts,
-// a tick driver, and a GIF reader.
+// What the program-flow tests share: the script window, a whole program state
+// drawing on a surface in a temporary working directory with the shipped
+// portraits and texts, a tick driver, and a GIF reader.
 
 #include <QDir>
 #include <QFile>
@@ -11,101 +10,16 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-#include <optional>
 #include <vector>
 
+#include "Skriptfenster.h"
 #include "flow/Laufzyklus.h"
 #include "flow/Programm.h"
 #include "flow/Rechenschritt.h"
 #include "geometry/Fehler.h"
 #include "kernel/Dateien.h"
-#include "kernel/Oberflaeche.h"
 
 namespace lk::test {
-
-// One scripted answer. An empty Frage is not checked; no Antwort confirms the preset.
-struct Eingabe {
-    QString Frage;
-    std::optional<QString> Antwort;
-};
-
-inline Eingabe Enter(const QString& frage = QString()) { return {frage, std::nullopt}; }
-inline Eingabe Tippe(const QString& frage, const QString& antwort) { return {frage, antwort}; }
-
-// What the window showed at one prompt.
-struct Gefragt {
-    QString Frage;
-    QString Vorgabe;
-    QString Panel2;
-    QString Titel;
-};
-
-class Skriptfenster : public Oberflaeche {
-public:
-    explicit Skriptfenster(const Laufzustand& lauf) : lauf_(lauf) {}
-
-    std::deque<Eingabe> Skript;
-    // With an empty script every further prompt confirms its preset.
-    bool RestBestaetigen = false;
-    std::vector<Gefragt> Fragen;
-    QStringList Meldungen;
-    std::vector<std::pair<QString, int>> Textdateien;
-    // Run while the prompt is open, as the timer's ticks run in its event loop.
-    std::function<void()> WaehrendDerFrage;
-    std::function<void()> WaehrendDesTextes;
-    int Breite = 800;
-    int Hoehe = 578;
-
-    int Grafikbreite() const override { return Breite; }
-    int Grafikhoehe() const override { return Hoehe; }
-    bool EingabeSichtbar() const override { return sichtbar_; }
-
-    void StringEingabe(const QString& frage, QString& antwort) override
-    {
-        Fragen.push_back({frage, antwort, lauf_.Panel2Text, Fenstertitel(lauf_)});
-        // A script that runs dry (or a prompt that never stops repeating) ends like "Abbruch".
-        if (Fragen.size() > 500 || (Skript.empty() && !RestBestaetigen)) {
-            ADD_FAILURE() << "unexpected prompt: " << frage.toStdString();
-            throw ProgrammAbbruch();
-        }
-        sichtbar_ = true;
-        if (WaehrendDerFrage)
-            WaehrendDerFrage();
-        sichtbar_ = false;
-        if (Skript.empty())
-            return;
-        const Eingabe e = Skript.front();
-        Skript.pop_front();
-        if (!e.Frage.isNull()) {
-            EXPECT_EQ(frage, e.Frage) << "prompt " << Fragen.size();
-        }
-        if (e.Antwort)
-            antwort = *e.Antwort;
-    }
-
-    void ZeigeTextdatei(const QString& name, int groesse) override
-    {
-        Textdateien.emplace_back(name, groesse);
-        if (WaehrendDesTextes)
-            WaehrendDesTextes();
-    }
-
-    void Meldung(const QString& text) override { Meldungen << text; }
-
-    QStringList Fragetexte() const
-    {
-        QStringList l;
-        for (const Gefragt& g : Fragen)
-            l << g.Frage;
-        return l;
-    }
-
-private:
-    const Laufzustand& lauf_;
-    bool sichtbar_ = false;
-};
 
 // A program drawing on the surface f, with the default answers, German chosen.
 inline void ProgrammEinrichten(Programm& p, Flaeche& f)

@@ -3,35 +3,12 @@
 #include <QStringList>
 #include <climits>
 
+#include "Skriptfenster.h"
 #include "flow/Eingabe.h"
 
 namespace {
 
-// Answers the prompts from a script; a prompt beyond the script is cancelled.
-class Skript : public lk::Oberflaeche {
-public:
-    explicit Skript(QStringList antworten) : antworten_(std::move(antworten)) {}
-
-    int Grafikbreite() const override { return 320; }
-    int Grafikhoehe() const override { return 218; }
-    void StringEingabe(const QString& frage, QString& antwort) override
-    {
-        Fragen.append(frage);
-        Vorgaben.append(antwort);
-        if (antworten_.isEmpty())
-            throw lk::ProgrammAbbruch();
-        antwort = antworten_.takeFirst();
-    }
-    bool EingabeSichtbar() const override { return false; }
-    void ZeigeTextdatei(const QString&, int) override {}
-    void Meldung(const QString&) override {}
-
-    QStringList Fragen;    // every prompt shown
-    QStringList Vorgaben;  // the answer each prompt was preset with
-
-private:
-    QStringList antworten_;
-};
+using lk::test::Skriptfenster;
 
 class LeserTest : public ::testing::Test {
 protected:
@@ -47,6 +24,17 @@ protected:
 
     // The bell is written at the text cursor, which moves on by its width.
     int Klingelbreite() const { return lk::Textbreite(flaeche.Schrift, QString(QChar(7))); }
+
+    // A window of the surface's size that gives these answers to whatever it asks.
+    Skriptfenster Fenster(const QStringList& antworten) const
+    {
+        Skriptfenster fenster(lauf);
+        fenster.Breite = 320;
+        fenster.Hoehe = 218;
+        for (const QString& antwort : antworten)
+            fenster.Skript.push_back(lk::test::Tippe(QString(), antwort));
+        return fenster;
+    }
 
     lk::Flaeche flaeche = lk::NeueFlaeche(320, 240);
     lk::Zeichenkern k;
@@ -96,10 +84,13 @@ TEST(TextZuReal, GrammarAndErrorPositions)
     const Realfall faelle[] = {
         {"1.5", 1.5, 0},     {" -2.5e3", -2500, 0}, {"+.5", 0.5, 0},   {"5.", 5, 0},      {"1E-2", 0.01, 0},
         {"1e+2", 100, 0},    {"0.1", 0.1, 0},       {"-0", 0, 0},      {"  7", 7, 0},     {"1e-400", 0, 0},
+        // Below the range of the wider intermediate type: 0, not refused.
+        {"1e-4950", 0, 0},   {"-1e-99999", 0, 0},   {"0.0001e-4946", 0, 0},
         // Errors.
         {"", 0, 1},          {"  ", 0, 3},          {"-", 0, 2},       {".", 0, 2},       {"1,5", 0, 2},
         {"1.5.0", 0, 4},     {"1e", 0, 3},          {"1e+", 0, 4},     {"abc", 0, 1},     {"1.5 ", 0, 4},
-        {"e5", 0, 1},        {"--1", 0, 2},         {"1e400", 0, 5},
+        {"e5", 0, 1},        {"--1", 0, 2},         {"1e400", 0, 5},   {"1e99999", 0, 7},
+        {"0.001e5000", 0, 10},
     };
     for (const Realfall& f : faelle) {
         double wert = -99;
@@ -114,25 +105,25 @@ TEST(TextZuReal, GrammarAndErrorPositions)
 
 TEST_F(LeserTest, RealEingabeReadsCommasAsPointsAndKeepsTheAnswer)
 {
-    Skript fenster({QStringLiteral("1,5")});
+    Skriptfenster fenster = Fenster({QStringLiteral("1,5")});
     QString antwort = QStringLiteral("0");
     double wert = 0;
     lk::RealEingabe(fenster, k, QStringLiteral("v = "), antwort, wert);
     EXPECT_DOUBLE_EQ(wert, 1.5);
     EXPECT_EQ(antwort, QStringLiteral("1,5"));
-    EXPECT_EQ(fenster.Fragen.size(), 1);
+    EXPECT_EQ(fenster.Fragen.size(), 1u);
 }
 
 TEST_F(LeserTest, RejectedAnswersRingAndAreOfferedAgain)
 {
-    Skript fenster({QStringLiteral("1,5,0"), QString(), QStringLiteral("2")});
+    Skriptfenster fenster = Fenster({QStringLiteral("1,5,0"), QString(), QStringLiteral("2")});
     QString antwort = QStringLiteral("0");
     double wert = 0;
     const int x = k.Text.TextcursorX;
     lk::RealEingabe(fenster, k, QStringLiteral("v = "), antwort, wert);
     EXPECT_DOUBLE_EQ(wert, 2);
-    EXPECT_EQ(fenster.Vorgaben, (QStringList{QStringLiteral("0"), QStringLiteral("1,5,0"), QString()}));
-    EXPECT_EQ(fenster.Fragen, QStringList(3, QStringLiteral("v = ")));
+    EXPECT_EQ(fenster.Vorgaben(), (QStringList{QStringLiteral("0"), QStringLiteral("1,5,0"), QString()}));
+    EXPECT_EQ(fenster.Fragetexte(), QStringList(3, QStringLiteral("v = ")));
     // One bell for each of the two failures.
     ASSERT_GT(Klingelbreite(), 0);
     EXPECT_EQ(k.Text.TextcursorX, x + 2 * Klingelbreite());
@@ -140,29 +131,30 @@ TEST_F(LeserTest, RejectedAnswersRingAndAreOfferedAgain)
 
 TEST_F(LeserTest, IntegerEingabeAsksUntilTheAnswerIsWhole)
 {
-    Skript fenster({QStringLiteral("42 "), QStringLiteral("12a"), QStringLiteral(" 42")});
+    Skriptfenster fenster = Fenster({QStringLiteral("42 "), QStringLiteral("12a"), QStringLiteral(" 42")});
     QString antwort = QStringLiteral("1");
     int wert = 0;
     lk::IntegerEingabe(fenster, k, QStringLiteral("deutsch (1)  /  english (2) ? "), antwort, wert);
     EXPECT_EQ(wert, 42);
     EXPECT_EQ(antwort, QStringLiteral(" 42"));
-    EXPECT_EQ(fenster.Fragen.size(), 3);
+    EXPECT_EQ(fenster.Fragen.size(), 3u);
 }
 
 TEST_F(LeserTest, ZeichenEingabeTakesTheLastCharacterOrKeepsThePreset)
 {
-    Skript fenster({QStringLiteral("yes"), QString()});
+    Skriptfenster fenster = Fenster({QStringLiteral("yes"), QString()});
     QChar zeichen = QLatin1Char('J');
     lk::ZeichenEingabe(fenster, QStringLiteral("farbig ? "), zeichen);
     EXPECT_EQ(zeichen, QLatin1Char('s'));
-    EXPECT_EQ(fenster.Vorgaben.front(), QStringLiteral("J"));
+    EXPECT_EQ(fenster.Vorgaben().front(), QStringLiteral("J"));
     lk::ZeichenEingabe(fenster, QStringLiteral("farbig ? "), zeichen);
     EXPECT_EQ(zeichen, QLatin1Char('s'));
 }
 
 TEST_F(LeserTest, CancellingReachesTheCaller)
 {
-    Skript fenster({QStringLiteral("x")});
+    Skriptfenster fenster = Fenster({QStringLiteral("x")});
+    fenster.Skript.push_back(lk::test::Abbruch());
     QString antwort;
     int wert = 0;
     EXPECT_THROW(lk::IntegerEingabe(fenster, k, QStringLiteral("n = "), antwort, wert), lk::ProgrammAbbruch);

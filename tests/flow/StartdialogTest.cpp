@@ -152,7 +152,7 @@ TEST_F(Startdialog, VelocitiesOfLightSpeedOrMoreAreRefused)
 // pressed minutes ago) must not stop the new calculation.
 TEST_F(Startdialog, OldKeysDoNotReachTheNewCalculation)
 {
-    TasteAnhaengen(p.Tasten, 27);
+    TasteAnhaengen(p.Tasten, TasteEsc);
     TasteAnhaengen(p.Tasten, u'a');
     Starten();
     EXPECT_FALSE(TasteGedrueckt(p.Tasten));
@@ -171,6 +171,9 @@ TEST_F(Startdialog, MissingPortraitLeavesNoCalculationRunning)
     EXPECT_THROW(Starten(), DateiFehler);
     EXPECT_FALSE(p.Lauf.BerechnungLaeuft);
     EXPECT_TRUE(p.Lauf.SchrittFreigabe);
+    // The caption no longer claims that parameters are being entered.
+    EXPECT_TRUE(p.Lauf.Phasentext.isEmpty()) << p.Lauf.Phasentext.toStdString();
+    EXPECT_EQ(Fenstertitel(p.Lauf), p.Lauf.Programmname);
 
     // The next ticks find nothing to do and ask nothing.
     const std::size_t gefragt = fenster.Fragen.size();

@@ -1,10 +1,10 @@
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 #include <vector>
 
+#include "Dialogbeantworter.h"
 #include "FensterFixture.h"
 #include "flow/Eingabe.h"
 #include "shell/EingabeDialog.h"
@@ -55,27 +55,18 @@ struct Anblick {
 using Schritt = std::function<void(TEingabeDialog&)>;
 
 // Answers the dialog's showings one step each, from inside its modal loop.
-class Beantworter : public QObject {
+class Beantworter {
 public:
-    explicit Beantworter(std::vector<Schritt> schritte) : schritte_(std::move(schritte))
-    {
-        connect(&takt_, &QTimer::timeout, this, [this] { Weiter(); });
-        takt_.start(5);
-    }
+    explicit Beantworter(std::vector<Schritt> schritte) : schritte_(std::move(schritte)) {}
     bool Fertig() const { return naechster_ == schritte_.size(); }
 
 private:
-    void Weiter()
-    {
-        auto* dialog = qobject_cast<TEingabeDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || Fertig())
-            return;
-        schritte_[naechster_++](*dialog);
-    }
-
     std::vector<Schritt> schritte_;
     std::size_t naechster_ = 0;
-    QTimer takt_;
+    Dialogbeantworter dialog_{[this](TEingabeDialog& d) {
+        if (!Fertig())
+            schritte_[naechster_++](d);
+    }};
 };
 
 QLineEdit* Editfeld(TEingabeDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("Edit")); }

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "FensterFixture.h"
+#include "flow/Rechenschritt.h"
 #include "geometry/Fehler.h"
 #include "kernel/Tastenpuffer.h"
 #include "shell/Tastencode.h"
@@ -190,6 +191,21 @@ TEST(Grundfenster, TicksEveryMillisecondAndInformationNeedsAnAboutText)
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1);
     EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+}
+
+// The program outlives its window: afterwards neither hook may reach into it.
+TEST(Grundfenster, LeavesNoHookIntoItselfBehind)
+{
+    Programm p;
+    KernInitialisieren(p.Kern, p.Lauf, Programmpfad);
+    {
+        TGrundfenster fenster(p);
+        HakenEinsetzen(p, fenster);
+    }
+    EXPECT_EQ(p.Kern.Zeichenflaeche, nullptr);
+    p.Lauf.StartProzedur();
+    p.Lauf.SchrittProzedur();
+    EXPECT_FALSE(p.Lauf.BerechnungLaeuft);
 }
 
 TEST_F(FensterFixture, CtrlCEndsTheProgram)

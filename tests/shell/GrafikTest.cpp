@@ -220,5 +220,35 @@ TEST_F(GrafikTest, ClipboardRoundTripFetchesOnlyOnCommand)
     EXPECT_TRUE(Meldungen.isEmpty());
 }
 
+// Whatever picture another program left on the clipboard, a black-and-white
+// bitmap holds only black and white once it has fetched it.
+TEST_F(GrafikTest, AColourClipboardPictureBecomesBlackAndWhiteInABlackAndWhiteBitmap)
+{
+    fenster->farbigItemClick();
+    Menuepunkt("BMP2Clpbrd")->trigger();
+    QImage bunt(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < bunt.height(); ++y)
+        for (int x = 0; x < bunt.width(); ++x)
+            bunt.setPixel(x, y, qRgb(4 * x, 5 * y, 128));
+    QGuiApplication::clipboard()->setImage(bunt);
+    Menuepunkt("ClpBrd2BMP")->trigger();
+
+    const Flaeche& bitmap = *Anzeige("GrafikBMP")->Flaeche();
+    EXPECT_EQ(p.Kern.Zeichenflaeche, &bitmap);
+    EXPECT_TRUE(bitmap.Monochrom);
+    ASSERT_EQ(bitmap.Bild.size(), bunt.size());
+    int buntePunkte = 0;
+    for (int y = 0; y < bunt.height(); ++y)
+        for (int x = 0; x < bunt.width(); ++x) {
+            const QRgb farbe = bitmap.Bild.pixel(x, y);
+            buntePunkte += farbe != qRgb(0, 0, 0) && farbe != qRgb(255, 255, 255);
+        }
+    EXPECT_EQ(buntePunkte, 0);
+    // Dark blue turns black, light yellow white.
+    EXPECT_EQ(bitmap.Bild.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(bitmap.Bild.pixel(63, 47), qRgb(255, 255, 255));
+    EXPECT_TRUE(Meldungen.isEmpty());
+}
+
 } // namespace
 } // namespace lk::test
