@@ -2,6 +2,18 @@
 
 namespace lk::geometrie {
 
+namespace {
+
+// r·(a − b) from the plain component differences, in Skalarprodukt's order. Building
+// a − b with Subtrahiere would measure its length, which no one reads here, on up to
+// three faces per pixel.
+double SkalarproduktDifferenz(const TVektor& r, const TVektor& a, const TVektor& b)
+{
+    return r.X * (a.X - b.X) + r.Y * (a.Y - b.Y) + r.Z * (a.Z - b.Z);
+}
+
+} // namespace
+
 void LoeseQuadratisch(double a, double b, double c, int& anzahl, double& t1, double& t2)
 {
     if (a == 0.0) {
@@ -116,17 +128,15 @@ TTreffer SchneideFlaeche(const TStrahl& strahl, const TFlaeche& flaeche)
     const double dn = Skalarprodukt(strahl.Richtung, flaeche.Normale);
     if (dn <= 0.0)
         return t;
-    const TVektor w = Subtrahiere(strahl.Aufpunkt, flaeche.Mitte);
-    const double s = -Skalarprodukt(flaeche.Normale, w) / dn;
+    const double s = -SkalarproduktDifferenz(flaeche.Normale, strahl.Aufpunkt, flaeche.Mitte) / dn;
     // Only points the light came from, behind the arrival point, are sources.
     if (s >= 0.0)
         return t;
     TVektor weg = strahl.Richtung;
     Skaliere(weg, s);
     t.Punkt = Addiere(strahl.Aufpunkt, weg);
-    const TVektor q = Subtrahiere(t.Punkt, flaeche.Mitte);
-    t.U = Skalarprodukt(q, flaeche.Achse1);
-    t.V = Skalarprodukt(q, flaeche.Achse2);
+    t.U = SkalarproduktDifferenz(flaeche.Achse1, t.Punkt, flaeche.Mitte);
+    t.V = SkalarproduktDifferenz(flaeche.Achse2, t.Punkt, flaeche.Mitte);
     t.Getroffen = std::fabs(t.U) <= flaeche.Halbachse1 && std::fabs(t.V) <= flaeche.Halbachse2;
     t.Farbe = flaeche.Farbe;
     return t;

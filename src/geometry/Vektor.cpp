@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Fehler.h"
+
 namespace lk::geometrie {
 
 namespace {

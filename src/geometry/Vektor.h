@@ -8,8 +8,6 @@
 
 #include <cmath>
 
-#include "Fehler.h"
-
 namespace lk::geometrie {
 
 struct TVektor {

@@ -101,7 +101,8 @@ void StandardPalette(Palette& p)
     p.Magenta = 13;
     p.Gelb = 14;
     p.Weiss = 15;
-    // Only the first white is pure; its repeats keep 252.
+    // Pure white, the window's clearing colour, so that a cleared pixel reads back as
+    // Weiss (4 · 63 gives only 252); the repeats of entry 15 keep 252.
     SetzeBeideTabellen(p, 15, 1, 255, 255, 255);
     p.Hintergrundfarbe = p.Weiss;
     BaueRueckschau(p);
@@ -117,7 +118,7 @@ void RampenPalette(Palette& p)
     }
     SetzeBeideTabellen(p, 0, 1, 0, 0, 0);
     p.Schwarz = 0;
-    // The top of the grey ramp is pure white.
+    // Pure white for the same reason as in the default palette: cleared pixels read back as Weiss.
     SetzeBeideTabellen(p, 63, 1, 255, 255, 255);
     p.Weiss = 63;
     p.Hintergrundfarbe = p.Weiss;

@@ -85,7 +85,7 @@ void SchreibeText(Zeichenkern& k, int x, int y, const QString& text, int n)
     Flaeche& f = *k.Zeichenflaeche;
     const int w = Textbreite(f.Schrift, text);
     const int h = Texthoehe(f.Schrift, text);
-    // The font colour stays for later text; the brush is left as it was.
+    // The font colour stays for later text.
     f.Schriftfarbe = k.Farben.Rgb[n];
     const QPoint ecke(Links(x, w, k.Text.AusrichtungWaagerecht), Oben(y, h, k.Text.AusrichtungSenkrecht));
     ZeichneText(f, ecke, text, k.Farben.Rgb[k.Farben.Hintergrundfarbe]);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "geometry/Fehler.h"
+
 namespace lk {
 
 void MassstabNull(const char* achse)
@@ -20,14 +22,15 @@ void SetzeBildschirmfenster(Weltabbildung& w, int links, int rechts, int oben, i
 
 void SetzeWeltfenster(Weltabbildung& w, double links, double rechts, double unten, double oben)
 {
-    w.WeltLinks = links;
-    w.WeltRechts = rechts;
-    w.WeltUnten = unten;
-    w.WeltOben = oben;
+    // A refused rectangle leaves the mapping as it was.
     if (rechts == links)
         throw GleitkommaFehler("world mapping: equal left and right world bounds; division by zero");
     if (oben == unten)
         throw GleitkommaFehler("world mapping: equal bottom and top world bounds; division by zero");
+    w.WeltLinks = links;
+    w.WeltRechts = rechts;
+    w.WeltUnten = unten;
+    w.WeltOben = oben;
     // Pixel differences of the extreme columns and rows, not pixel counts.
     w.MassstabX = (double(w.BildschirmRechts) - double(w.BildschirmLinks)) / (rechts - links);
     w.MassstabY = (double(w.BildschirmUnten) - double(w.BildschirmOben)) / (oben - unten);

@@ -160,9 +160,6 @@ int LiesPunkt(const Zeichenkern& k, int x, int y)
 void Linie(Zeichenkern& k, int x1, int y1, int x2, int y2, int n)
 {
     Flaeche& f = Ziel(k);
-    // A clear pen draws nothing.
-    if (f.Stiftstil == StiftUnsichtbar)
-        return;
     Strecke(f, x1, y1, x2, y2, Flaechenfarbe(f, k.Farben.Rgb[n]));
 }
 
@@ -175,7 +172,6 @@ void SetzeFuellung(Zeichenkern& k, int helligkeit, int n, int rand)
     const QRgb farbe = p.Rgb[n];
     const auto anteil = [h](int komponente) { return static_cast<int>(std::nearbyint(komponente / 255.0 * h)); };
     p.Fuellfarbe = AlsFarbwert(qRgb(anteil(qRed(farbe)), anteil(qGreen(farbe)), anteil(qBlue(farbe))));
-    Ziel(k).Pinselfarbe = AlsRgb(p.Fuellfarbe);
     p.Randstil = rand == n ? StiftUnsichtbar : 0;
     p.Randfarbe = rand;
 }
@@ -188,7 +184,7 @@ void Rechteck(Zeichenkern& k, int x, int y, int breite, int hoehe)
     // Without a border the rectangle is its fill alone.
     if (p.Randstil != 0)
         return;
-    // The border runs one column and one row beyond the fill, whatever the surface's pen.
+    // The border runs one column and one row beyond the fill.
     const QRgb rand = Flaechenfarbe(f, p.Rgb[p.Randfarbe]);
     const int r = x + breite, u = y + hoehe;
     Strecke(f, x, y, r, y, rand);

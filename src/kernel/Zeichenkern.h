@@ -21,9 +21,7 @@ struct Flaeche {
     QImage Bild;
     bool Monochrom = false;
     QFont Schrift;
-    QRgb Pinselfarbe = qRgb(255, 255, 255);
     QRgb Schriftfarbe = qRgb(0, 0, 0);
-    int Stiftstil = 0;  // 0 solid, 5 clear
 
     // What was drawn since the window last showed it, in surface pixels.
     QRect Geaendert;
@@ -105,12 +103,14 @@ void SetzeSchriftgroesse(Zeichenkern& k, int groesse);
 // Measures Zeilenhoehe and Zeichenbreite on "T" in the surface's font.
 void MissTextzelle(Zeichenkern& k);
 int Textbreite(const QFont& schrift, const QString& text);
+// The font's line height: every text of a font is as high as the font, whatever text is.
 int Texthoehe(const QFont& schrift, const QString& text);
 
 // --- World mapping ---------------------------------------------------------
 
 void SetzeBildschirmfenster(Weltabbildung& w, int links, int rechts, int oben, int unten);
-// Stores the world rectangle and computes both scales; equal bounds throw GleitkommaFehler.
+// Stores the world rectangle and computes both scales; equal bounds throw
+// GleitkommaFehler and leave the mapping unchanged.
 void SetzeWeltfenster(Weltabbildung& w, double links, double rechts, double unten, double oben);
 
 // Throws GleitkommaFehler: the scale of the named axis is zero, the mapping divides by it.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/Fehler.h"
+
 namespace lk {
 
 using geometrie::Pi;
@@ -73,10 +75,14 @@ double Intensitaet(const TVektor& n, const TVektor& u, double gamma)
 int HelligkeitSkalieren(int c, double intensitaet, bool doppler)
 {
     const double r = std::nearbyint(c * intensitaet / 8.0);
+    // Black under an infinite factor (0·∞, at speeds of 1 or more in classical scenes)
+    // stays black, as under every finite one.
+    if (std::isnan(r))
+        return 0;
     if (r > 255.0 && !doppler)
         return 255;
-    // Far above 255 every later step gives the same pixel; the number only has to stay an int.
-    return static_cast<int>(std::min(r, static_cast<double>(INT_MAX)));
+    // Far outside 0..255 every later step gives the same pixel; the number only has to stay an int.
+    return static_cast<int>(std::clamp(r, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 int Farbverschiebung(int c, const Farbverschiebungsdaten& d)

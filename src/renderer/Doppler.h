@@ -21,15 +21,17 @@ double Intensitaetsfaktor(double beta, double winkel, double gamma);
 // The whole intensity factor for direction n and velocity u (1 at u = 0).
 double Intensitaet(const geometrie::TVektor& n, const geometrie::TVektor& u, double gamma);
 // A black-and-white colour number times intensitaet / 8, rounded; above 255 it is
-// limited to 255 unless the Doppler shift still divides it.
+// limited to 255 unless the Doppler shift still divides it. Black stays 0 even
+// under an infinite factor.
 int HelligkeitSkalieren(int c, double intensitaet, bool doppler);
 
+// What Farbverschiebung needs of the scene; the floor colours are the Szene's.
 struct Farbverschiebungsdaten {
     double Dopplerfaktor = 1;
     bool Schwarzweiss = false;
     bool KameraBewegt = false;
-    int Bodenfarbe = 110;
-    int Karofarbe = 100;
+    int Bodenfarbe = 0;
+    int Karofarbe = 0;
 };
 int Farbverschiebung(int c, const Farbverschiebungsdaten& d);
 // Colour number k stands for 380 + k · 400/255 nm.

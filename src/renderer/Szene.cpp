@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Doppler.h"
+#include "geometry/Fehler.h"
 #include "kernel/Dateien.h"
 
 namespace lk {
@@ -45,12 +46,12 @@ void FilmAbbilden(Weltabbildung& welt, const Laufzustand& lauf)
 }
 
 // Lorentz factor of each axis from that axis's velocity component.
-TVektor Lorentzfaktoren(const Wert3& v, const std::string& wessen)
+Wert3 Lorentzfaktoren(const Wert3& v, const std::string& wessen)
 {
     const auto gamma = [&](double komponente, const char* achse) {
         return 1.0 / Lorentzwurzel(komponente, (wessen + " velocity " + achse).c_str());
     };
-    return TVektor{1.0, gamma(v.X, "x"), gamma(v.Y, "y"), gamma(v.Z, "z")};
+    return Wert3{gamma(v.X, "x"), gamma(v.Y, "y"), gamma(v.Z, "z")};
 }
 
 // A horizontal rectangle 400000 by 200000 at the portrait's foot, seen from above.
@@ -79,21 +80,18 @@ void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k
     k.Farben.Farbig = true;
     GrafikLoeschen(k, lauf);
     RampenPalette(k.Farben);
-    s.Seitenfarbe = {255, 255, 255, 255, 255, 255};
-    s.Karofarbe = 100;
-    s.Bodenfarbe = 110;
 
     BildfensterSetzen(lauf, p, fenster, k.Text.Zeilenhoehe);
     Rechteck(k, lauf.BildLinks, lauf.BildOben, lauf.BildRechts - lauf.BildLinks, lauf.BildUnten - lauf.BildOben);
     FilmAbbilden(k.Welt, lauf);
 
-    s.Gamma = TVektor{1.0, 1.0, 1.0, 1.0};
+    s.Gamma = Wert3{1.0, 1.0, 1.0};
     if (s.Relativistisch)
         s.Gamma = s.KameraBewegt ? Lorentzfaktoren(p.Kamerageschwindigkeit, "camera")
                                  : Lorentzfaktoren(p.Portraitgeschwindigkeit, "portrait");
     s.Portraitbreite = bild.LetzteSpalte * p.Vergroesserung / s.Gamma.Y;
     s.Portraithoehe = bild.LetzteZeile * p.Vergroesserung / s.Gamma.Z;
-    s.Quadermass = TVektor{1.0, 10.0, 50.0, s.Portraithoehe};
+    s.Quadermass = Wert3{10.0, 50.0, s.Portraithoehe};
     if (s.Relativistisch) {
         s.Quadermass.X /= s.Gamma.X;
         s.Quadermass.Y /= s.Gamma.Y;
@@ -143,11 +141,14 @@ TMatrix3 KameraNachfuehren(const Szene& s, const TVektor& portraitmitte, const T
     double t = m.Betrag;
     if (!s.KameraBewegt || s.Relativistisch) {
         const double a = 1.0 - u.Betrag * u.Betrag;
-        if (a == 0.0)
-            throw GleitkommaFehler("camera turn: at the relative speed 1 the light never leaves the portrait");
+        const double b = 2.0 * Skalarprodukt(m, u);
+        // At the relative speed 1 straight across the line of sight, |M − t·u| > t for every t.
+        if (a == 0.0 && b == 0.0)
+            throw GleitkommaFehler(
+                "camera turn: at the relative speed 1 across the line of sight no light from the portrait arrives");
         int anzahl = 0;
         double t1 = 0.0;
-        LoeseQuadratisch(a, 2.0 * Skalarprodukt(m, u), -(m.Betrag * m.Betrag), anzahl, t1, t);
+        LoeseQuadratisch(a, b, -(m.Betrag * m.Betrag), anzahl, t1, t);
     }
     // Where the portrait centre stood when the light now arriving left it.
     TVektor weg = u;

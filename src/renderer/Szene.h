@@ -20,16 +20,17 @@ namespace lk {
 struct Szene {
     bool KameraBewegt = false;
     bool Relativistisch = false;
-    geometrie::TVektor Gamma{1, 1, 1, 1};  // per-axis Lorentz factors in X, Y, Z (Betrag unused)
-    double Portraitbreite = 0;             // world units
+    Wert3 Gamma{1, 1, 1};       // per-axis Lorentz factors
+    double Portraitbreite = 0;  // world units
     double Portraithoehe = 0;
-    geometrie::TVektor Quadermass;         // 10, 50, Portraithoehe, contracted per axis (Betrag unused)
+    Wert3 Quadermass;           // 10, 50, Portraithoehe, contracted per axis
     geometrie::TVektor Relativgeschwindigkeit;  // of the portrait relative to the camera
     geometrie::TVektor Kamerageschwindigkeit;   // kept for the frame header
     double Dopplerwurzel = 1;
+    // Colour numbers in the ramp palette, the same for every scene.
     geometrie::Seitenfarben Seitenfarbe{255, 255, 255, 255, 255, 255};
-    int Karofarbe = 100;
-    int Bodenfarbe = 110;
+    int Karofarbe = 100;   // the darker floor squares
+    int Bodenfarbe = 110;  // the floor and its lighter squares
     geometrie::TFlaeche Bodenflaeche;
     Wert3 Anzeigeort;  // the position as entered, for the header and the limits
 
@@ -55,8 +56,9 @@ void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k
 void BildBeginnen(Szene& s, const Parametersatz& p);
 
 // Rotation about z that points the film centre at where the portrait centre
-// stood when the light now arriving left it. Throws GleitkommaFehler when the
-// relative speed is that of light, where no travel time exists.
+// stood when the light now arriving left it. Throws GleitkommaFehler when no
+// travel time exists: a relative speed of light straight across the line of
+// sight (at the speed of light along it there still is one).
 geometrie::TMatrix3 KameraNachfuehren(const Szene& s, const geometrie::TVektor& portraitmitte,
                                       const geometrie::TVektor& u);
 

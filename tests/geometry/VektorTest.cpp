@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/Fehler.h"
 #include "geometry/Vektor.h"
 #include "geometry/VektorVergleich.h"
 

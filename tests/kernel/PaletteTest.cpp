@@ -214,7 +214,6 @@ TEST_F(PalettenFlaeche, FillColourFromBrightness)
         SetzeFuellung(k, fall.helligkeit, fall.n, fall.rand);
         EXPECT_EQ(AlsRgb(p.Fuellfarbe), fall.fuellung) << fall.helligkeit << " " << fall.n;
         EXPECT_EQ(p.Fuellfarbe >> 24, 0u);
-        EXPECT_EQ(flaeche.Pinselfarbe, fall.fuellung);
         EXPECT_EQ(p.Randstil, fall.randstil);
         EXPECT_EQ(p.Randfarbe, fall.rand);
     }

@@ -77,9 +77,8 @@ TEST_F(Text, AlignmentPlacesTheCellAroundThePoint)
     }
 }
 
-TEST_F(Text, DrawsOnlyPaletteColoursAndKeepsTheBrush)
+TEST_F(Text, DrawsOnlyPaletteColours)
 {
-    flaeche.Pinselfarbe = qRgb(7, 8, 9);
     SetzeTextausrichtung(k, 0, 2);
     SchreibeText(k, 10, 10, QStringLiteral("Wg@"), k.Farben.Rot);
     const QRect zelle(10, 10, Weite(QStringLiteral("Wg@")), Zellhoehe());
@@ -91,7 +90,6 @@ TEST_F(Text, DrawsOnlyPaletteColoursAndKeepsTheBrush)
             glyphenpixel += n == k.Farben.Rot;
         }
     EXPECT_GT(glyphenpixel, 10);
-    EXPECT_EQ(flaeche.Pinselfarbe, qRgb(7, 8, 9));
     // The font colour is that of the colour number drawn last.
     EXPECT_EQ(flaeche.Schriftfarbe, qRgb(160, 28, 28));
     EXPECT_TRUE(flaeche.Geaendert.contains(zelle));
@@ -113,28 +111,29 @@ TEST_F(Text, MonochromeTextIsBlackAndWhite)
     EXPECT_TRUE(schwarz);
 }
 
-TEST_F(Text, WriteStaysOnTheLineUpToTheDrawingWidth)
+TEST_F(Text, WriteWrapsOnlyWhenTheTextWouldEndBeyondTheDrawingWidth)
 {
     const QString text = QStringLiteral(" ab ");
     const int w = Weite(text);
-    SetzeTextcursor(k, 30, 40);
-    Schreibe(k, text, 30 + w);
-    EXPECT_EQ(k.Text.TextcursorX, 30 + w);
-    EXPECT_EQ(k.Text.TextcursorY, 40);
-    // Bottom edge at TextcursorY + Zeilenhoehe.
-    EXPECT_EQ(Zelle(), QRect(30, 40 + k.Text.Zeilenhoehe - Zellhoehe(), w, Zellhoehe()));
-}
-
-TEST_F(Text, WriteWrapsWhenTheTextWouldEndOnePixelBeyond)
-{
-    const QString text = QStringLiteral(" ab ");
-    const int w = Weite(text);
-    SetzeTextcursor(k, 30, 40);
-    Schreibe(k, text, 30 + w - 1);
-    const int zeile = 40 + k.Text.Zeilenhoehe;
-    EXPECT_EQ(k.Text.TextcursorX, k.Text.Zeichenbreite + w);
-    EXPECT_EQ(k.Text.TextcursorY, zeile);
-    EXPECT_EQ(Zelle(), QRect(k.Text.Zeichenbreite, zeile + k.Text.Zeilenhoehe - Zellhoehe(), w, Zellhoehe()));
+    const int zh = k.Text.Zeilenhoehe;
+    const int zb = k.Text.Zeichenbreite;
+    const struct {
+        const char* name;
+        int grafikbreite;
+        QPoint cursor;  // where the text is written: its cell's bottom edge at cursor.y + Zeilenhoehe
+        QPoint danach;  // the cursor afterwards
+    } faelle[] = {
+        {"ends at the drawing width", 30 + w, {30, 40}, {30 + w, 40}},
+        {"would end one pixel beyond", 30 + w - 1, {zb, 40 + zh}, {zb + w, 40 + zh}},
+    };
+    for (const auto& fall : faelle) {
+        flaeche.Bild.fill(qRgb(255, 255, 255));
+        SetzeTextcursor(k, 30, 40);
+        Schreibe(k, text, fall.grafikbreite);
+        EXPECT_EQ(k.Text.TextcursorX, fall.danach.x()) << fall.name;
+        EXPECT_EQ(k.Text.TextcursorY, fall.danach.y()) << fall.name;
+        EXPECT_EQ(Zelle(), QRect(fall.cursor.x(), fall.cursor.y() + zh - Zellhoehe(), w, Zellhoehe())) << fall.name;
+    }
 }
 
 TEST_F(Text, WriteDrawsATooWideTextOnItsOwnLineAcrossTheEdge)

@@ -54,12 +54,19 @@ TEST(Welt, LaterScreenRectangleMovesTheOriginButKeepsTheScales)
     EXPECT_DOUBLE_EQ(WeltY(w, 200), 0);
 }
 
-TEST(Welt, EqualWorldBoundsAreADivisionByZero)
+TEST(Welt, EqualWorldBoundsAreADivisionByZeroAndLeaveTheMappingAsItWas)
 {
-    Weltabbildung w;
-    SetzeBildschirmfenster(w, 0, 400, 0, 300);
+    Weltabbildung w = Film();
     EXPECT_THROW(SetzeWeltfenster(w, 1, 1, -1, 1), GleitkommaFehler);
     EXPECT_THROW(SetzeWeltfenster(w, -1, 1, 2, 2), GleitkommaFehler);
+    const Weltabbildung vorher = Film();
+    EXPECT_EQ(w.WeltLinks, vorher.WeltLinks);
+    EXPECT_EQ(w.WeltRechts, vorher.WeltRechts);
+    EXPECT_EQ(w.WeltUnten, vorher.WeltUnten);
+    EXPECT_EQ(w.WeltOben, vorher.WeltOben);
+    EXPECT_EQ(w.MassstabX, vorher.MassstabX);
+    EXPECT_EQ(w.MassstabY, vorher.MassstabY);
+    EXPECT_DOUBLE_EQ(WeltX(w, 400), 2);
 }
 
 TEST(Welt, ScreenRectangleOfNoExtentFailsWhenMapping)

@@ -139,13 +139,10 @@ TEST_F(Zeichnen, LineLeavesItsEndPointUnset)
     EXPECT_EQ(LiesPunkt(k, 50, 50), k.Farben.Weiss);  // no length, no pixel
 }
 
-TEST_F(Zeichnen, LineIsClippedAndAClearPenDrawsNothing)
+TEST_F(Zeichnen, LineIsClipped)
 {
     const int n = k.Farben.Blau;
     Linie(k, -20, 3, 5, 3, n);
-    EXPECT_EQ(Bereich(n), QRect(0, 3, 5, 1));
-    flaeche.Stiftstil = 5;
-    Linie(k, 0, 20, 20, 20, n);
     EXPECT_EQ(Bereich(n), QRect(0, 3, 5, 1));
 }
 
@@ -164,15 +161,10 @@ TEST_F(Zeichnen, RectangleFillsItsCellsAndFramesOneBeyond)
 {
     const Palette& p = k.Farben;
     SetzeFuellung(k, 255, p.Gelb, p.Rot);
-    flaeche.Pinselfarbe = qRgb(1, 2, 3);
-    flaeche.Stiftstil = 5;
     Rechteck(k, 10, 20, 5, 4);
     for (int y = 17; y < 28; ++y)
         for (int x = 7; x < 18; ++x)
             ASSERT_EQ(LiesPunkt(k, x, y), Gerahmt(x, y, p.Gelb, p.Rot, p.Weiss)) << x << "," << y;
-    // The border is drawn with a solid pen; the surface's pen and brush stay as they were.
-    EXPECT_EQ(flaeche.Stiftstil, 5);
-    EXPECT_EQ(flaeche.Pinselfarbe, qRgb(1, 2, 3));
 }
 
 TEST_F(Zeichnen, RectangleWithoutBorderIsItsFillOnly)
@@ -202,8 +194,6 @@ TEST_F(Zeichnen, ClearingFillsTheScreenSizeWhite)
     k.Zeichenflaeche = &gross;
     SetzeFuellung(k, 255, k.Farben.Rot, k.Farben.Rot);
     Rechteck(k, 0, 0, Breite + 10, Hoehe + 10);
-    gross.Pinselfarbe = qRgb(9, 9, 9);
-    gross.Stiftstil = 5;
     gross.Geaendert = QRect();
     lauf.Phasentext = QStringLiteral(" Berechnung des Bildes ");
 
@@ -213,8 +203,6 @@ TEST_F(Zeichnen, ClearingFillsTheScreenSizeWhite)
     EXPECT_EQ(LiesPunkt(k, Breite, 0), k.Farben.Rot);
     EXPECT_EQ(LiesPunkt(k, 0, Hoehe), k.Farben.Rot);
     EXPECT_EQ(gross.Bild.pixel(3, 3), qRgb(255, 255, 255));
-    EXPECT_EQ(gross.Pinselfarbe, qRgb(9, 9, 9));
-    EXPECT_EQ(gross.Stiftstil, 5);
     EXPECT_EQ(gross.Geaendert, QRect(0, 0, Breite, Hoehe));
 
     // A surface smaller than the screen is cleared whole.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <limits>
 
 #include "geometry/Fehler.h"
 #include "renderer/Doppler.h"
@@ -68,6 +70,27 @@ TEST(HelligkeitSkalieren, LimitedTo255OnlyWithoutDoppler)
     EXPECT_EQ(HelligkeitSkalieren(40, 60.0, true), 300);
     EXPECT_EQ(HelligkeitSkalieren(1, 4.0, false), 0);  // 0.5, to even
     EXPECT_EQ(HelligkeitSkalieren(3, 4.0, false), 2);  // 1.5, to even
+}
+
+TEST(HelligkeitSkalieren, InfiniteAndHugeFactorsStillGiveAColourNumber)
+{
+    const double unendlich = std::numeric_limits<double>::infinity();
+    // A classical portrait moving at the speed of light, its light arriving square to the motion.
+    ASSERT_EQ(Intensitaet(Vektor(1, 0, 0), Vektor(0, 1, 0), 1.0), unendlich) << "the fixture no longer reaches it";
+    const struct {
+        int C;
+        double I;
+        bool Doppler;
+        int Ergebnis;
+    } faelle[] = {
+        {0, unendlich, false, 0},  // 0·∞: black stays black
+        {0, unendlich, true, 0},
+        {40, unendlich, false, 255},
+        {40, unendlich, true, INT_MAX},
+        {40, -1e300, true, INT_MIN},  // beyond the speed of light the factor can turn negative
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(HelligkeitSkalieren(f.C, f.I, f.Doppler), f.Ergebnis) << f.C << " " << f.I << " " << f.Doppler;
 }
 
 TEST(Farbverschiebung, ColourThroughTheWavelengthScaleGreyByDivision)

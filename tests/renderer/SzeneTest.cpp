@@ -1,22 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "geometry/Fehler.h"
+#include "geometry/VektorVergleich.h"
 #include "renderer/Testszene.h"
 
 namespace lk {
 namespace {
 
+using geometrie::GleicherVektor;
+using geometrie::Vektor;
 using test::SchreibeBmp;
 using test::SzenenTest;
 
 constexpr double GammaNullNeun = 2.2941573387056;  // 1 / √(1 − 0.81)
 
-void ErwarteVektor(const geometrie::TVektor& v, double x, double y, double z, const char* was)
-{
-    EXPECT_NEAR(v.X, x, 1e-9) << was;
-    EXPECT_NEAR(v.Y, y, 1e-9) << was;
-    EXPECT_NEAR(v.Z, z, 1e-9) << was;
-}
+// Per-axis factors and measures compared as vectors, their length included.
+geometrie::TVektor AlsVektor(const Wert3& w) { return Vektor(w.X, w.Y, w.Z); }
 
 using SzeneAufbauenTest = SzenenTest;
 
@@ -27,25 +26,25 @@ TEST_F(SzeneAufbauenTest, DefaultSceneContractsPositionAndStepAlongTheMotion)
 
     EXPECT_TRUE(s.KameraBewegt);
     EXPECT_TRUE(s.Relativistisch);
-    ErwarteVektor(s.Gamma, GammaNullNeun, 1, 1, "Gamma");
+    EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(GammaNullNeun, 1, 1), 1e-9)) << "Gamma";
     EXPECT_NEAR(p.Portraitort.X, -30.5122926048, 1e-9);
     EXPECT_EQ(p.Portraitort.Z, 0.0);
     EXPECT_NEAR(p.deltax, 4.3588989435, 1e-9);
     EXPECT_EQ(s.Anzeigeort.X, -70.0);
-    ErwarteVektor(s.Relativgeschwindigkeit, 0.9, 0, 0, "Relativgeschwindigkeit");
+    EXPECT_TRUE(GleicherVektor(s.Relativgeschwindigkeit, Vektor(0.9, 0, 0), 1e-9)) << "Relativgeschwindigkeit";
     EXPECT_DOUBLE_EQ(s.Relativgeschwindigkeit.Betrag, 0.9);
-    ErwarteVektor(s.Kamerageschwindigkeit, -0.9, 0, 0, "Kamerageschwindigkeit");
+    EXPECT_TRUE(GleicherVektor(s.Kamerageschwindigkeit, Vektor(-0.9, 0, 0), 1e-9)) << "Kamerageschwindigkeit";
 
     // The 241 x 181 portrait at magnification 0.3.
     EXPECT_DOUBLE_EQ(s.Portraitbreite, 72.0);
     EXPECT_DOUBLE_EQ(s.Portraithoehe, 54.0);
-    ErwarteVektor(s.Quadermass, 10 / GammaNullNeun, 50, 54, "Quadermass");
+    EXPECT_TRUE(GleicherVektor(AlsVektor(s.Quadermass), Vektor(10 / GammaNullNeun, 50, 54), 1e-9)) << "Quadermass";
 
     // The floor rests in the world, centred under where the camera started, at the portrait's foot.
-    ErwarteVektor(s.Bodenflaeche.Mitte, 30.5122926048, 0, -27, "floor centre");
-    ErwarteVektor(s.Bodenflaeche.Achse1, 0, 1, 0, "floor Achse1");
-    ErwarteVektor(s.Bodenflaeche.Achse2, -1, 0, 0, "floor Achse2");
-    ErwarteVektor(s.Bodenflaeche.Normale, 0, 0, 1, "floor Normale");
+    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(30.5122926048, 0, -27), 1e-9)) << "floor centre";
+    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Achse1, Vektor(0, 1, 0), 1e-9)) << "floor Achse1";
+    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Achse2, Vektor(-1, 0, 0), 1e-9)) << "floor Achse2";
+    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Normale, Vektor(0, 0, 1), 1e-9)) << "floor Normale";
     EXPECT_DOUBLE_EQ(s.Bodenflaeche.Halbachse1, 100000.0);
     EXPECT_DOUBLE_EQ(s.Bodenflaeche.Halbachse2, 200000.0);
     EXPECT_EQ(s.Bodenflaeche.Farbe, 110);
@@ -67,14 +66,14 @@ TEST_F(SzeneAufbauenTest, MovingPortraitTakesItsOwnLorentzFactorsAndLeavesThePos
     p.Doppler = true;
     Aufbauen();
 
-    ErwarteVektor(s.Gamma, 1, 1.25, 1, "Gamma");
+    EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(1, 1.25, 1), 1e-9)) << "Gamma";
     EXPECT_EQ(p.Portraitort.X, -70.0);
     EXPECT_EQ(p.deltax, 10.0);
-    ErwarteVektor(s.Relativgeschwindigkeit, 0, 0.6, 0, "Relativgeschwindigkeit");
+    EXPECT_TRUE(GleicherVektor(s.Relativgeschwindigkeit, Vektor(0, 0.6, 0), 1e-9)) << "Relativgeschwindigkeit";
     EXPECT_DOUBLE_EQ(s.Dopplerwurzel, 0.8);
     EXPECT_DOUBLE_EQ(s.Portraitbreite, 72.0 / 1.25);
-    ErwarteVektor(s.Quadermass, 10, 40, 54, "Quadermass");
-    ErwarteVektor(s.Bodenflaeche.Mitte, 0, 0, -27, "floor centre");
+    EXPECT_TRUE(GleicherVektor(AlsVektor(s.Quadermass), Vektor(10, 40, 54), 1e-9)) << "Quadermass";
+    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(0, 0, -27), 1e-9)) << "floor centre";
 }
 
 TEST_F(SzeneAufbauenTest, ContractionAlongBothAxesOfTheCameraMotion)
@@ -84,14 +83,14 @@ TEST_F(SzeneAufbauenTest, ContractionAlongBothAxesOfTheCameraMotion)
     p.deltay = 2;
     Aufbauen();
 
-    ErwarteVektor(s.Gamma, 1.25, 1.25, 1, "Gamma");
+    EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(1.25, 1.25, 1), 1e-9)) << "Gamma";
     EXPECT_DOUBLE_EQ(p.Portraitort.X, -56.0);
     EXPECT_DOUBLE_EQ(p.Portraitort.Y, -8.0);
     EXPECT_EQ(p.Portraitort.Z, 5.0);
     EXPECT_DOUBLE_EQ(p.deltax, 8.0);
     EXPECT_DOUBLE_EQ(p.deltay, 1.6);
     EXPECT_EQ(s.Anzeigeort.Y, -10.0);
-    ErwarteVektor(s.Bodenflaeche.Mitte, 56, 8, 5 - 27, "floor centre");
+    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(56, 8, 5 - 27), 1e-9)) << "floor centre";
 }
 
 TEST_F(SzeneAufbauenTest, ClassicalSceneReadsTheOtherPortraitAndContractsNothing)
@@ -101,13 +100,13 @@ TEST_F(SzeneAufbauenTest, ClassicalSceneReadsTheOtherPortraitAndContractsNothing
     Aufbauen();
 
     EXPECT_FALSE(s.Relativistisch);
-    ErwarteVektor(s.Gamma, 1, 1, 1, "Gamma");
+    EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(1, 1, 1), 1e-9)) << "Gamma";
     EXPECT_EQ(bild.LetzteSpalte, 800);
     EXPECT_DOUBLE_EQ(s.Portraitbreite, 240.0);
     EXPECT_DOUBLE_EQ(s.Portraithoehe, 180.0);
-    ErwarteVektor(s.Quadermass, 10, 50, 180, "Quadermass");
+    EXPECT_TRUE(GleicherVektor(AlsVektor(s.Quadermass), Vektor(10, 50, 180), 1e-9)) << "Quadermass";
     EXPECT_EQ(p.Portraitort.X, -70.0);
-    ErwarteVektor(s.Bodenflaeche.Mitte, 70, 0, -90, "floor centre");
+    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(70, 0, -90), 1e-9)) << "floor centre";
 }
 
 TEST_F(SzeneAufbauenTest, PictureWindowAndFilmForEachSize)

@@ -145,11 +145,16 @@ TEST(KameraNachfuehren, TurnsTheFilmCentreToWhereTheLightLeftThePortrait)
     EXPECT_NEAR(Drehwinkel(KameraNachfuehren(s, Vektor(-30, 0, 0), Vektor(0.9, 0, 0))), 0.0, 1e-12);
 }
 
-TEST(KameraNachfuehren, AtTheSpeedOfLightThereIsNoTravelTime)
+TEST(KameraNachfuehren, AtTheSpeedOfLightOnlyMotionAcrossTheLineOfSightLeavesNoTravelTime)
 {
     Szene s;
     s.Relativistisch = true;
     EXPECT_THROW(KameraNachfuehren(s, Vektor(-10, 0, 0), Vektor(0, 1, 0)), GleitkommaFehler);
+
+    // A classical portrait receding at the speed of light: the travel time equation is linear,
+    // 20·t − 200 = 0, so t = 10 and P = (0, −10, 0), a quarter turn.
+    s.Relativistisch = false;
+    EXPECT_NEAR(Drehwinkel(KameraNachfuehren(s, Vektor(-10, -10, 0), Vektor(-1, 0, 0))), Pi / 2, 1e-12);
 }
 
 } // namespace
