@@ -21,6 +21,7 @@
 #include "shell/Dialogbeantworter.h"
 #include "shell/EingabeDialog.h"
 #include "shell/Grundfenster.h"
+#include "support/Arbeitsverzeichnis.h"
 
 namespace lk::test {
 namespace {
@@ -119,19 +120,7 @@ private:
 // A working directory of its own holding the shipped portraits and texts.
 class Programmlauf : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(verzeichnis.isValid());
-        altesVerzeichnis = QDir::currentPath();
-        QDir::setCurrent(verzeichnis.path());
-        for (const char* name : {"vestrand.bmp", "karmino.bmp", "Ostrelin.txt", "eOstrelin.txt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(LK_QUELLDATEN "/") + name, QString::fromLatin1(name))) << name;
-    }
-
-    void TearDown() override { QDir::setCurrent(altesVerzeichnis); }
-
-    QTemporaryDir verzeichnis;
-    QString altesVerzeichnis;
+    Arbeitsverzeichnis arbeitsverzeichnis;
 };
 
 // Pixels of the drawing above the status bar that are not white.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Skriptfenster.h"
+#include "support/Arbeitsverzeichnis.h"
 #include "flow/Laufzyklus.h"
 #include "flow/Programm.h"
 #include "flow/Rechenschritt.h"
@@ -42,17 +43,9 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(verzeichnis.isValid());
-        altesVerzeichnis = QDir::currentPath();
-        QDir::setCurrent(verzeichnis.path());
-        for (const char* name : {"vestrand.bmp", "karmino.bmp", "Ostrelin.txt", "eOstrelin.txt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(LK_QUELLDATEN "/") + name, QString::fromLatin1(name))) << name;
-
         ProgrammEinrichten(p, flaeche);
         HakenEinsetzen(p, fenster);
     }
-
-    void TearDown() override { QDir::setCurrent(altesVerzeichnis); }
 
     // "Start" with a script of answers; every prompt after it confirms its preset.
     void Starten(const std::vector<Eingabe>& skript = {})
@@ -87,8 +80,7 @@ protected:
 
     const Texte& T() const { return p.Parameter.Text; }
 
-    QTemporaryDir verzeichnis;
-    QString altesVerzeichnis;
+    Arbeitsverzeichnis arbeitsverzeichnis;  // first in, last out
     Flaeche flaeche = NeueFlaeche(Flaechenbreite, Flaechenhoehe);
     Programm p;
     Skriptfenster fenster{p.Lauf};
