@@ -1,16 +1,10 @@
 #include "Gif.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <span>
 #include <stdexcept>
-#include <utility>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include "geometry/Fehler.h"
+#include "export/Zieldatei.h"
 
 namespace lk::gif {
 
@@ -34,67 +28,6 @@ struct Ausschnitt {
     int Oben = 0;
     int Breite = 0;
     int Hoehe = 0;
-};
-
-// A file written under a temporary name beside the target and renamed over it
-// only when complete, so a failure never destroys an older file of that name.
-class Zieldatei {
-public:
-    explicit Zieldatei(const std::string& name) : name_(name)
-    {
-        for (int versuch = 0;; ++versuch) {
-            temporaer_ = name + ".~" + std::to_string(::getpid()) + "-" + std::to_string(versuch);
-            fd_ = ::open(temporaer_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ >= 0)
-                return;
-            // A stale temporary file of an earlier run: try the next name.
-            if (errno == EEXIST && versuch < 100)
-                continue;
-            const int fehler = errno;
-            temporaer_.clear();
-            Scheitere(fehler);
-        }
-    }
-
-    Zieldatei(const Zieldatei&) = delete;
-    Zieldatei& operator=(const Zieldatei&) = delete;
-
-    ~Zieldatei()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!temporaer_.empty())
-            ::unlink(temporaer_.c_str());
-    }
-
-    void Schreibe(std::span<const std::uint8_t> bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                Scheitere(errno);
-            bytes = bytes.subspan(static_cast<std::size_t>(n));
-        }
-    }
-
-    void Uebernehme()
-    {
-        const int fd = std::exchange(fd_, -1);
-        if (::close(fd) != 0)
-            Scheitere(errno);
-        if (::rename(temporaer_.c_str(), name_.c_str()) != 0)
-            Scheitere(errno);
-        temporaer_.clear();
-    }
-
-private:
-    [[noreturn]] void Scheitere(int fehler) const { throw DateiFehler(name_, std::strerror(fehler)); }
-
-    const std::string& name_;
-    std::string temporaer_;
-    int fd_ = -1;
 };
 
 constexpr std::uint8_t Tief(int wert) { return static_cast<std::uint8_t>(wert & 0xFF); }
