@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 
 namespace lk {
 

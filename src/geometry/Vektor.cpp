@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Fehler.h"
+#include "errors/Fehler.h"
 
 namespace lk::geometrie {
 

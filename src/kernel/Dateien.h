@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 
 namespace lk {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 
 namespace lk {
 

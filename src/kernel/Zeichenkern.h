@@ -10,7 +10,7 @@
 
 #include "Palette.h"
 #include "Laufzustand.h"
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 
 namespace lk {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 
 namespace lk {
 

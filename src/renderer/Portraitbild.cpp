@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 
 namespace lk {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Doppler.h"
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 #include "kernel/Dateien.h"
 
 namespace lk {

@@ -17,7 +17,7 @@
 #include "EingabeDialog.h"
 #include "Tastencode.h"
 #include "flow/Laufzyklus.h"
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "export/Gif.h"
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "flow/Laufzyklus.h"
 #include "flow/Programm.h"
 #include "flow/Rechenschritt.h"
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 #include "kernel/Dateien.h"
 
 namespace lk::test {

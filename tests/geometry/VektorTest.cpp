@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 #include "geometry/Vektor.h"
 #include "geometry/VektorVergleich.h"
 

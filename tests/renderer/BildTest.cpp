@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 #include "renderer/Testszene.h"
 
 namespace lk {

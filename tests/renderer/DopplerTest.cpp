@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 #include "renderer/Doppler.h"
 
 namespace lk {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 #include "renderer/Portraitbild.h"
 #include "renderer/Testszene.h"
 

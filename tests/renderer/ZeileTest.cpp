@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 #include "renderer/Testszene.h"
 
 namespace lk {

@@ -4,7 +4,7 @@
 
 #include "FensterFixture.h"
 #include "flow/Rechenschritt.h"
-#include "geometry/Fehler.h"
+#include "errors/Fehler.h"
 #include "kernel/Tastenpuffer.h"
 #include "shell/Tastencode.h"
 
