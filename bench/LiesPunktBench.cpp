@@ -24,7 +24,7 @@ void BM_LiesPunkt(benchmark::State& state)
 {
     lk::Flaeche flaeche = lk::NeueFlaeche(Breite, Hoehe);
     lk::Zeichenkern k;
-    k.Zeichenflaeche = &flaeche;
+    lk::FlaecheAnschliessen(k, flaeche);
     lk::RampenPalette(k.Farben);
     ZeichneRampen(k);
     for (auto _ : state) {

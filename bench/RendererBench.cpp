@@ -49,9 +49,8 @@ std::unique_ptr<Zustand> Vorbereiten(int breite, int hoehe, Bildart art)
     const int fensterbreite = gross ? breite + 99 : 800;
     const int fensterhoehe = gross ? hoehe + 9 : 600;
     l->Surface = NeueFlaeche(fensterbreite, fensterhoehe);
-    l->Kern.Zeichenflaeche = &l->Surface;
-    l->Kern.Bildschirmbreite = fensterbreite;
-    l->Kern.Bildschirmhoehe = fensterhoehe;
+    FlaecheAnschliessen(l->Kern, l->Surface);
+    // No header above a large picture: it fills the client area from the top.
     l->Kern.Text.Zeilenhoehe = 0;
 
     Parametersatz& p = l->Parameter;

@@ -121,6 +121,14 @@ Flaeche NeueFlaeche(int breite, int hoehe, bool monochrom)
     return f;
 }
 
+void FlaecheAnschliessen(Zeichenkern& k, Flaeche& f)
+{
+    k.Zeichenflaeche = &f;
+    k.Bildschirmbreite = f.Bild.width();
+    k.Bildschirmhoehe = f.Bild.height();
+    MissTextzelle(k);
+}
+
 void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& programmpfad)
 {
     Palette& p = k.Farben;

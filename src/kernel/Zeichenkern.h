@@ -58,6 +58,9 @@ void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& progra
 
 // A white surface of the given size with the window's font ("Courier New", 13 px).
 Flaeche NeueFlaeche(int breite, int hoehe, bool monochrom = false);
+// Lets the kernel draw on f: f's size becomes the screen's, the text cell is
+// measured in f's font. f must outlive the kernel's use of it.
+void FlaecheAnschliessen(Zeichenkern& k, Flaeche& f);
 // Pixel size of a font given in points, as the screen of 96 dpi has it.
 int PunktInPixel(int punkte);
 // A font as the kernel draws it: pixel size, no antialiasing, so that every

@@ -213,11 +213,8 @@ void TGrundfenster::OnCreate()
 {
     lk::Zeichenkern& k = P.Kern;
     const QSize schirm = QGuiApplication::primaryScreen()->size();
-    k.Bildschirmbreite = schirm.width();
-    k.Bildschirmhoehe = schirm.height();
     Fensterflaeche = lk::NeueFlaeche(schirm.width(), schirm.height());
-    k.Zeichenflaeche = &Fensterflaeche;
-    lk::MissTextzelle(k);
+    lk::FlaecheAnschliessen(k, Fensterflaeche);
     Information->setEnabled(!P.Lauf.Informationstext.isEmpty());
     setWindowTitle(P.Lauf.Programmname);
     Panel1->move(0, Panel1->y());

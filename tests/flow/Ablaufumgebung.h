@@ -26,10 +26,7 @@ namespace lk::test {
 inline void ProgrammEinrichten(Programm& p, Flaeche& f)
 {
     KernInitialisieren(p.Kern, p.Lauf, QStringLiteral("/opt/lk/bin/lorentzkamera"));
-    p.Kern.Zeichenflaeche = &f;
-    p.Kern.Bildschirmbreite = f.Bild.width();
-    p.Kern.Bildschirmhoehe = f.Bild.height();
-    MissTextzelle(p.Kern);
+    FlaecheAnschliessen(p.Kern, f);
     Standardwerte(p.Parameter, p.Lauf, p.Portrait);
     p.Lauf.Sprache = 1;
 }

@@ -15,10 +15,7 @@ protected:
     void SetUp() override
     {
         lk::KernInitialisieren(k, lauf, QStringLiteral("/opt/lk/bin/lorentzkamera"));
-        k.Zeichenflaeche = &flaeche;
-        k.Bildschirmbreite = 320;
-        k.Bildschirmhoehe = 240;
-        lk::MissTextzelle(k);
+        lk::FlaecheAnschliessen(k, flaeche);
         lk::SetzeTextcursor(k, k.Text.Zeichenbreite, k.Text.Zeilenhoehe);
     }
 

@@ -15,9 +15,7 @@ protected:
     void SetUp() override
     {
         KernInitialisieren(k, lauf, QStringLiteral("/opt/lk/bin/lorentzkamera"));
-        k.Zeichenflaeche = &flaeche;
-        k.Bildschirmbreite = Breite;
-        k.Bildschirmhoehe = Hoehe;
+        FlaecheAnschliessen(k, flaeche);
         flaeche.Geaendert = QRect();
     }
 

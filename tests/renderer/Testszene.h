@@ -111,9 +111,7 @@ protected:
         SchreibeBmp(QStringLiteral("karmino.bmp"), Portraitdatei());
         KernInitialisieren(k, lauf, QStringLiteral("test"));
         flaeche = NeueFlaeche(Fensterbreite, Fensterhoehe);
-        k.Zeichenflaeche = &flaeche;
-        k.Bildschirmbreite = Fensterbreite;
-        k.Bildschirmhoehe = Fensterhoehe;
+        FlaecheAnschliessen(k, flaeche);
         Standardwerte(p, lauf, bild);
     }
 
