@@ -1,5 +1,7 @@
 #include "Bildrahmen.h"
 
+#include <QDir>
+
 #include "kernel/BildAlsGif.h"
 
 namespace lk {
@@ -22,13 +24,11 @@ void BildAbschliessen(Programm& p)
     SetzeHintergrundfarbe(k, k.Farben.Weiss);
 
     p.Ablauf.Nummerntext = NummerAlsText(par.Bildnummer, IstJa(par.AntwortGross));
-    // Counts on like the 32-bit counter it is, without overflowing.
-    par.Bildnummer = static_cast<int>(static_cast<unsigned>(par.Bildnummer) + 1u);
-    if (!par.Einzelbild || IstNein(par.AntwortGross))
-        par.Bildname = Namensvorsilbe(p.Szenerie.Relativistisch, p.Szenerie.KameraBewegt) + p.Ablauf.Nummerntext +
-                       ".gif";
+    par.Bildname = Bilddateiname(p);
+    par.Bildnummer = NaechsteBildnummer(par.Bildnummer);
     if (!par.Einzelbild || IstJa(par.AntwortGross)) {
-        BildAlsGif(k, p.Gif, par.Bildname, lauf.BildLinks, lauf.BildOben, lauf.BildRechts, lauf.BildUnten);
+        BildAlsGif(k, p.Gif, Zielpfad(p.Ablauf, par.Bildname), lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
+                   lauf.BildUnten);
         lauf.Panel3Text = par.Bildname;
     }
     lauf.Panel2Text.clear();
@@ -92,6 +92,25 @@ QString NummerAlsText(int nummer, bool gross)
 QString Namensvorsilbe(bool relativistisch, bool kameraBewegt)
 {
     return QStringLiteral("Wo") + (relativistisch ? "R" : "K") + (kameraBewegt ? "K" : "W");
+}
+
+QString Bilddateiname(const Programm& p)
+{
+    const Parametersatz& par = p.Parameter;
+    if (par.Einzelbild && !IstNein(par.AntwortGross))
+        return par.Bildname;
+    return Namensvorsilbe(p.Szenerie.Relativistisch, p.Szenerie.KameraBewegt) +
+           NummerAlsText(par.Bildnummer, IstJa(par.AntwortGross)) + ".gif";
+}
+
+int NaechsteBildnummer(int nummer)
+{
+    return static_cast<int>(static_cast<unsigned>(nummer) + 1u);
+}
+
+QString Zielpfad(const Ablaufzustand& ablauf, const QString& name)
+{
+    return ablauf.Zielverzeichnis.isEmpty() ? name : QDir(ablauf.Zielverzeichnis).filePath(name);
 }
 
 void Bildkopf(Programm& p)

@@ -35,6 +35,13 @@ std::vector<Beschriftung> Beschriftungen(const Programm& p);
 QString NummerAlsText(int nummer, bool gross);
 // WoRK, WoRW, WoKK or WoKW: relativistic or classical, camera or portrait moved.
 QString Namensvorsilbe(bool relativistisch, bool kameraBewegt);
+// The name of the frame about to be finished: numbered for animations and small
+// pictures, Bildname for a large single picture.
+QString Bilddateiname(const Programm& p);
+// The frame number after nummer: counts on like the 32-bit counter it is, without overflowing.
+int NaechsteBildnummer(int nummer);
+// Where a frame file of that name is written: in Zielverzeichnis unless the name is absolute.
+QString Zielpfad(const Ablaufzustand& ablauf, const QString& name);
 
 // Before the pixels of a frame's first row.
 void Bildkopf(Programm& p);

@@ -18,6 +18,7 @@ struct Ablaufzustand {
     QString OrtText[3];    // Anzeigeort as the frame header wrote it
     QString Nummerntext;   // the frame number inside a file name
     QString Textdatei;     // introductory text shown after the language choice
+    QString Zielverzeichnis;  // where frame files go; empty: the working directory
 };
 
 struct Programm {

@@ -26,13 +26,7 @@ void Sprachwahl(Programm& p, Oberflaeche& fenster)
         IntegerEingabe(fenster, p.Kern, TextSprache, par.Sprachantwort, wert);
     while (wert != 1 && wert != 2);
 
-    lauf.Sprache = wert;
-    if (wert == 1) {
-        p.Ablauf.Textdatei = QStringLiteral("Ostrelin.txt");
-    } else {
-        par.AntwortKamera = par.AntwortRelativ = par.AntwortFarbig = par.AntwortEinzelbild = QChar('y');
-        p.Ablauf.Textdatei = QStringLiteral("eOstrelin.txt");
-    }
+    SpracheWaehlen(p, wert);
     fenster.ZeigeTextdatei(Datenpfad(p.Ablauf.Textdatei), 12);
 }
 
@@ -49,22 +43,6 @@ void Anhalten(Laufzustand& lauf)
 Zeilenhaken Rahmenhaken(Programm& p)
 {
     return {[&p] { Bildkopf(p); }, [&p] { Zeilenende(p); }};
-}
-
-// The frame is done: the portrait moves on by one step, single pictures too.
-void BildBeenden(Programm& p)
-{
-    Parametersatz& par = p.Parameter;
-    Szene& s = p.Szenerie;
-    par.Portraitort.X += par.deltax;
-    par.Portraitort.Y += par.deltay;
-    s.Anzeigeort = par.Portraitort;
-    // The set-up contracted position and steps when the camera moves; the limits
-    // and the header go by the position as entered.
-    if (s.Relativistisch && s.KameraBewegt) {
-        s.Anzeigeort.X *= s.Gamma.X;
-        s.Anzeigeort.Y *= s.Gamma.Y;
-    }
 }
 
 void Zeilenschritt(Programm& p)
@@ -87,10 +65,8 @@ void Zeilenschritt(Programm& p)
     if (lauf.Bildzeile == lauf.BildOben)
         BildBeenden(p);
 
-    // Mid-frame the row decides; at a frame's end the limits do, both inclusive.
-    const Wert3& ort = p.Szenerie.Anzeigeort;
-    lauf.BerechnungLaeuft =
-        (ort.X <= par.xMax && ort.Y >= par.yMin && !par.Einzelbild) || lauf.Bildzeile > lauf.BildOben;
+    // Mid-frame the row decides; at a frame's end the limits do.
+    lauf.BerechnungLaeuft = AnimationGehtWeiter(p) || lauf.Bildzeile > lauf.BildOben;
     if (!lauf.BerechnungLaeuft) {
         lauf.Panel2Text.clear();
         lauf.Panel3Text.clear();
@@ -116,6 +92,40 @@ void HakenEinsetzen(Programm& p, Oberflaeche& fenster)
 {
     p.Lauf.StartProzedur = [&p, &fenster] { Parametereingabe(p, fenster); };
     p.Lauf.SchrittProzedur = [&p, &fenster] { Rechenschritt(p, fenster); };
+}
+
+void SpracheWaehlen(Programm& p, int sprache)
+{
+    Parametersatz& par = p.Parameter;
+    p.Lauf.Sprache = sprache;
+    if (sprache == 1) {
+        p.Ablauf.Textdatei = QStringLiteral("Ostrelin.txt");
+    } else {
+        par.AntwortKamera = par.AntwortRelativ = par.AntwortFarbig = par.AntwortEinzelbild = QChar('y');
+        p.Ablauf.Textdatei = QStringLiteral("eOstrelin.txt");
+    }
+}
+
+void BildBeenden(Programm& p)
+{
+    Parametersatz& par = p.Parameter;
+    Szene& s = p.Szenerie;
+    par.Portraitort.X += par.deltax;
+    par.Portraitort.Y += par.deltay;
+    s.Anzeigeort = par.Portraitort;
+    // The set-up contracted position and steps when the camera moves; the limits
+    // and the header go by the position as entered.
+    if (s.Relativistisch && s.KameraBewegt) {
+        s.Anzeigeort.X *= s.Gamma.X;
+        s.Anzeigeort.Y *= s.Gamma.Y;
+    }
+}
+
+bool AnimationGehtWeiter(const Programm& p)
+{
+    const Parametersatz& par = p.Parameter;
+    const Wert3& ort = p.Szenerie.Anzeigeort;
+    return ort.X <= par.xMax && ort.Y >= par.yMin && !par.Einzelbild;
 }
 
 } // namespace lk

@@ -16,4 +16,15 @@ void Rechenschritt(Programm& p, Oberflaeche& fenster);
 // StartProzedur := Parametereingabe, SchrittProzedur := Rechenschritt.
 void HakenEinsetzen(Programm& p, Oberflaeche& fenster);
 
+// The language taken (1 German, 2 English): English presets the yes answers,
+// each language has its introductory text.
+void SpracheWaehlen(Programm& p, int sprache);
+
+// The frame is done: the portrait moves on by one step, single pictures too.
+void BildBeenden(Programm& p);
+
+// After a frame's end: whether an animation draws another frame. Both limits
+// are inclusive.
+bool AnimationGehtWeiter(const Programm& p);
+
 } // namespace lk

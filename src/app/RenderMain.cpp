@@ -1,0 +1,355 @@
+// lorentzkamera-render: the calculation without a window. Reads the start
+// dialogue's answers from a parameter file and the command line, draws every
+// frame on all cores and writes the files the window writes.
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QThread>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+#include "flow/Parameterdatei.h"
+#include "flow/Programmstart.h"
+#include "flow/Rechenschritt.h"
+#include "flow/Stapellauf.h"
+#include "errors/Fehler.h"
+
+namespace {
+
+using namespace lk;
+
+// Exit statuses.
+enum Status { Erfolg = 0, FalscheParameter = 1, Dateifehler = 2 };
+
+// A bad option: the message names it, its value and why.
+class OptionFehler : public std::runtime_error {
+public:
+    explicit OptionFehler(const QString& meldung) : std::runtime_error(meldung.toStdString()) {}
+};
+
+struct Sprache {
+    int Nummer = 1;  // 1 German, 2 English, as the program flow counts
+    QString operator()(const char* deutsch, const char* englisch) const
+    {
+        return QString::fromUtf8(Nummer == 2 ? englisch : deutsch);
+    }
+};
+
+void Fehlerausgabe(const QString& text)
+{
+    std::fprintf(stderr, "lorentzkamera-render: %s\n", text.toLocal8Bit().constData());
+}
+
+// The language must be known before any message, the help text included.
+Sprache SpracheAus(const QStringList& argumente)
+{
+    Sprache s;
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& a = argumente[i];
+        if (a == QLatin1String("--lang") && i + 1 < argumente.size())
+            s.Nummer = argumente[i + 1] == QLatin1String("en") ? 2 : 1;
+        else if (a.startsWith(QLatin1String("--lang=")))
+            s.Nummer = a.mid(7) == QLatin1String("en") ? 2 : 1;
+    }
+    return s;
+}
+
+struct Optionen {
+    QCommandLineOption Set{"set", "", "KEY=VALUE"};
+    QCommandLineOption Standardwerte{"print-defaults", ""};
+    QCommandLineOption Fenster{"window", "", "WxH", "800x578"};
+    QCommandLineOption Ziel{"o", "", "DIR"};
+    QCommandLineOption Threads{"j", "", "N"};
+    QCommandLineOption Bereich{"frames", "", "A-B"};
+    QCommandLineOption Liste{"list", ""};
+    QCommandLineOption Leise{"q", ""};
+    QCommandLineOption Lang{"lang", "", "de|en", "de"};
+    QCommandLineOption Animation{"animation", "", "FILE.gif"};
+    QCommandLineOption Verzoegerung{"delay", "", "MS", "100"};
+
+    explicit Optionen(const Sprache& t)
+    {
+        Set.setDescription(t("Setzt einen Schlüssel der Parameterdatei (wiederholbar).",
+                             "Sets a key of the parameter file (repeatable)."));
+        Standardwerte.setDescription(t("Schreibt eine vollständige Parameterdatei mit allen Vorgaben.",
+                                       "Writes a complete parameter file with every default."));
+        Fenster.setDescription(t("Größe der Zeichenfläche des Fensters (Vorgabe 800x578).",
+                                 "Size of the window's drawing area (default 800x578)."));
+        Ziel.setDescription(t("Verzeichnis für die Bilddateien (Vorgabe: das Arbeitsverzeichnis).",
+                              "Directory for the picture files (default: the working directory)."));
+        Threads.setDescription(t("So viele Bilder gleichzeitig (Vorgabe: Zahl der Kerne).",
+                                 "So many frames at once (default: the number of cores)."));
+        Bereich.setDescription(t("Nur die Bilder A bis B der Animation (ab 0 gezählt).",
+                                 "Only frames A to B of the animation (counted from 0)."));
+        Liste.setDescription(t("Listet Nummer, Ort des Portraits und Dateiname jedes Bildes, ohne zu rechnen.",
+                               "Lists index, portrait position and file name of every frame without drawing."));
+        Leise.setDescription(t("Kein Fortschritt auf der Standardfehlerausgabe.", "No progress on standard error."));
+        Lang.setDescription(t("Sprache der Meldungen: de oder en.", "Language of the messages: de or en."));
+        Animation.setDescription(t("Schreibt zusätzlich alle Bilder als eine endlos laufende GIF-Animation.",
+                                   "Also writes all frames as one looping GIF animation."));
+        Verzoegerung.setDescription(t("Anzeigedauer eines Animationsbildes in ms (Vorgabe 100).",
+                                      "Display time of an animation frame in ms (default 100)."));
+    }
+
+    void Eintragen(QCommandLineParser& parser) const
+    {
+        parser.addOptions({Set, Standardwerte, Fenster, Ziel, Threads, Bereich, Liste, Leise, Lang, Animation,
+                           Verzoegerung});
+    }
+};
+
+// A whole number from min to max, or an error naming the option.
+int Ganzzahl(const QString& option, const QString& text, int min, int max, const Sprache& t)
+{
+    bool ok = false;
+    const int wert = text.toInt(&ok);
+    if (!ok || wert < min || wert > max)
+        throw OptionFehler(QStringLiteral("%1 %2: %3").arg(option, text,
+                                                           t("ganze Zahl von %1 bis %2 erwartet",
+                                                             "a whole number from %1 to %2 expected")
+                                                               .arg(min)
+                                                               .arg(max)));
+    return wert;
+}
+
+struct Bildbereich {
+    int Von = 0;
+    int Bis = Stapellauf::Hoechstzahl;
+};
+
+Bildbereich BereichAus(const QString& text, const Sprache& t)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d+)(?:-(\\d+))?$"));
+    const QRegularExpressionMatch m = form.match(text);
+    const auto fehler = [&] {
+        return OptionFehler("--frames " + text + ": " +
+                            t("A-B mit ganzen Zahlen 0 ≤ A ≤ B erwartet", "A-B with whole numbers 0 ≤ A ≤ B expected"));
+    };
+    if (!m.hasMatch())
+        throw fehler();
+    bool ok1 = false, ok2 = true;
+    Bildbereich b;
+    b.Von = m.captured(1).toInt(&ok1);
+    b.Bis = m.captured(2).isEmpty() ? b.Von : m.captured(2).toInt(&ok2);
+    if (!ok1 || !ok2 || b.Von > b.Bis)
+        throw fehler();
+    return b;
+}
+
+QSize FensterAus(const QString& text, const Sprache& t)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+    const QRegularExpressionMatch m = form.match(text);
+    const int breite = m.captured(1).toInt();
+    const int hoehe = m.captured(2).toInt();
+    if (!m.hasMatch() || breite < 1 || hoehe < 1 || breite > 16384 || hoehe > 16384)
+        throw OptionFehler("--window " + text + ": " +
+                           t("BREITExHÖHE mit 1 bis 16384 Pixeln erwartet",
+                             "WIDTHxHEIGHT with 1 to 16384 pixels expected"));
+    return {breite, hoehe};
+}
+
+// The output directory must be there before anything is drawn.
+QString ZielAus(const QString& verzeichnis)
+{
+    const QFileInfo info(verzeichnis);
+    if (!info.exists())
+        throw DateiFehler(verzeichnis.toStdString(), std::strerror(ENOENT));
+    if (!info.isDir())
+        throw DateiFehler(verzeichnis.toStdString(), std::strerror(ENOTDIR));
+    return verzeichnis;
+}
+
+// Frames done of all, frames per second and time left: a bar redrawn in place on
+// a terminal, else one line per finished frame.
+class Fortschritt {
+public:
+    Fortschritt(int gesamt, bool leise, const Sprache& t)
+        : gesamt_(gesamt), leise_(leise), terminal_(isatty(STDERR_FILENO) == 1), t_(t)
+    {
+        uhr_.start();
+    }
+
+    void Bild(const Bildeintrag& bild)
+    {
+        ++fertig_;
+        if (leise_)
+            return;
+        if (!terminal_) {
+            std::fprintf(stderr, "%d/%d %s\n", fertig_, gesamt_, bild.Datei.toLocal8Bit().constData());
+            return;
+        }
+        const double sekunden = static_cast<double>(std::max(uhr_.elapsed(), qint64(1))) / 1000.0;
+        const double proSekunde = fertig_ / sekunden;
+        const int rest = static_cast<int>((gesamt_ - fertig_) / proSekunde + 0.5);
+        constexpr int Breite = 30;
+        const int voll = Breite * fertig_ / gesamt_;
+        const QString balken = QString(voll, u'#') + QString(Breite - voll, u'.');
+        const QString zeile = t("\r[%1] %2/%3 Bilder  %4 Bilder/s  noch %5:%6 ",
+                                "\r[%1] %2/%3 frames  %4 frames/s  %5:%6 left ")
+                                  .arg(balken)
+                                  .arg(fertig_)
+                                  .arg(gesamt_)
+                                  .arg(proSekunde, 0, 'f', 1)
+                                  .arg(rest / 60)
+                                  .arg(rest % 60, 2, 10, QChar(u'0'));
+        std::fputs(zeile.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+    }
+
+    ~Fortschritt()
+    {
+        if (terminal_ && !leise_ && fertig_ > 0)
+            std::fputs("\n", stderr);
+    }
+
+private:
+    int gesamt_;
+    int fertig_ = 0;
+    bool leise_;
+    bool terminal_;
+    Sprache t_;
+    QElapsedTimer uhr_;
+
+    QString t(const char* deutsch, const char* englisch) const { return t_(deutsch, englisch); }
+};
+
+QString Ortstext(double wert)
+{
+    return ZahlAlsText(wert, 2.2).trimmed();
+}
+
+void Auflisten(const std::vector<Bildeintrag>& bilder)
+{
+    for (const Bildeintrag& b : bilder)
+        std::printf("%d\t%s\t%s\t%s\t%s\n", b.Index, qPrintable(Ortstext(b.Ort.X)), qPrintable(Ortstext(b.Ort.Y)),
+                    qPrintable(Ortstext(b.Ort.Z)), b.Datei.toLocal8Bit().constData());
+}
+
+void StandardwerteAusgeben(int sprache)
+{
+    const auto p = std::make_unique<Programm>();
+    Programmvorbereitung(*p, QCoreApplication::applicationFilePath());
+    SpracheWaehlen(*p, sprache);
+    std::fputs(Standardparameterdatei(p->Parameter, sprache).toUtf8().constData(), stdout);
+}
+
+int Ausfuehren(const QStringList& argumente, const Sprache& t)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        t("Rechnet Bilder der Lorentzkamera ohne Fenster.", "Renders Lorentzkamera pictures without a window."));
+    const QCommandLineOption hilfe = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("PARAMS.ini"), t("Parameterdatei (INI)", "parameter file (INI)"),
+                                 QStringLiteral("[PARAMS.ini]"));
+    const Optionen o(t);
+    o.Eintragen(parser);
+
+    if (!parser.parse(argumente)) {
+        const QStringList unbekannt = parser.unknownOptionNames();
+        if (!unbekannt.isEmpty())
+            throw OptionFehler(t("unbekannte Option ", "unknown option ") +
+                               (unbekannt.front().size() == 1 ? "-" : "--") + unbekannt.front());
+        throw OptionFehler(parser.errorText());
+    }
+    if (parser.isSet(hilfe)) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        return Erfolg;
+    }
+    if (parser.isSet(version)) {
+        std::printf("lorentzkamera-render %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return Erfolg;
+    }
+    const QString lang = parser.value(o.Lang);
+    if (lang != QLatin1String("de") && lang != QLatin1String("en"))
+        throw OptionFehler("--lang " + lang + ": " + t("de oder en erwartet", "de or en expected"));
+    if (parser.isSet(o.Standardwerte)) {
+        StandardwerteAusgeben(t.Nummer);
+        return Erfolg;
+    }
+
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.size() > 1)
+        throw OptionFehler(dateien[1] + ": " + t("nur eine Parameterdatei", "only one parameter file"));
+    Stapelauftrag auftrag;
+    auftrag.Sprache = t.Nummer;
+    const QSize fenster = FensterAus(parser.value(o.Fenster), t);
+    auftrag.Breite = fenster.width();
+    auftrag.Hoehe = fenster.height();
+    const int threads = parser.isSet(o.Threads) ? Ganzzahl("-j", parser.value(o.Threads), 1, 1024, t)
+                                                 : std::max(QThread::idealThreadCount(), 1);
+    const Bildbereich bereich = parser.isSet(o.Bereich) ? BereichAus(parser.value(o.Bereich), t) : Bildbereich{};
+    if (parser.isSet(o.Verzoegerung))
+        Ganzzahl("--delay", parser.value(o.Verzoegerung), 0, 655350, t);
+
+    // Parameters first (exit status 1), files after (2).
+    if (!dateien.isEmpty())
+        auftrag.Eingaben = LiesParameterdatei(dateien.front(), t.Nummer);
+    for (const QString& zuweisung : parser.values(o.Set))
+        SetzeAntwort(auftrag.Eingaben, zuweisung, t.Nummer);
+    if (parser.isSet(o.Ziel))
+        auftrag.Zielverzeichnis = ZielAus(parser.value(o.Ziel));
+
+    Stapellauf lauf(auftrag);
+    std::vector<Bildeintrag> bilder = lauf.Bilder(bereich.Bis);
+    bilder.erase(bilder.begin(), bilder.begin() + std::min<std::size_t>(bereich.Von, bilder.size()));
+    if (parser.isSet(o.Liste)) {
+        Auflisten(bilder);
+        return Erfolg;
+    }
+    if (bilder.empty()) {
+        if (!parser.isSet(o.Leise))
+            Fehlerausgabe(t("keine Bilder im Bereich %1", "no frames in the range %1").arg(parser.value(o.Bereich)));
+        return Erfolg;
+    }
+
+    Fortschritt fortschritt(static_cast<int>(bilder.size()), parser.isSet(o.Leise), t);
+    lauf.Zeichnen(bilder, threads, [&](const Bildeintrag& bild, const Programm&) { fortschritt.Bild(bild); });
+    return Erfolg;
+}
+
+// Qt's notes about a missing runtime directory and the like are no concern of a
+// user who asked for pictures; only its critical messages are passed on.
+void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text)
+{
+    if (art == QtCriticalMsg || art == QtFatalMsg)
+        std::fprintf(stderr, "lorentzkamera-render: %s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // No display is needed, on a server or over ssh: surfaces and fonts work offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QtMeldung);
+    QGuiApplication anwendung(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lorentzkamera-render"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LK_VERSION));
+    const QStringList argumente = QCoreApplication::arguments();
+    const Sprache t = SpracheAus(argumente);
+    try {
+        return Ausfuehren(argumente, t);
+    } catch (const OptionFehler& f) {
+        Fehlerausgabe(QString::fromStdString(f.what()));
+        return FalscheParameter;
+    } catch (const ParameterFehler& f) {
+        Fehlerausgabe(QString::fromStdString(f.what()));
+        return FalscheParameter;
+    } catch (const GleitkommaFehler& f) {
+        Fehlerausgabe(QString::fromStdString(f.what()));
+        return FalscheParameter;
+    } catch (const DateiFehler& f) {
+        Fehlerausgabe(QString::fromStdString(f.what()));
+        return Dateifehler;
+    }
+}

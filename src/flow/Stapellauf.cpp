@@ -1,0 +1,209 @@
+#include "Stapellauf.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "Bildrahmen.h"
+#include "Programmstart.h"
+#include "Rechenschritt.h"
+#include "Startdialog.h"
+#include "kernel/BildAlsGif.h"
+#include "renderer/Festfenster.h"
+
+namespace lk {
+
+namespace {
+
+// A copy of f that shares neither pixels nor font with it, for another thread.
+Flaeche EigeneFlaeche(const Flaeche& f)
+{
+    Flaeche kopie = f;
+    kopie.Bild = f.Bild.copy();
+    kopie.Schrift = Schriftart(f.Schrift.family(), f.Schrift.pixelSize());
+    return kopie;
+}
+
+// Copies rows von..bis of the picture's columns from one surface to another of the same size.
+void ZeilenUebernehmen(Flaeche& ziel, const Flaeche& quelle, const Laufzustand& lauf, int von, int bis)
+{
+    const int links = std::max(lauf.BildLinks, 0);
+    const int rechts = std::min(lauf.BildRechts, ziel.Bild.width() - 1);
+    if (rechts < links)
+        return;
+    const auto bytes = static_cast<std::size_t>(rechts - links + 1) * sizeof(QRgb);
+    for (int y = std::max(von, 0); y <= std::min(bis, ziel.Bild.height() - 1); ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(ziel.Bild.scanLine(y)) + links,
+                    reinterpret_cast<const QRgb*>(quelle.Bild.constScanLine(y)) + links, bytes);
+    MarkiereGeaendert(ziel, QRect(links, von, rechts - links + 1, bis - von + 1));
+}
+
+// Runs arbeit(0) .. arbeit(anzahl - 1) on threads of their own and throws the first error.
+void Parallel(int anzahl, const std::function<void(int)>& arbeit)
+{
+    std::mutex schutz;
+    std::exception_ptr fehler;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < anzahl; ++i)
+        threads.emplace_back([&, i] {
+            try {
+                arbeit(i);
+            } catch (...) {
+                const std::lock_guard sperre(schutz);
+                if (!fehler)
+                    fehler = std::current_exception();
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    if (fehler)
+        std::rethrow_exception(fehler);
+}
+
+// The rows between a frame's first and last, split into bands, each drawn on a
+// copy of the surface and the scene, then copied back.
+void MittlereZeilen(Programm& p, int baender)
+{
+    const Laufzustand& lauf = p.Lauf;
+    const int erste = lauf.Bildzeile;
+    const int zeilen = lauf.BildUnten - erste;
+    baender = std::clamp(baender, 1, std::max(zeilen, 1));
+    std::vector<Flaeche> flaechen;
+    for (int b = 0; b < baender; ++b)
+        flaechen.push_back(EigeneFlaeche(*p.Kern.Zeichenflaeche));
+    const auto anfang = [&](int b) { return erste + zeilen * b / baender; };
+
+    Parallel(baender, [&](int b) {
+        Szene szene = p.Szenerie;
+        Laufzustand eigener = p.Lauf;
+        Zeichenkern kern = p.Kern;
+        kern.Zeichenflaeche = &flaechen[static_cast<std::size_t>(b)];
+        for (int zeile = anfang(b); zeile < anfang(b + 1); ++zeile) {
+            eigener.Bildzeile = zeile;
+            ZeileBerechnen(szene, p.Parameter, eigener, kern, p.Portrait, Zeilenhaken{});
+        }
+    });
+    for (int b = 0; b < baender; ++b)
+        ZeilenUebernehmen(*p.Kern.Zeichenflaeche, flaechen[static_cast<std::size_t>(b)], lauf, anfang(b),
+                          anfang(b + 1) - 1);
+}
+
+} // namespace
+
+void NaechstesBild(Programm& p)
+{
+    p.Parameter.Bildnummer = NaechsteBildnummer(p.Parameter.Bildnummer);
+    BildBeenden(p);
+}
+
+Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : vorlage_(std::make_unique<Programm>())
+{
+    Programm& p = *vorlage_;
+    const QString programm =
+        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("lorentzkamera");
+    Programmvorbereitung(p, programm);
+    SpracheWaehlen(p, auftrag.Sprache);
+    p.Ablauf.Zielverzeichnis = auftrag.Zielverzeichnis;
+    flaeche_ = NeueFlaeche(auftrag.Breite, auftrag.Hoehe);
+    FlaecheAnschliessen(p.Kern, flaeche_);
+
+    Antwortfenster fenster(auftrag.Eingaben, p.Parameter.Text, auftrag.Sprache, auftrag.Breite, auftrag.Hoehe);
+    Parametereingabe(p, fenster);
+}
+
+Stapellauf::~Stapellauf() = default;
+
+std::vector<Bildeintrag> Stapellauf::Bilder(int bis) const
+{
+    Programm p = *vorlage_;
+    std::vector<Bildeintrag> bilder;
+    for (int index = 0; index <= bis; ++index) {
+        if (index >= Hoechstzahl)
+            throw ParameterFehler(
+                p.Lauf.Sprache == 2
+                    ? QStringLiteral("the animation does not end within %1 frames (xMax, deltax, yMin, deltay)")
+                          .arg(Hoechstzahl)
+                    : QStringLiteral("die Animation endet nicht innerhalb von %1 Bildern (xMax, deltax, yMin, deltay)")
+                          .arg(Hoechstzahl));
+        bilder.push_back({index, p.Szenerie.Anzeigeort, Bilddateiname(p)});
+        NaechstesBild(p);
+        if (!AnimationGehtWeiter(p))
+            break;
+    }
+    return bilder;
+}
+
+void Stapellauf::BildZeichnen(Programm& p, int baender) const
+{
+    Laufzustand& lauf = p.Lauf;
+    Festfenster fenster(flaeche_.Bild.width(), flaeche_.Bild.height());
+    lauf.BerechnungLaeuft = true;
+    lauf.Bildzeile = lauf.BildOben;
+    // The header and the first row, as the first tick draws them.
+    Rechenschritt(p, fenster);
+    if (baender > 1 && lauf.Bildzeile < lauf.BildUnten) {
+        MittlereZeilen(p, baender);
+        lauf.Bildzeile = lauf.BildUnten;
+    }
+    // Row by row up to the last, which labels the frame and writes its file.
+    while (lauf.Bildzeile != lauf.BildOben)
+        Rechenschritt(p, fenster);
+
+    // The window keeps a small single picture on the screen only; here it is written too.
+    const Parametersatz& par = p.Parameter;
+    if (par.Einzelbild && !IstJa(par.AntwortGross))
+        BildAlsGif(p.Kern, p.Gif, Zielpfad(p.Ablauf, par.Bildname), lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
+                   lauf.BildUnten);
+}
+
+void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, const Bildfertig& fertig)
+{
+    if (bilder.empty())
+        return;
+    // The next frame's state, handed out in order.
+    Programm naechstes = *vorlage_;
+    for (int i = 0; i < bilder.front().Index; ++i)
+        NaechstesBild(naechstes);
+    std::size_t ausgegeben = 0;
+    bool anhalten = false;
+    std::mutex schutz;
+
+    // Frames in parallel; a lone frame in bands of rows instead.
+    const int anzahl = static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(threads), 1, bilder.size()));
+    const int baender = bilder.size() == 1 ? std::max(threads, 1) : 1;
+    std::vector<Flaeche> flaechen;
+    for (int t = 0; t < anzahl; ++t)
+        flaechen.push_back(EigeneFlaeche(flaeche_));
+
+    Parallel(anzahl, [&](int t) {
+        Flaeche& flaeche = flaechen[static_cast<std::size_t>(t)];
+        try {
+            for (;;) {
+                Programm p;
+                std::size_t nummer = 0;
+                {
+                    const std::lock_guard sperre(schutz);
+                    if (anhalten || ausgegeben == bilder.size())
+                        return;
+                    p = naechstes;
+                    nummer = ausgegeben++;
+                    NaechstesBild(naechstes);
+                }
+                FlaecheAnschliessen(p.Kern, flaeche);
+                BildZeichnen(p, baender);
+                const std::lock_guard sperre(schutz);
+                if (fertig)
+                    fertig(bilder[nummer], p);
+            }
+        } catch (...) {
+            const std::lock_guard sperre(schutz);
+            anhalten = true;
+            throw;
+        }
+    });
+}
+
+} // namespace lk

@@ -1,0 +1,72 @@
+#pragma once
+// A calculation without a window: the start dialogue answered from keys, then
+// the frames drawn as the step procedure draws them and written as the window
+// writes them, on several threads. Every frame starts from its own copy of the
+// program state, so the files are the same whatever the number of threads.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Parameterdatei.h"
+#include "Programm.h"
+
+namespace lk {
+
+// What a run is asked to do.
+struct Stapelauftrag {
+    Antworten Eingaben;  // answer texts by key
+    int Sprache = 1;
+    int Breite = 800;  // the window's client width
+    int Hoehe = 578;   // its drawing area's height (client height less the status bar)
+    QString Zielverzeichnis;  // empty: the working directory
+};
+
+// One frame of the calculation.
+struct Bildeintrag {
+    int Index = 0;   // position in the animation, from 0
+    Wert3 Ort;       // the portrait position the frame's header states
+    QString Datei;   // the file's name as the window gives it
+};
+
+// Called after each frame, from the thread that drew it, one call at a time.
+// The program holds the finished frame on its drawing surface.
+using Bildfertig = std::function<void(const Bildeintrag& bild, const Programm& p)>;
+
+class Stapellauf {
+public:
+    // An animation that has not ended after so many frames never ends.
+    static constexpr int Hoechstzahl = 100000;
+
+    // Answers the dialogue and sets up the scene, reading the portrait. Throws
+    // ParameterFehler, DateiFehler or GleitkommaFehler; nothing is drawn then.
+    explicit Stapellauf(const Stapelauftrag& auftrag);
+    ~Stapellauf();
+    Stapellauf(const Stapellauf&) = delete;
+    Stapellauf& operator=(const Stapellauf&) = delete;
+
+    // The frames from the first to bis, or to the animation's end when it comes
+    // first. Throws ParameterFehler when the animation reaches bis = Hoechstzahl.
+    std::vector<Bildeintrag> Bilder(int bis = Hoechstzahl) const;
+
+    // Draws the frames (consecutive entries of Bilder) and writes their files,
+    // a small single picture too, on up to threads threads; a lone frame is
+    // split into bands of rows instead. After an error no further frame is
+    // started; frames finished stay, and the first error is thrown.
+    void Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, const Bildfertig& fertig);
+
+    const Programm& Vorlage() const { return *vorlage_; }
+
+private:
+    void BildZeichnen(Programm& p, int baender) const;
+
+    Flaeche flaeche_;
+    std::unique_ptr<Programm> vorlage_;  // set up, at the first frame
+};
+
+// The state of the next frame, without drawing this one: its number counts on
+// and the portrait moves on, as at the end of a drawn frame.
+void NaechstesBild(Programm& p);
+
+} // namespace lk

@@ -1,0 +1,280 @@
+// lorentzkamera-render as a user runs it: the real executable in a temporary
+// directory holding the shipped portraits. Its files are compared byte for byte
+// with those of the program flow driven through the scripted window with the
+// same answers, and with its own runs on other thread counts and frame ranges.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "flow/Ablaufumgebung.h"
+#include "flow/Parameterdatei.h"
+#include "kernel/BildAlsGif.h"
+
+namespace lk::test {
+namespace {
+
+using Dateien = std::map<QString, QByteArray>;
+
+// The GIF files of a directory with their bytes.
+Dateien GifInhalte(const QString& verzeichnis)
+{
+    Dateien dateien;
+    for (const QString& name : QDir(verzeichnis).entryList({QStringLiteral("*.gif")}, QDir::Files)) {
+        QFile datei(QDir(verzeichnis).filePath(name));
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << name.toStdString();
+        dateien[name] = datei.readAll();
+    }
+    return dateien;
+}
+
+std::vector<std::string> Namen(const Dateien& dateien)
+{
+    std::vector<std::string> namen;
+    for (const auto& [name, bytes] : dateien)
+        namen.push_back(name.toStdString());
+    return namen;
+}
+
+struct Lauf {
+    int Status = -1;
+    QString Ausgabe;
+    QString Fehler;
+};
+
+// A working directory with the shipped portraits, as a user's would be.
+class Verzeichnis {
+public:
+    Verzeichnis()
+    {
+        for (const char* name : {"vestrand.bmp", "karmino.bmp"})
+            EXPECT_TRUE(QFile::copy(QStringLiteral(LK_QUELLDATEN "/") + QLatin1String(name), Pfad(name)));
+    }
+    QString Pfad(const QString& name = QString()) const
+    {
+        return name.isEmpty() ? verzeichnis_.path() : QDir(verzeichnis_.path()).filePath(name);
+    }
+    QStringList Inhalt() const { return QDir(verzeichnis_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+private:
+    QTemporaryDir verzeichnis_;
+};
+
+Lauf Ausfuehren(const QString& verzeichnis, const QStringList& argumente)
+{
+    QProcess prozess;
+    prozess.setWorkingDirectory(verzeichnis);
+    prozess.start(QStringLiteral(LK_RENDER), argumente);
+    EXPECT_TRUE(prozess.waitForFinished(300000));
+    return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
+            QString::fromUtf8(prozess.readAllStandardOutput()), QString::fromUtf8(prozess.readAllStandardError())};
+}
+
+Dateien Befehlsdateien(const QStringList& argumente)
+{
+    const Verzeichnis v;
+    const Lauf lauf = Ausfuehren(v.Pfad(), argumente);
+    EXPECT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
+    return GifInhalte(v.Pfad());
+}
+
+QStringList Setzen(const std::vector<std::pair<const char*, const char*>>& werte)
+{
+    QStringList argumente;
+    for (const auto& [schluessel, wert] : werte)
+        argumente << QStringLiteral("--set") << QLatin1String(schluessel) + u'=' + QString::fromUtf8(wert);
+    return argumente;
+}
+
+// The program flow in this process: "Start", the script's answers, ticks to the
+// end; a small single picture is written as the command writes it.
+class Fluss : public Ablauf {
+protected:
+    Dateien Zeichnen(const std::vector<Eingabe>& skript)
+    {
+        Starten(skript);
+        BisZumEnde();
+        const Laufzustand& lauf = p.Lauf;
+        if (p.Parameter.Einzelbild && !IstJa(p.Parameter.AntwortGross))
+            BildAlsGif(p.Kern, p.Gif, p.Parameter.Bildname, lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
+                       lauf.BildUnten);
+        return GifInhalte(QDir::currentPath());
+    }
+};
+
+TEST_F(Fluss, DefaultsGiveTheSmallRelativisticPictureOfTheWindow)
+{
+    const Dateien fluss = Zeichnen({});
+    const Dateien befehl = Befehlsdateien({});
+    EXPECT_EQ(Namen(befehl), std::vector<std::string>{"WoRK0000.gif"});
+    EXPECT_TRUE(befehl == fluss);
+}
+
+// From a parameter file: the comma as a decimal point survives the INI format.
+TEST_F(Fluss, ClassicalMovingPortraitInBlackAndWhiteWithDopplerFromAParameterFile)
+{
+    const Dateien fluss = Zeichnen({Tippe(T().TextVergroesserung[1], "0,4"), Enter(T().TextEinzelbild[1]),
+                                    Tippe(T().TextFarbig[1], "n"), Enter(T().TextGross[1]),
+                                    Tippe(T().TextRelativ[1], "n"), Tippe(T().TextKamera[1], "n"),
+                                    Tippe(T().TextDoppler[1], "j"), Enter(), Enter(), Enter(), Enter(), Enter(),
+                                    Tippe(T().TextVx[1], "0"), Tippe(T().TextVy[1], "0,5")});
+
+    const Verzeichnis v;
+    QFile ini(v.Pfad("klassisch.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("; moving portrait\nVergroesserung=0,4\nFarbig=n\nRelativ=n\nKamera=n\nDoppler=j\n"
+              "[General]\nvx=0\nvy=0,5\n");
+    ini.close();
+    const Lauf lauf = Ausfuehren(v.Pfad(), {QStringLiteral("klassisch.ini")});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
+    const Dateien befehl = GifInhalte(v.Pfad());
+    EXPECT_EQ(Namen(befehl), std::vector<std::string>{"WoKW0000.gif"});
+    EXPECT_TRUE(befehl == fluss);
+}
+
+TEST_F(Fluss, LargeTurnedPictureUnderItsNameIsTheSameOnOneTwoAndThreeThreads)
+{
+    const Dateien fluss =
+        Zeichnen({Enter(), Enter(), Enter(), Tippe(T().TextGross[1], "j"), Enter(), Enter(), Enter(), Enter(),
+                  Tippe(T().TextY[1], "5"), Enter(), Enter(), Tippe(T().TextNachfuehren[1], "j"), Enter(), Enter(),
+                  Enter(), Tippe(T().TextBildname[1], "gross.gif")});
+    const QStringList werte = Setzen({{"Gross", "j"}, {"y", "5"}, {"Nachfuehren", "j"}, {"Bildname", "gross.gif"}});
+
+    const Dateien eins = Befehlsdateien(werte + QStringList{"-j", "1"});
+    EXPECT_EQ(Namen(eins), std::vector<std::string>{"gross.gif"});
+    EXPECT_TRUE(eins == fluss);
+    // Split into bands of rows.
+    EXPECT_TRUE(Befehlsdateien(werte + QStringList{"-j", "2"}) == fluss);
+    EXPECT_TRUE(Befehlsdateien(werte + QStringList{"-j3"}) == fluss);
+}
+
+// Large frames are numbered without leading zeros, from the start number on.
+TEST_F(Fluss, ThreeFrameAnimationOfAMovingPortrait)
+{
+    const Dateien fluss =
+        Zeichnen({Enter(), Tippe(T().TextEinzelbild[1], "n"), Tippe(T().TextStartnummer[1], "7"), Enter(),
+                  Tippe(T().TextGross[1], "j"), Enter(), Tippe(T().TextKamera[1], "n"), Enter(), Enter(), Enter(),
+                  Enter(), Enter(), Enter(), Tippe(TextXMax, "-50"), Enter(), Enter(), Enter(),
+                  Tippe(T().TextVx[1], "0.5")});
+    const Dateien befehl = Befehlsdateien(Setzen({{"Einzelbild", "n"},
+                                                  {"Startnummer", "7"},
+                                                  {"Gross", "j"},
+                                                  {"Kamera", "n"},
+                                                  {"xMax", "-50"},
+                                                  {"vx", "0.5"}}));
+    EXPECT_EQ(Namen(befehl), (std::vector<std::string>{"WoRW7.gif", "WoRW8.gif", "WoRW9.gif"}));
+    EXPECT_TRUE(befehl == fluss);
+}
+
+const QStringList Animation = Setzen({{"Einzelbild", "n"}, {"xMax", "-30"}});
+
+// Frames spread over processes: the union of disjoint ranges is one full run.
+TEST(Befehl, ThreadCountsAndFrameRangesGiveTheSameFiles)
+{
+    const Verzeichnis ganz;
+    const Lauf lauf = Ausfuehren(ganz.Pfad(), Animation + QStringList{"-j", "1"});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
+    // Not a terminal: one line per finished frame.
+    EXPECT_TRUE(lauf.Fehler.contains("5/5 WoRK0004.gif")) << lauf.Fehler.toStdString();
+    const Dateien einzeln = GifInhalte(ganz.Pfad());
+    ASSERT_EQ(einzeln.size(), 5u);
+
+    EXPECT_TRUE(Befehlsdateien(Animation + QStringList{"-j", "2"}) == einzeln);
+
+    const Verzeichnis teile;
+    for (const char* bereich : {"3-4", "0-2"}) {
+        const Lauf teil = Ausfuehren(teile.Pfad(), Animation + QStringList{"--frames", bereich, "-q", "-j", "2"});
+        EXPECT_EQ(teil.Status, 0);
+        EXPECT_TRUE(teil.Fehler.isEmpty()) << teil.Fehler.toStdString();
+    }
+    EXPECT_TRUE(GifInhalte(teile.Pfad()) == einzeln);
+
+    // A range reaching beyond the end renders what is there.
+    const Dateien rest = Befehlsdateien(Animation + QStringList{"--frames", "4-9"});
+    EXPECT_EQ(Namen(rest), std::vector<std::string>{"WoRK0004.gif"});
+}
+
+TEST(Befehl, ListNamesEveryFrameWithoutDrawing)
+{
+    const Verzeichnis v;
+    const Lauf lauf = Ausfuehren(v.Pfad(), Animation + QStringList{"--list", "--frames", "1-2"});
+    EXPECT_EQ(lauf.Status, 0);
+    EXPECT_EQ(lauf.Ausgabe.toStdString(), "1\t-60.00\t0.00\t0.00\tWoRK0001.gif\n2\t-50.00\t0.00\t0.00\tWoRK0002.gif\n");
+    EXPECT_TRUE(GifInhalte(v.Pfad()).empty());
+}
+
+// The printed defaults are a complete parameter file that changes nothing.
+TEST(Befehl, PrintedDefaultsNameEveryKeyAndReadBackAsTheDefaults)
+{
+    const Verzeichnis v;
+    for (const char* sprache : {"de", "en"}) {
+        const Lauf vorgaben = Ausfuehren(v.Pfad(), {"--print-defaults", "--lang", sprache});
+        ASSERT_EQ(vorgaben.Status, 0);
+        for (const QString& schluessel : Parameterschluessel())
+            EXPECT_TRUE(vorgaben.Ausgabe.contains(u'\n' + schluessel + u'=')) << schluessel.toStdString();
+        QFile ini(v.Pfad("vorgaben.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(vorgaben.Ausgabe.toUtf8());
+        ini.close();
+        const Lauf mit = Ausfuehren(v.Pfad(), {"vorgaben.ini", "--list"});
+        EXPECT_EQ(mit.Status, 0) << mit.Fehler.toStdString();
+        EXPECT_EQ(mit.Ausgabe.toStdString(), Ausfuehren(v.Pfad(), {"--list"}).Ausgabe.toStdString());
+    }
+}
+
+struct Fehlerfall {
+    QStringList Argumente;
+    int Status;
+    QString Meldung;  // a part of the message
+};
+
+// Nothing is drawn after bad parameters (status 1) or an unusable file (status 2).
+TEST(Befehl, BadParametersAndFilesStopBeforeAnythingIsWritten)
+{
+    const Fehlerfall faelle[] = {
+        {{"--set", "Farbe=j"}, 1, "Farbe"},
+        {{"--set", "Gross=x"}, 1, "„Gross“, Wert „x“: j, y oder n erwartet"},
+        {{"--set", "x=abc"}, 1, "„abc“: keine Zahl"},
+        {{"--set", "vx=1.5"}, 1, "„vx“, Wert „1.5“"},
+        {{"--set", "vx=0.8", "--set", "vy=0.8", "--lang", "en"}, 1, "vx, vy, vz = \"0.8\", \"0.8\", \"0.0\""},
+        {{"--set", "Startnummer=1.5", "--set", "Einzelbild=n", "--lang", "en"}, 1, "not a whole number"},
+        {{"--set", "Gross"}, 1, "--set Gross"},
+        {{"--set", "Einzelbild=n", "--set", "xMax=0", "--set", "deltax=0"}, 1, "xMax, deltax"},
+        {{"--frames", "3-1"}, 1, "--frames 3-1"},
+        {{"--window", "800"}, 1, "--window 800"},
+        {{"-j", "0"}, 1, "-j 0"},
+        {{"--bogus"}, 1, "--bogus"},
+        {{"fehlt.ini"}, 2, "fehlt.ini"},
+        {{"-o", "nirgends"}, 2, "nirgends"},
+    };
+    for (const Fehlerfall& f : faelle) {
+        SCOPED_TRACE(f.Argumente.join(' ').toStdString());
+        const Verzeichnis v;
+        const Lauf lauf = Ausfuehren(v.Pfad(), f.Argumente);
+        EXPECT_EQ(lauf.Status, f.Status);
+        EXPECT_TRUE(lauf.Fehler.contains(f.Meldung)) << lauf.Fehler.toStdString();
+        EXPECT_EQ(v.Inhalt(), (QStringList{"karmino.bmp", "vestrand.bmp"}));
+    }
+}
+
+// A frame that cannot be written: status 2, the file and the system's reason,
+// no temporary file left.
+TEST(Befehl, UnwritableFrameFileLeavesNoPartialFile)
+{
+    const Verzeichnis v;
+    ASSERT_TRUE(QDir(v.Pfad()).mkpath("aus/WoRK0000.gif"));
+    const Lauf lauf = Ausfuehren(v.Pfad(), {"-o", "aus", "-q"});
+    EXPECT_EQ(lauf.Status, 2);
+    EXPECT_TRUE(lauf.Fehler.contains("aus/WoRK0000.gif")) << lauf.Fehler.toStdString();
+    EXPECT_TRUE(lauf.Fehler.contains("directory")) << lauf.Fehler.toStdString();
+    EXPECT_EQ(QDir(v.Pfad("aus")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"WoRK0000.gif"});
+}
+
+} // namespace
+} // namespace lk::test
