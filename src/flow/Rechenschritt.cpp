@@ -106,20 +106,7 @@ void SpracheWaehlen(Programm& p, int sprache)
     }
 }
 
-void BildBeenden(Programm& p)
-{
-    Parametersatz& par = p.Parameter;
-    Szene& s = p.Szenerie;
-    par.Portraitort.X += par.deltax;
-    par.Portraitort.Y += par.deltay;
-    s.Anzeigeort = par.Portraitort;
-    // The set-up contracted position and steps when the camera moves; the limits
-    // and the header go by the position as entered.
-    if (s.Relativistisch && s.KameraBewegt) {
-        s.Anzeigeort.X *= s.Gamma.X;
-        s.Anzeigeort.Y *= s.Gamma.Y;
-    }
-}
+void BildBeenden(Programm& p) { PortraitWeiterruecken(p.Szenerie, p.Parameter); }
 
 bool AnimationGehtWeiter(const Programm& p)
 {

@@ -55,12 +55,12 @@ Wert3 Lorentzfaktoren(const Wert3& v, const std::string& wessen)
 }
 
 // A horizontal rectangle 400000 by 200000 at the portrait's foot, seen from above.
-TFlaeche BildeBoden(const Szene& s, const Parametersatz& p)
+TFlaeche BildeBoden(const Szene& s)
 {
-    const double zB = p.Portraitort.Z - s.Quadermass.Z / 2.0;
+    const double zB = s.Portraitort.Z - s.Quadermass.Z / 2.0;
     // A floor resting in the world (moving camera) is placed by the portrait; one resting with the camera is not.
-    const double sx = s.KameraBewegt ? p.Portraitort.X : 0.0;
-    const double sy = s.KameraBewegt ? p.Portraitort.Y : 0.0;
+    const double sx = s.KameraBewegt ? s.Portraitort.X : 0.0;
+    const double sy = s.KameraBewegt ? s.Portraitort.Y : 0.0;
     return BildeFlaeche(Vektor(-200000.0 - sx, -100000.0 - sy, zB), Vektor(200000.0 - sx, -100000.0 - sy, zB),
                         Vektor(200000.0 - sx, 100000.0 - sy, zB), s.Bodenfarbe);
 }
@@ -111,14 +111,17 @@ void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k
     }
 
     s.Anzeigeort = p.Portraitort;
+    s.Portraitort = p.Portraitort;
+    s.deltax = p.deltax;
+    s.deltay = p.deltay;
     // Seen from the moving camera, the world's distances shrink along the motion.
     if (s.Relativistisch && s.KameraBewegt) {
-        p.Portraitort.X /= s.Gamma.X;
-        p.deltax /= s.Gamma.X;
-        p.Portraitort.Y /= s.Gamma.Y;
-        p.deltay /= s.Gamma.Y;
+        s.Portraitort.X /= s.Gamma.X;
+        s.deltax /= s.Gamma.X;
+        s.Portraitort.Y /= s.Gamma.Y;
+        s.deltay /= s.Gamma.Y;
     }
-    s.Bodenflaeche = BildeBoden(s, p);
+    s.Bodenflaeche = BildeBoden(s);
 
     lauf.Bildzeile = lauf.BildOben;
     lauf.Abgebrochen = false;
@@ -126,11 +129,22 @@ void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k
 
 void BildBeginnen(Szene& s, const Parametersatz& p)
 {
-    s.Portraitmitte = Vektor(p.Portraitort.X, p.Portraitort.Y, p.Portraitort.Z);
+    s.Portraitmitte = Vektor(s.Portraitort.X, s.Portraitort.Y, s.Portraitort.Z);
     if (p.Nachfuehren)
         s.Nachfuehrmatrix = KameraNachfuehren(s, s.Portraitmitte, s.Relativgeschwindigkeit);
     s.Portraitquader =
         BildeQuader(s.Portraitmitte, s.Portraitbreite, 0.01, s.Portraithoehe, 0.0, 0.0, 0.0, s.Seitenfarbe);
+}
+
+void PortraitWeiterruecken(Szene& s, Parametersatz& p)
+{
+    p.Portraitort.X += p.deltax;
+    p.Portraitort.Y += p.deltay;
+    s.Portraitort.X += s.deltax;
+    s.Portraitort.Y += s.deltay;
+    // The limits and the header go by the position as entered, whatever moves and
+    // whatever the contraction: a round trip through it could land beyond a limit.
+    s.Anzeigeort = p.Portraitort;
 }
 
 TMatrix3 KameraNachfuehren(const Szene& s, const TVektor& portraitmitte, const TVektor& u)

@@ -33,6 +33,10 @@ struct Szene {
     int Bodenfarbe = 110;  // the floor and its lighter squares
     geometrie::TFlaeche Bodenflaeche;
     Wert3 Anzeigeort;  // the position as entered, for the header and the limits
+    // Where the portrait stands and how far it moves per frame, as the scene sees
+    // them: contracted along the motion when the camera moves relativistically.
+    Wert3 Portraitort;
+    double deltax = 0, deltay = 0;
 
     // Per frame.
     geometrie::TVektor Portraitmitte;
@@ -46,14 +50,19 @@ struct Szene {
 
 // Turns the answers into the scene: flags, portrait, ramp palette, picture
 // window, film mapping, Lorentz factors, relative velocity, contraction, floor;
-// Bildzeile at BildOben, Abgebrochen false. Throws DateiFehler when the portrait
+// Bildzeile at BildOben, Abgebrochen false. The entered position and steps stay
+// as they are; the scene holds them contracted. Throws DateiFehler when the portrait
 // cannot be read, GleitkommaFehler for a speed of light or more.
 void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, Portraitbild& bild,
                    const Oberflaeche& fenster);
 
-// Start of a frame: Portraitmitte from Portraitort, the camera turn when
-// Nachfuehren, the portrait box.
+// Start of a frame: Portraitmitte from the scene's Portraitort, the camera turn
+// when Nachfuehren, the portrait box.
 void BildBeginnen(Szene& s, const Parametersatz& p);
+
+// The portrait moves on by one step: the entered position by the entered steps,
+// the scene's by its own; Anzeigeort follows the entered one.
+void PortraitWeiterruecken(Szene& s, Parametersatz& p);
 
 // Rotation about z that points the film centre at where the portrait centre
 // stood when the light now arriving left it. Throws GleitkommaFehler when no
@@ -68,12 +77,12 @@ geometrie::TTreffer PortraitTreffer(const geometrie::TStrahl& strahl, const geom
                                     int& trefferseite);
 
 // The floor hit with its chequer colour.
-geometrie::TTreffer BodenTreffer(const Szene& s, const Parametersatz& p, const geometrie::TStrahl& strahl);
+geometrie::TTreffer BodenTreffer(const Szene& s, const geometrie::TStrahl& strahl);
 
 // The floor's colour number at punkt with the markers of a world moving along the
 // viewing axis alone: a white line under the portrait's position, a black patch
 // under the camera.
-int BodenMarke(const Szene& s, const Parametersatz& p, const geometrie::TVektor& punkt, int farbe);
+int BodenMarke(const Szene& s, const geometrie::TVektor& punkt, int farbe);
 
 // The two steps of the program flow around a row's pixels. An empty Bildkopf
 // draws nothing; an empty Zeilenende leaves the row end to ZeileBerechnen, which

@@ -20,11 +20,11 @@ int Pixelfarbe(Szene& s, const Parametersatz& p, const Portraitbild& bild, const
         const int c = PortraitFarbe(bild, t, s.Trefferseite, s.Portraitbreite, s.Portraithoehe);
         return p.Schwarzweiss ? HelligkeitSkalieren(c, intensitaet, p.Doppler) : c;
     }
-    const TTreffer b = BodenTreffer(s, p, strahl);
+    const TTreffer b = BodenTreffer(s, strahl);
     // Light from above the horizon, or from beyond the floor.
     if (!b.Getroffen)
         return 0;
-    const int c = BodenMarke(s, p, b.Punkt, b.Farbe);
+    const int c = BodenMarke(s, b.Punkt, b.Farbe);
     // A floor resting with the camera keeps its brightness.
     return p.Schwarzweiss && s.KameraBewegt ? HelligkeitSkalieren(c, intensitaet, p.Doppler) : c;
 }
@@ -64,7 +64,7 @@ TTreffer PortraitTreffer(const TStrahl& strahl, const TQuader& quader, const TVe
     return treffer;
 }
 
-TTreffer BodenTreffer(const Szene& s, const Parametersatz& p, const TStrahl& strahl)
+TTreffer BodenTreffer(const Szene& s, const TStrahl& strahl)
 {
     // Squares of 20 by 20, contracted along the motion when the camera moves relativistically.
     const bool kontrahiert = s.Relativistisch && s.KameraBewegt;
@@ -80,9 +80,9 @@ TTreffer BodenTreffer(const Szene& s, const Parametersatz& p, const TStrahl& str
     if (s.KameraBewegt) {
         v = s.Relativgeschwindigkeit;
         if (v.X != 0.0)
-            pX = p.Portraitort.X;
+            pX = s.Portraitort.X;
         if (v.X == 0.0 || v.Y != 0.0)
-            pY = p.Portraitort.Y;
+            pY = s.Portraitort.Y;
     }
 
     // Without a light direction in the floor's frame the ray keeps its own.
@@ -98,7 +98,7 @@ TTreffer BodenTreffer(const Szene& s, const Parametersatz& p, const TStrahl& str
     return b;
 }
 
-int BodenMarke(const Szene& s, const Parametersatz& p, const TVektor& punkt, int farbe)
+int BodenMarke(const Szene& s, const TVektor& punkt, int farbe)
 {
     const TVektor& u = s.Relativgeschwindigkeit;
     // Only a world moving along the viewing axis alone is marked.
@@ -106,7 +106,7 @@ int BodenMarke(const Szene& s, const Parametersatz& p, const TVektor& punkt, int
         return farbe;
     // The portrait is seen where its light left it; a white line (the ramp's 63) under
     // where it stands now shows how far light travel time and aberration displace it.
-    if (std::fabs(punkt.X - p.Portraitort.X) < 0.1)
+    if (std::fabs(punkt.X - s.Portraitort.X) < 0.1)
         farbe = 63;
     // Aberration shows the floor beneath a fast camera well ahead of straight down; a
     // black patch marks where the camera itself is.

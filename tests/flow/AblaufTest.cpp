@@ -2,6 +2,8 @@
 // and end, the continue-or-stop rule, ESC, "Start" during a calculation, and the
 // stop after an error.
 
+#include <string>
+
 #include "Ablaufumgebung.h"
 #include "flow/Bildrahmen.h"
 #include "flow/Startdialog.h"
@@ -88,8 +90,9 @@ TEST_F(Rechenschritt, SinglePictureStopsAfterItsLastRowWithThePositionAdvanced)
     // The camera moves: the contracted position advanced by the contracted step,
     // and the shown position is the entered one plus the entered step.
     const double gamma = p.Szenerie.Gamma.X;
-    EXPECT_NEAR(p.Parameter.Portraitort.X, -60.0 / gamma, 1e-9);
-    EXPECT_NEAR(p.Szenerie.Anzeigeort.X, -60.0, 1e-9);
+    EXPECT_NEAR(p.Szenerie.Portraitort.X, -60.0 / gamma, 1e-9);
+    EXPECT_EQ(p.Parameter.Portraitort.X, -60.0);
+    EXPECT_EQ(p.Szenerie.Anzeigeort.X, -60.0);
     EXPECT_EQ(p.Parameter.Bildnummer, 1);
     EXPECT_EQ(p.Parameter.Bildname, "WoRK0000.gif");
 
@@ -125,6 +128,34 @@ TEST_F(Rechenschritt, AnimationGoesOnWhileThePositionIsWithinItsLimits)
         EXPECT_TRUE(p.Lauf.Panel2Text.isEmpty());
         EXPECT_TRUE(p.Lauf.Panel3Text.isEmpty());
     }
+}
+
+// The limits go by the positions as entered: the contraction of a moving camera's
+// scene does not lose the frame that lands exactly on xMax.
+TEST_F(Rechenschritt, TheFrameCountIsTheSameWhateverMovesAndWhateverTheContraction)
+{
+    struct Fall {
+        const char* deltax;
+        const char* xMax;
+        int bilder;
+    };
+    const char* arten[][2] = {{"j", "j"}, {"n", "j"}, {"j", "n"}};  // camera moving, relativistic
+    for (const Fall& f : {Fall{"0.5", "-67.5", 6}, Fall{"10", "170", 25}})
+        for (const auto& art : arten) {
+            SCOPED_TRACE(std::string(f.deltax) + " " + art[0] + art[1]);
+            for (const QString& name : Gifdateien())
+                QFile::remove(name);
+            Parametersatz& par = p.Parameter;
+            par.AntwortEinzelbild = u'n';
+            par.AntwortKamera = QChar::fromLatin1(art[0][0]);
+            par.AntwortRelativ = QChar::fromLatin1(art[1][0]);
+            par.AntwortDeltaX = f.deltax;
+            par.AntwortXMax = f.xMax;
+            Starten();
+            EXPECT_EQ(BisZumEnde(), f.bilder * Bildhoehe());
+            EXPECT_EQ(Gifdateien().size(), f.bilder);
+            EXPECT_EQ(par.Portraitort.X, std::stod(f.xMax) + std::stod(f.deltax));
+        }
 }
 
 // Every frame of an animation is written with its label, and apart from the label
@@ -174,7 +205,7 @@ TEST_F(Rechenschritt, AnimationFramesAreWrittenAsTheHeadlessRendererDrawsThem)
             }
         EXPECT_EQ(verschieden, 0);
         EXPECT_GT(weissImEtikett, 10);
-        q.Parameter.Portraitort.X += q.Parameter.deltax;
+        PortraitWeiterruecken(q.Szenerie, q.Parameter);
     }
 }
 

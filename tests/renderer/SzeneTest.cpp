@@ -27,9 +27,12 @@ TEST_F(SzeneAufbauenTest, DefaultSceneContractsPositionAndStepAlongTheMotion)
     EXPECT_TRUE(s.KameraBewegt);
     EXPECT_TRUE(s.Relativistisch);
     EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(GammaNullNeun, 1, 1), 1e-9)) << "Gamma";
-    EXPECT_NEAR(p.Portraitort.X, -30.5122926048, 1e-9);
-    EXPECT_EQ(p.Portraitort.Z, 0.0);
-    EXPECT_NEAR(p.deltax, 4.3588989435, 1e-9);
+    EXPECT_NEAR(s.Portraitort.X, -30.5122926048, 1e-9);
+    EXPECT_EQ(s.Portraitort.Z, 0.0);
+    EXPECT_NEAR(s.deltax, 4.3588989435, 1e-9);
+    // What the user entered stays as entered.
+    EXPECT_EQ(p.Portraitort.X, -70.0);
+    EXPECT_EQ(p.deltax, 10.0);
     EXPECT_EQ(s.Anzeigeort.X, -70.0);
     EXPECT_TRUE(GleicherVektor(s.Relativgeschwindigkeit, Vektor(0.9, 0, 0), 1e-9)) << "Relativgeschwindigkeit";
     EXPECT_DOUBLE_EQ(s.Relativgeschwindigkeit.Betrag, 0.9);
@@ -67,8 +70,8 @@ TEST_F(SzeneAufbauenTest, MovingPortraitTakesItsOwnLorentzFactorsAndLeavesThePos
     Aufbauen();
 
     EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(1, 1.25, 1), 1e-9)) << "Gamma";
-    EXPECT_EQ(p.Portraitort.X, -70.0);
-    EXPECT_EQ(p.deltax, 10.0);
+    EXPECT_EQ(s.Portraitort.X, -70.0);
+    EXPECT_EQ(s.deltax, 10.0);
     EXPECT_TRUE(GleicherVektor(s.Relativgeschwindigkeit, Vektor(0, 0.6, 0), 1e-9)) << "Relativgeschwindigkeit";
     EXPECT_DOUBLE_EQ(s.Dopplerwurzel, 0.8);
     EXPECT_DOUBLE_EQ(s.Portraitbreite, 72.0 / 1.25);
@@ -84,11 +87,13 @@ TEST_F(SzeneAufbauenTest, ContractionAlongBothAxesOfTheCameraMotion)
     Aufbauen();
 
     EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(1.25, 1.25, 1), 1e-9)) << "Gamma";
-    EXPECT_DOUBLE_EQ(p.Portraitort.X, -56.0);
-    EXPECT_DOUBLE_EQ(p.Portraitort.Y, -8.0);
-    EXPECT_EQ(p.Portraitort.Z, 5.0);
-    EXPECT_DOUBLE_EQ(p.deltax, 8.0);
-    EXPECT_DOUBLE_EQ(p.deltay, 1.6);
+    EXPECT_DOUBLE_EQ(s.Portraitort.X, -56.0);
+    EXPECT_DOUBLE_EQ(s.Portraitort.Y, -8.0);
+    EXPECT_EQ(s.Portraitort.Z, 5.0);
+    EXPECT_DOUBLE_EQ(s.deltax, 8.0);
+    EXPECT_DOUBLE_EQ(s.deltay, 1.6);
+    EXPECT_EQ(p.Portraitort.Y, -10.0);
+    EXPECT_EQ(p.deltay, 2.0);
     EXPECT_EQ(s.Anzeigeort.Y, -10.0);
     EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(56, 8, 5 - 27), 1e-9)) << "floor centre";
 }
@@ -105,7 +110,7 @@ TEST_F(SzeneAufbauenTest, ClassicalSceneReadsTheOtherPortraitAndContractsNothing
     EXPECT_DOUBLE_EQ(s.Portraitbreite, 240.0);
     EXPECT_DOUBLE_EQ(s.Portraithoehe, 180.0);
     EXPECT_TRUE(GleicherVektor(AlsVektor(s.Quadermass), Vektor(10, 50, 180), 1e-9)) << "Quadermass";
-    EXPECT_EQ(p.Portraitort.X, -70.0);
+    EXPECT_EQ(s.Portraitort.X, -70.0);
     EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(70, 0, -90), 1e-9)) << "floor centre";
 }
 
