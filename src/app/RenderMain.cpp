@@ -5,13 +5,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QThread>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -157,15 +156,18 @@ QSize FensterAus(const QString& text, const Sprache& t)
     return {breite, hoehe};
 }
 
-// The output directory must be there before anything is drawn.
-QString ZielAus(const QString& verzeichnis)
+// The output directory is made when missing, before anything is drawn.
+void ZielAnlegen(const QString& verzeichnis)
 {
-    const QFileInfo info(verzeichnis);
-    if (!info.exists())
-        throw DateiFehler(verzeichnis.toStdString(), std::strerror(ENOENT));
-    if (!info.isDir())
-        throw DateiFehler(verzeichnis.toStdString(), std::strerror(ENOTDIR));
-    return verzeichnis;
+    if (verzeichnis.isEmpty())
+        return;
+    const std::filesystem::path pfad(QFile::encodeName(verzeichnis).toStdString());
+    std::error_code fehler;
+    std::filesystem::create_directories(pfad, fehler);
+    if (!fehler && !std::filesystem::is_directory(pfad, fehler))
+        fehler = std::make_error_code(std::errc::not_a_directory);
+    if (fehler)
+        throw DateiFehler(verzeichnis.toStdString(), fehler.message());
 }
 
 // Frames done of all, frames per second and time left: a bar redrawn in place on
@@ -296,8 +298,7 @@ int Ausfuehren(const QStringList& argumente, const Sprache& t)
         auftrag.Eingaben = LiesParameterdatei(dateien.front(), t.Nummer);
     for (const QString& zuweisung : parser.values(o.Set))
         SetzeAntwort(auftrag.Eingaben, zuweisung, t.Nummer);
-    if (parser.isSet(o.Ziel))
-        auftrag.Zielverzeichnis = ZielAus(parser.value(o.Ziel));
+    auftrag.Zielverzeichnis = parser.value(o.Ziel);
 
     Stapellauf lauf(auftrag);
     std::vector<Bildeintrag> bilder = lauf.Bilder(bereich.Bis);
@@ -312,6 +313,7 @@ int Ausfuehren(const QStringList& argumente, const Sprache& t)
         return Erfolg;
     }
 
+    ZielAnlegen(auftrag.Zielverzeichnis);
     Fortschritt fortschritt(static_cast<int>(bilder.size()), parser.isSet(o.Leise), t);
     lauf.Zeichnen(bilder, threads, [&](const Bildeintrag& bild, const Programm&) { fortschritt.Bild(bild); });
     return Erfolg;

@@ -187,13 +187,15 @@ TEST(Befehl, ThreadCountsAndFrameRangesGiveTheSameFiles)
 
     EXPECT_TRUE(Befehlsdateien(Animation + QStringList{"-j", "2"}) == einzeln);
 
+    // Into a directory the first part makes.
     const Verzeichnis teile;
     for (const char* bereich : {"3-4", "0-2"}) {
-        const Lauf teil = Ausfuehren(teile.Pfad(), Animation + QStringList{"--frames", bereich, "-q", "-j", "2"});
+        const Lauf teil =
+            Ausfuehren(teile.Pfad(), Animation + QStringList{"--frames", bereich, "-q", "-j", "2", "-o", "neu/bilder"});
         EXPECT_EQ(teil.Status, 0);
         EXPECT_TRUE(teil.Fehler.isEmpty()) << teil.Fehler.toStdString();
     }
-    EXPECT_TRUE(GifInhalte(teile.Pfad()) == einzeln);
+    EXPECT_TRUE(GifInhalte(teile.Pfad("neu/bilder")) == einzeln);
 
     // A range reaching beyond the end renders what is there.
     const Dateien rest = Befehlsdateien(Animation + QStringList{"--frames", "4-9"});
@@ -251,7 +253,7 @@ TEST(Befehl, BadParametersAndFilesStopBeforeAnythingIsWritten)
         {{"-j", "0"}, 1, "-j 0"},
         {{"--bogus"}, 1, "--bogus"},
         {{"fehlt.ini"}, 2, "fehlt.ini"},
-        {{"-o", "nirgends"}, 2, "nirgends"},
+        {{"-o", "vestrand.bmp"}, 2, "vestrand.bmp: Not a directory"},
     };
     for (const Fehlerfall& f : faelle) {
         SCOPED_TRACE(f.Argumente.join(' ').toStdString());
