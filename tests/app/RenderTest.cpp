@@ -278,5 +278,23 @@ TEST(Befehl, UnwritableFrameFileLeavesNoPartialFile)
     EXPECT_EQ(QDir(v.Pfad("aus")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"WoRK0000.gif"});
 }
 
+// Without a portrait in the working directory, beside the program or installed,
+// the message names it before anything is drawn.
+TEST(Befehl, MissingPortraitIsReportedBeforeDrawing)
+{
+    if (QFile::exists(QStringLiteral(LK_DATENVERZEICHNIS "/vestrand.bmp")))
+        GTEST_SKIP() << "the portraits are installed on this machine";
+    QTemporaryDir leer;
+    const QString befehl = QDir(leer.path()).filePath("lorentzkamera-render");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LK_RENDER), befehl));
+    QProcess prozess;
+    prozess.setWorkingDirectory(leer.path());
+    prozess.start(befehl, {"--set", "Einzelbild=n", "--set", "xMax=0"});
+    ASSERT_TRUE(prozess.waitForFinished(60000));
+    EXPECT_EQ(prozess.exitCode(), 2);
+    EXPECT_TRUE(prozess.readAllStandardError().contains("vestrand.bmp"));
+    EXPECT_EQ(QDir(leer.path()).entryList(QDir::Files), QStringList{"lorentzkamera-render"});
+}
+
 } // namespace
 } // namespace lk::test
