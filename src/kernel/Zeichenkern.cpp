@@ -153,6 +153,21 @@ void SetzePunkt(Zeichenkern& k, int x, int y, int n)
     Pixel(f, x, y, Flaechenfarbe(f, k.Farben.Rgb[std::clamp(n, 0, 255)]));
 }
 
+void SetzeZeile(Zeichenkern& k, int x, int y, std::span<const std::uint8_t> nummern)
+{
+    Flaeche& f = Ziel(k);
+    // Nothing happens outside the surface.
+    const qint64 von = std::max<qint64>(x, 0);
+    const qint64 bis = std::min<qint64>(qint64{x} + static_cast<qint64>(nummern.size()), f.Bild.width());
+    if (y < 0 || y >= f.Bild.height() || von >= bis)
+        return;
+    QRgb* zeile = reinterpret_cast<QRgb*>(f.Bild.scanLine(y));
+    const auto& rgb = k.Farben.Rgb;
+    for (qint64 i = von; i < bis; ++i)
+        zeile[i] = Flaechenfarbe(f, rgb[nummern[static_cast<std::size_t>(i - x)]]);
+    MarkiereGeaendert(f, QRect(static_cast<int>(von), y, static_cast<int>(bis - von), 1));
+}
+
 int LiesPunkt(const Zeichenkern& k, int x, int y)
 {
     Q_ASSERT(k.Zeichenflaeche);

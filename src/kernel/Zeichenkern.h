@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <cstdint>
+#include <span>
 
 #include "Palette.h"
 #include "Laufzustand.h"
@@ -75,6 +77,9 @@ void MarkiereGeaendert(Flaeche& f, const QRect& r);
 
 // Sets pixel (x, y) to colour number n, clamped to 0..255. Outside the surface nothing happens.
 void SetzePunkt(Zeichenkern& k, int x, int y, int n);
+// Sets pixels x, x + 1, ... of row y to the colour numbers, as SetzePunkt does one
+// by one: a row of a picture written at once.
+void SetzeZeile(Zeichenkern& k, int x, int y, std::span<const std::uint8_t> nummern);
 // The colour number of pixel (x, y): the lowest one holding its colour; 255 for none
 // and for a pixel outside the surface.
 int LiesPunkt(const Zeichenkern& k, int x, int y);

@@ -85,13 +85,15 @@ int HelligkeitSkalieren(int c, double intensitaet, bool doppler)
     return static_cast<int>(std::clamp(r, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
+bool Verschiebbar(int c, const Farbverschiebungsdaten& d)
+{
+    // Black and white are not shifted; a floor resting with the camera sends unshifted light.
+    return c != 0 && c != 63 && (d.KameraBewegt || (c != d.Bodenfarbe && c != d.Karofarbe));
+}
+
 int Farbverschiebung(int c, const Farbverschiebungsdaten& d)
 {
-    // Black and white are not shifted.
-    if (c == 0 || c == 63)
-        return c;
-    // A floor resting with the camera sends unshifted light.
-    if (!d.KameraBewegt && (c == d.Bodenfarbe || c == d.Karofarbe))
+    if (!Verschiebbar(c, d))
         return c;
     if (d.Schwarzweiss) {
         // Below 0 only for a classical portrait faster than light; SetzePunkt draws that as 0 as well.

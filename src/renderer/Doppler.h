@@ -33,6 +33,8 @@ struct Farbverschiebungsdaten {
     int Bodenfarbe = 0;
     int Karofarbe = 0;
 };
+// False for the colour numbers that no Doppler factor shifts.
+bool Verschiebbar(int c, const Farbverschiebungsdaten& d);
 int Farbverschiebung(int c, const Farbverschiebungsdaten& d);
 // Colour number k stands for 380 + k · 400/255 nm.
 double FarbeZuWellenlaenge(int c);

@@ -6,7 +6,9 @@
 // camera looks along -x, z points up; the film lies at x = +Brennweite.
 // Velocities are multiples of the speed of light.
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "geometry/Strahl.h"
 #include "kernel/Laufzustand.h"
@@ -43,9 +45,8 @@ struct Szene {
     geometrie::TQuader Portraitquader;
     geometrie::TMatrix3 Nachfuehrmatrix;
 
-    // Per pixel: the last pixel's values.
-    double Dopplerfaktor = 1;
-    int Trefferseite = 0;
+    // One row's colour numbers on their way to the surface.
+    std::vector<std::uint8_t> Zeilenpuffer;
 };
 
 // Turns the answers into the scene: flags, portrait, ramp palette, picture
@@ -71,12 +72,13 @@ void PortraitWeiterruecken(Szene& s, Parametersatz& p);
 geometrie::TMatrix3 KameraNachfuehren(const Szene& s, const geometrie::TVektor& portraitmitte,
                                       const geometrie::TVektor& u);
 
-// The portrait's front face (1) or back face (2) as the light leaves it; sets trefferseite (0 for none).
+// The portrait's front face (1) or back face (2) as the light leaves it, for a ray
+// from the aperture; sets trefferseite (0 for none).
 geometrie::TTreffer PortraitTreffer(const geometrie::TStrahl& strahl, const geometrie::TQuader& quader,
                                     const geometrie::TVektor& u, bool relativistisch, bool kameraBewegt, double c,
                                     int& trefferseite);
 
-// The floor hit with its chequer colour.
+// The floor hit with its chequer colour, for a ray from the aperture.
 geometrie::TTreffer BodenTreffer(const Szene& s, const geometrie::TStrahl& strahl);
 
 // The floor's colour number at punkt with the markers of a world moving along the

@@ -1,5 +1,6 @@
 #include "Szene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Doppler.h"
@@ -10,23 +11,214 @@ using namespace geometrie;
 
 namespace {
 
-// Colour number of one pixel's light before the Doppler shift.
-int Pixelfarbe(Szene& s, const Parametersatz& p, const Portraitbild& bild, const TStrahl& strahl,
-               double intensitaet)
+// Every ray of a picture starts at the aperture, the origin. The functions below
+// are the geometry library's ray operations for such rays, with the same
+// operations in the same order, so that every pixel keeps its bits; what is the
+// same for every ray is worked out once per row, and no length that nobody reads
+// is measured.
+
+// A face as rays from the aperture meet it: the numerator of the ray parameter,
+// −N·(0 − Mitte), is the same for every ray.
+struct Zielflaeche {
+    const TFlaeche* Flaeche = nullptr;
+    double Abstand = 0.0;
+};
+
+Zielflaeche Ziel(const TFlaeche& f)
 {
-    const TTreffer t = PortraitTreffer(strahl, s.Portraitquader, s.Relativgeschwindigkeit, s.Relativistisch,
-                                       s.KameraBewegt, 1.0, s.Trefferseite);
-    if (t.Getroffen) {
-        const int c = PortraitFarbe(bild, t, s.Trefferseite, s.Portraitbreite, s.Portraithoehe);
-        return p.Schwarzweiss ? HelligkeitSkalieren(c, intensitaet, p.Doppler) : c;
+    const TVektor a{};  // the aperture
+    const TVektor& n = f.Normale;
+    return {&f, -(n.X * (a.X - f.Mitte.X) + n.Y * (a.Y - f.Mitte.Y) + n.Z * (a.Z - f.Mitte.Z))};
+}
+
+// SchneideFlaeche for the ray from the aperture along the unit direction d.
+inline TTreffer Schneide(const Zielflaeche& z, const TVektor& d)
+{
+    TTreffer t;
+    const TFlaeche& f = *z.Flaeche;
+    if (!f.Gueltig)
+        return t;
+    // No hit for light that does not leave the visible side, or runs parallel to the face.
+    const double dn = d.X * f.Normale.X + d.Y * f.Normale.Y + d.Z * f.Normale.Z;
+    if (dn <= 0.0)
+        return t;
+    const double s = z.Abstand / dn;
+    // Only points the light came from, behind the aperture, are sources.
+    if (s >= 0.0)
+        return t;
+    t.Punkt.X = 0.0 + d.X * s;
+    t.Punkt.Y = 0.0 + d.Y * s;
+    t.Punkt.Z = 0.0 + d.Z * s;
+    const TVektor& p = t.Punkt;
+    const TVektor& a1 = f.Achse1;
+    const TVektor& a2 = f.Achse2;
+    t.U = a1.X * (p.X - f.Mitte.X) + a1.Y * (p.Y - f.Mitte.Y) + a1.Z * (p.Z - f.Mitte.Z);
+    t.V = a2.X * (p.X - f.Mitte.X) + a2.Y * (p.Y - f.Mitte.Y) + a2.Z * (p.Z - f.Mitte.Z);
+    t.Getroffen = std::fabs(t.U) <= f.Halbachse1 && std::fabs(t.V) <= f.Halbachse2;
+    t.Farbe = f.Farbe;
+    return t;
+}
+
+// geometrie::Lichtrichtung for the unit direction n: writes d and returns true,
+// or leaves d alone when that light does not exist.
+inline bool Lichtrichtung(const TVektor& n, const TVektor& u, double c, bool kameraBewegt, bool relativistisch,
+                          TVektor& d)
+{
+    double x = c;
+    if (kameraBewegt && !relativistisch) {
+        TStrahl strahl;
+        strahl.Richtung = n;
+        if (Lichtgeschwindigkeit(u, strahl, c, x) == 0)
+            return false;
     }
-    const TTreffer b = BodenTreffer(s, strahl);
-    // Light from above the horizon, or from beyond the floor.
+    double ex = n.X * x - u.X;
+    double ey = n.Y * x - u.Y;
+    double ez = n.Z * x - u.Z;
+    const double b = std::sqrt(ex * ex + ey * ey + ez * ez);
+    if (b > 0.0) {
+        ex /= b;
+        ey /= b;
+        ez /= b;
+    }
+    d = TVektor{1.0, ex, ey, ez};
+    return true;
+}
+
+// The portrait's faces as the light leaves them, for a ray from the aperture along n.
+struct Portraitflaechen {
+    Zielflaeche Vorn;
+    Zielflaeche Hinten;
+    bool Gueltig = false;
+};
+
+Portraitflaechen Flaechen(const TQuader& q)
+{
+    return {Ziel(q.Seite[0]), Ziel(q.Seite[1]), q.Gueltig};
+}
+
+// The light direction d in the portrait's frame: n itself at rest. False when no light arrives.
+inline bool Portraitrichtung(const TVektor& n, const TVektor& u, bool relativistisch, bool kameraBewegt, double c,
+                             TVektor& d)
+{
+    d = n;
+    return u.Betrag == 0.0 || Lichtrichtung(n, u, c, kameraBewegt, relativistisch, d);
+}
+
+inline TTreffer PortraitTrefferAus(const Portraitflaechen& q, const TVektor& d, int& trefferseite)
+{
+    trefferseite = 0;
+    if (!q.Gueltig)
+        return TTreffer{};
+    // Only the front face and, behind it, the back face; the slab's narrow sides are never tested.
+    TTreffer t = Schneide(q.Vorn, d);
+    if (t.Getroffen) {
+        trefferseite = 1;
+        return t;
+    }
+    t = Schneide(q.Hinten, d);
+    if (t.Getroffen)
+        trefferseite = 2;
+    return t;
+}
+
+// What the floor needs of the scene, the same for every ray.
+struct Bodenwerte {
+    Zielflaeche Flaeche;
+    double SX = 20, SY = 20, OX = 100000, OY = 100000;  // square size and offset
+    double PX = 0, PY = 0;  // where the squares travel with the portrait
+    TVektor V;              // the floor's velocity relative to the camera
+    bool WieDasPortrait = false;  // its light direction is the portrait's
+    int Karofarbe = 0;
+};
+
+Bodenwerte Boden(const Szene& s)
+{
+    Bodenwerte b;
+    b.Flaeche = Ziel(s.Bodenflaeche);
+    // Squares of 20 by 20, contracted along the motion when the camera moves relativistically.
+    if (s.Relativistisch && s.KameraBewegt) {
+        b.SX = 20.0 / s.Gamma.X;
+        b.SY = 20.0 / s.Gamma.Y;
+        b.OX = 100000.0 / s.Gamma.X;
+        b.OY = 100000.0 / s.Gamma.Y;
+    }
+    // With a moving camera the floor moves with the world and its squares travel with the portrait.
+    if (s.KameraBewegt) {
+        b.V = s.Relativgeschwindigkeit;
+        if (b.V.X != 0.0)
+            b.PX = s.Portraitort.X;
+        if (b.V.X == 0.0 || b.V.Y != 0.0)
+            b.PY = s.Portraitort.Y;
+    }
+    b.WieDasPortrait = s.KameraBewegt && s.Relativgeschwindigkeit.Betrag != 0.0;
+    b.Karofarbe = s.Karofarbe;
+    return b;
+}
+
+// The floor hit for light arriving along d, the direction in the floor's frame.
+inline TTreffer BodenTrefferAus(const Bodenwerte& w, const TVektor& d)
+{
+    TTreffer b = Schneide(w.Flaeche, d);
     if (!b.Getroffen)
-        return 0;
-    const int c = BodenMarke(s, b.Punkt, b.Farbe);
-    // A floor resting with the camera keeps its brightness.
-    return p.Schwarzweiss && s.KameraBewegt ? HelligkeitSkalieren(c, intensitaet, p.Doppler) : c;
+        return b;
+    const long i = static_cast<long>(std::fabs((b.Punkt.X - w.OX - w.PX) / w.SX));
+    const long j = static_cast<long>(std::fabs((b.Punkt.Y - w.OY - w.PY) / w.SY));
+    if (i % 2 + j % 2 == 1)
+        b.Farbe = w.Karofarbe;
+    return b;
+}
+
+// Without a light direction in the floor's frame the ray keeps its own.
+inline TVektor Bodenrichtung(const Bodenwerte& w, const Szene& s, const TVektor& n)
+{
+    TVektor d = n;
+    Lichtrichtung(n, w.V, 1.0, s.KameraBewegt, s.Relativistisch, d);
+    return d;
+}
+
+// What a row needs, the same for each of its pixels.
+struct Zeilenwerte {
+    TVektor U;  // relative velocity of the portrait
+    double Gamma = 1;
+    Portraitflaechen Portrait;
+    Bodenwerte Flur;
+    Farbverschiebungsdaten Verschiebung;
+};
+
+// Colour number of one pixel whose light arrives along the unit direction n.
+// The intensity and the Doppler factor are worked out only where they change it.
+inline int Pixelfarbe(const Szene& s, const Parametersatz& p, const Portraitbild& bild, const Zeilenwerte& z,
+                      const TVektor& n)
+{
+    const bool schwarzweiss = p.Schwarzweiss;
+    TVektor d;
+    const bool licht = Portraitrichtung(n, z.U, s.Relativistisch, s.KameraBewegt, 1.0, d);
+    int seite = 0;
+    const TTreffer t = licht ? PortraitTrefferAus(z.Portrait, d, seite) : TTreffer{};
+    int c = 0;
+    bool hell = false;  // scaled by the intensity in a black-and-white picture
+    if (t.Getroffen) {
+        c = PortraitFarbe(bild, t, seite, s.Portraitbreite, s.Portraithoehe);
+        hell = schwarzweiss;
+    } else {
+        // Light that cannot reach the portrait still meets the floor along the ray.
+        const TVektor boden = z.Flur.WieDasPortrait ? d : Bodenrichtung(z.Flur, s, n);
+        const TTreffer b = BodenTrefferAus(z.Flur, boden);
+        // Light from above the horizon, or from beyond the floor.
+        if (!b.Getroffen)
+            return 0;
+        c = BodenMarke(s, b.Punkt, b.Farbe);
+        // A floor resting with the camera keeps its brightness.
+        hell = schwarzweiss && s.KameraBewegt;
+    }
+    if (hell)
+        c = HelligkeitSkalieren(c, Intensitaet(n, z.U, z.Gamma), p.Doppler);
+    if (p.Doppler && Verschiebbar(c, z.Verschiebung)) {
+        Farbverschiebungsdaten v = z.Verschiebung;
+        v.Dopplerfaktor = Dopplerfaktor(n, z.U, s.Relativistisch, s.KameraBewegt, s.Dopplerwurzel);
+        c = Farbverschiebung(c, v);
+    }
+    return c;
 }
 
 void NaechsteZeile(Laufzustand& lauf)
@@ -42,60 +234,20 @@ TTreffer PortraitTreffer(const TStrahl& strahl, const TQuader& quader, const TVe
                          bool kameraBewegt, double c, int& trefferseite)
 {
     trefferseite = 0;
-    TTreffer treffer;
-    TStrahl kopie = strahl;
-    if (!kopie.Gueltig)
-        return treffer;
+    TVektor d;
     // The light left the moving portrait in the direction the portrait's frame sees (aberration).
     // Classical light that cannot catch up with the camera comes from nowhere on the portrait.
-    if (u.Betrag != 0.0 && !Lichtrichtung(kopie, u, c, kameraBewegt, relativistisch, kopie.Richtung))
-        return treffer;
-    if (!quader.Gueltig)
-        return treffer;
-    // Only the front face and, behind it, the back face; the slab's narrow sides are never tested.
-    treffer = SchneideFlaeche(kopie, quader.Seite[0]);
-    if (treffer.Getroffen) {
-        trefferseite = 1;
-        return treffer;
-    }
-    treffer = SchneideFlaeche(kopie, quader.Seite[1]);
-    if (treffer.Getroffen)
-        trefferseite = 2;
-    return treffer;
+    if (!strahl.Gueltig || !Portraitrichtung(strahl.Richtung, u, relativistisch, kameraBewegt, c, d))
+        return TTreffer{};
+    return PortraitTrefferAus(Flaechen(quader), d, trefferseite);
 }
 
 TTreffer BodenTreffer(const Szene& s, const TStrahl& strahl)
 {
-    // Squares of 20 by 20, contracted along the motion when the camera moves relativistically.
-    const bool kontrahiert = s.Relativistisch && s.KameraBewegt;
-    const double sX = kontrahiert ? 20.0 / s.Gamma.X : 20.0;
-    const double sY = kontrahiert ? 20.0 / s.Gamma.Y : 20.0;
-    const double oX = kontrahiert ? 100000.0 / s.Gamma.X : 100000.0;
-    const double oY = kontrahiert ? 100000.0 / s.Gamma.Y : 100000.0;
-
-    // With a moving camera the floor moves with the world and its squares travel with the portrait.
-    TVektor v;
-    double pX = 0.0;
-    double pY = 0.0;
-    if (s.KameraBewegt) {
-        v = s.Relativgeschwindigkeit;
-        if (v.X != 0.0)
-            pX = s.Portraitort.X;
-        if (v.X == 0.0 || v.Y != 0.0)
-            pY = s.Portraitort.Y;
-    }
-
-    // Without a light direction in the floor's frame the ray keeps its own.
-    TStrahl kopie = strahl;
-    Lichtrichtung(kopie, v, 1.0, s.KameraBewegt, s.Relativistisch, kopie.Richtung);
-    TTreffer b = SchneideFlaeche(kopie, s.Bodenflaeche);
-    if (!b.Getroffen)
-        return b;
-    const long i = static_cast<long>(std::fabs((b.Punkt.X - oX - pX) / sX));
-    const long j = static_cast<long>(std::fabs((b.Punkt.Y - oY - pY) / sY));
-    if (i % 2 + j % 2 == 1)
-        b.Farbe = s.Karofarbe;
-    return b;
+    if (!strahl.Gueltig)
+        return TTreffer{};
+    const Bodenwerte w = Boden(s);
+    return BodenTrefferAus(w, Bodenrichtung(w, s, strahl.Richtung));
 }
 
 int BodenMarke(const Szene& s, const TVektor& punkt, int farbe)
@@ -118,33 +270,44 @@ int BodenMarke(const Szene& s, const TVektor& punkt, int farbe)
 void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild,
                     const Zeilenhaken& haken)
 {
-    const TVektor u = s.Relativgeschwindigkeit;
-    const double gamma = s.Relativistisch ? 1.0 / Lorentzwurzel(u.Betrag, "relative speed") : 1.0;
+    Zeilenwerte z;
+    z.U = s.Relativgeschwindigkeit;
+    z.Gamma = s.Relativistisch ? 1.0 / Lorentzwurzel(z.U.Betrag, "relative speed") : 1.0;
+    z.Portrait = Flaechen(s.Portraitquader);
+    z.Flur = Boden(s);
+    z.Verschiebung = {1.0, p.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
     if (lauf.Bildzeile == lauf.BildOben && haken.Bildkopf)
         haken.Bildkopf();
 
     const int zeile = lauf.Bildzeile;
-    const double h = WeltY(k.Welt, zeile);
-    Farbverschiebungsdaten verschiebung{1.0, p.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
-    for (int spalte = lauf.BildLinks; spalte <= lauf.BildRechts; ++spalte) {
-        // The light reaching film point (Brennweite, −w, −h) passed the aperture at the origin;
-        // the film image is inverted, so the screen shows the scene upright.
-        const double w = WeltX(k.Welt, spalte);
-        TStrahl strahl = BildeStrahl(TVektor{}, Vektor(p.Brennweite, -w, -h));
-        if (p.Nachfuehren)
-            MatrixMalVektor(s.Nachfuehrmatrix, strahl.Richtung);
-        const double intensitaet = p.Schwarzweiss ? Intensitaet(strahl.Richtung, u, gamma) : 1.0;
-        if (p.Doppler)
-            s.Dopplerfaktor =
-                Dopplerfaktor(strahl.Richtung, u, s.Relativistisch, s.KameraBewegt, s.Dopplerwurzel);
-
-        int c = Pixelfarbe(s, p, bild, strahl, intensitaet);
-        if (p.Doppler) {
-            verschiebung.Dopplerfaktor = s.Dopplerfaktor;
-            c = Farbverschiebung(c, verschiebung);
+    // The light reaching film point (Brennweite, −w, −h) passed the aperture at the origin;
+    // the film image is inverted, so the screen shows the scene upright.
+    const double f = p.Brennweite;
+    const double y0 = -WeltY(k.Welt, zeile);
+    const double ff = f * f;
+    const double zz = y0 * y0;
+    const TMatrix3& m = s.Nachfuehrmatrix;
+    const int breite = std::max(lauf.BildRechts - lauf.BildLinks + 1, 0);
+    s.Zeilenpuffer.resize(static_cast<std::size_t>(breite));
+    std::uint8_t* puffer = s.Zeilenpuffer.data();
+    for (int i = 0; i < breite; ++i) {
+        const double x0 = -WeltX(k.Welt, lauf.BildLinks + i);
+        // BildeStrahl: a zero direction gives no ray, and no ray gives black.
+        const double betrag = std::sqrt(ff + x0 * x0 + zz);
+        if (betrag == 0.0) {
+            puffer[i] = 0;
+            continue;
         }
-        SetzePunkt(k, spalte, zeile, c);
+        TVektor n{1.0, f, x0, y0};
+        if (betrag > 0.0)
+            n = TVektor{1.0, f / betrag, x0 / betrag, y0 / betrag};
+        if (p.Nachfuehren)
+            n = TVektor{1.0, m.M[0][0] * n.X + m.M[0][1] * n.Y + m.M[0][2] * n.Z,
+                        m.M[1][0] * n.X + m.M[1][1] * n.Y + m.M[1][2] * n.Z,
+                        m.M[2][0] * n.X + m.M[2][1] * n.Y + m.M[2][2] * n.Z};
+        puffer[i] = static_cast<std::uint8_t>(std::clamp(Pixelfarbe(s, p, bild, z, n), 0, 255));
     }
+    SetzeZeile(k, lauf.BildLinks, zeile, std::span<const std::uint8_t>(puffer, static_cast<std::size_t>(breite)));
 
     if (haken.Zeilenende)
         haken.Zeilenende();
