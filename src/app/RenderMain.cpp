@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QThread>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -25,8 +27,14 @@ namespace {
 
 using namespace lk;
 
-// Exit statuses.
-enum Status { Erfolg = 0, FalscheParameter = 1, Dateifehler = 2 };
+// Exit statuses; an interrupted run ends as the shell expects of SIGINT.
+enum Status { Erfolg = 0, FalscheParameter = 1, Dateifehler = 2, Unterbrochen = 130 };
+
+// Set from the signal handler, the one place that cannot be handed a state:
+// frames being drawn are finished, no further one is started.
+std::atomic<bool> unterbrechung{false};
+
+void Unterbrechen(int) { unterbrechung = true; }
 
 // A bad option: the message names it, its value and why.
 class OptionFehler : public std::runtime_error {
@@ -314,8 +322,18 @@ int Ausfuehren(const QStringList& argumente, const Sprache& t)
     }
 
     ZielAnlegen(auftrag.Zielverzeichnis);
-    Fortschritt fortschritt(static_cast<int>(bilder.size()), parser.isSet(o.Leise), t);
-    lauf.Zeichnen(bilder, threads, [&](const Bildeintrag& bild, const Programm&) { fortschritt.Bild(bild); });
+    std::signal(SIGINT, Unterbrechen);
+    std::signal(SIGTERM, Unterbrechen);
+    {
+        Fortschritt fortschritt(static_cast<int>(bilder.size()), parser.isSet(o.Leise), t);
+        lauf.Zeichnen(
+            bilder, threads, [&](const Bildeintrag& bild, const Programm&) { fortschritt.Bild(bild); },
+            &unterbrechung);
+    }
+    if (unterbrechung) {
+        Fehlerausgabe(t("unterbrochen; fertige Bilder bleiben", "interrupted; finished frames stay"));
+        return Unterbrochen;
+    }
     return Erfolg;
 }
 

@@ -159,7 +159,8 @@ void Stapellauf::BildZeichnen(Programm& p, int baender) const
                    lauf.BildUnten);
 }
 
-void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, const Bildfertig& fertig)
+void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, const Bildfertig& fertig,
+                          const std::atomic<bool>* halt)
 {
     if (bilder.empty())
         return;
@@ -186,7 +187,7 @@ void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, c
                 std::size_t nummer = 0;
                 {
                     const std::lock_guard sperre(schutz);
-                    if (anhalten || ausgegeben == bilder.size())
+                    if (anhalten || ausgegeben == bilder.size() || (halt && *halt))
                         return;
                     p = naechstes;
                     nummer = ausgegeben++;

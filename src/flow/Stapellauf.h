@@ -5,6 +5,7 @@
 // program state, so the files are the same whatever the number of threads.
 
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,9 +53,10 @@ public:
 
     // Draws the frames (consecutive entries of Bilder) and writes their files,
     // a small single picture too, on up to threads threads; a lone frame is
-    // split into bands of rows instead. After an error no further frame is
-    // started; frames finished stay, and the first error is thrown.
-    void Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, const Bildfertig& fertig);
+    // split into bands of rows instead. After an error, or once halt is set, no
+    // further frame is started; frames finished stay, and the first error is thrown.
+    void Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, const Bildfertig& fertig,
+                  const std::atomic<bool>* halt = nullptr);
 
     const Programm& Vorlage() const { return *vorlage_; }
 
