@@ -5,13 +5,54 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "errors/Fehler.h"
 
 namespace lk {
 
+namespace {
+
+constexpr mode_t KeinZiel = static_cast<mode_t>(-1);
+constexpr mode_t Rechte = 0777;
+constexpr mode_t Schreibrechte = 0222;
+
+} // namespace
+
 Zieldatei::Zieldatei(std::string name) : name_(std::move(name))
+{
+    const mode_t rechte = PruefeZiel();
+    LegeTemporaerAn();
+    // The replacement keeps the permissions of the file it replaces; a new file
+    // gets the usual ones, limited by the umask.
+    if (rechte != KeinZiel && ::fchmod(fd_, rechte) != 0)
+        Scheitere(errno);
+}
+
+mode_t Zieldatei::PruefeZiel() const
+{
+    if (name_.empty())
+        throw DateiFehler(name_, "no file name given");
+    struct stat st {};
+    if (::stat(name_.c_str(), &st) != 0) {
+        // Nothing of that name yet; whether one can be created shows in LegeTemporaerAn.
+        if (errno == ENOENT)
+            return KeinZiel;
+        Scheitere(errno);
+    }
+    if (S_ISDIR(st.st_mode))
+        Scheitere(EISDIR);
+    // Root may write any file, so the bits decide as well: a file that nobody may
+    // write stays, as it does for any other user.
+    if ((st.st_mode & Schreibrechte) == 0)
+        Scheitere(EACCES);
+    if (::faccessat(AT_FDCWD, name_.c_str(), W_OK, AT_EACCESS) != 0)
+        Scheitere(errno);
+    return st.st_mode & Rechte;
+}
+
+void Zieldatei::LegeTemporaerAn()
 {
     for (int versuch = 0;; ++versuch) {
         temporaer_ = name_ + ".~" + std::to_string(::getpid()) + "-" + std::to_string(versuch);
@@ -58,5 +99,11 @@ void Zieldatei::Uebernehme()
 }
 
 void Zieldatei::Scheitere(int fehler) const { throw DateiFehler(name_, std::strerror(fehler)); }
+
+void ZielPruefen(const std::string& name)
+{
+    // Creating the temporary file is the test; the destructor removes it again.
+    const Zieldatei probe(name);
+}
 
 } // namespace lk

@@ -1,9 +1,7 @@
 #include "Eingabe.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -189,19 +187,20 @@ void TextZuReal(const QString& text, double& wert, int& fehlerposition)
     if (zahl.startsWith('+'))
         zahl.remove(0, 1);
     const std::string_view ziffern(zahl.constData(), static_cast<std::size_t>(zahl.size()));
-    long double erweitert = 0;
-    const auto ergebnis = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), erweitert);
-    // from_chars reports underflow as out of range too: a number too small for
-    // any type is 0, kept with its sign.
-    const bool unterlauf = ergebnis.ec == std::errc::result_out_of_range && !Zugross(ziffern);
-    if (unterlauf)
-        erweitert = zahl.startsWith('-') ? -0.0L : 0.0L;
-    // Beyond the range of a double the number is not taken: its last character is the one too many.
-    if ((ergebnis.ec != std::errc() && !unterlauf) || std::fabs(erweitert) > static_cast<long double>(DBL_MAX)) {
-        fehlerposition = static_cast<int>(text.size());
-        return;
+    // Straight to double: from_chars rounds correctly, a detour through a wider
+    // type would round twice.
+    double zahlwert = 0;
+    const auto ergebnis = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahlwert);
+    if (ergebnis.ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double the number is not taken: its last character is the one too many.
+        if (Zugross(ziffern)) {
+            fehlerposition = static_cast<int>(text.size());
+            return;
+        }
+        // Too small for any double: 0, kept with its sign.
+        zahlwert = zahl.startsWith('-') ? -0.0 : 0.0;
     }
-    wert = static_cast<double>(erweitert);
+    wert = zahlwert;
     fehlerposition = 0;
 }
 

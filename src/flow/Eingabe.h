@@ -16,8 +16,9 @@ namespace lk {
 // (past the end when the text stops too early; 1 for an empty text).
 void TextZuInteger(const QString& text, int& wert, int& fehlerposition);
 // Leading blanks, optional sign, digits with an optional decimal point, optional
-// exponent. Nothing may follow; commas are not taken here. A number beyond the
-// range of a double is refused; one too small for it becomes 0.
+// exponent. Nothing may follow; commas are not taken here. The value is the double
+// nearest to the decimal number. A number beyond the range of a double is refused;
+// one too small for it becomes 0.
 void TextZuReal(const QString& text, double& wert, int& fehlerposition);
 
 // The bell (code 7), written at the text cursor after an answer that is refused.

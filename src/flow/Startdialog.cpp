@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Eingabe.h"
+#include "export/Zieldatei.h"
+#include "kernel/Dateien.h"
 
 namespace lk {
 
@@ -126,8 +128,11 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
     ArtErfragen(p, fenster);
     OrtErfragen(p, fenster);
     BewegungErfragen(p, fenster);
-    if (par.Einzelbild && IstJa(par.AntwortGross))
+    if (par.Einzelbild && IstJa(par.AntwortGross)) {
         fenster.StringEingabe(par.Text.TextBildname[lauf.Sprache], par.Bildname);
+        // A name that cannot take the picture is refused now, not after every row is drawn.
+        ZielPruefen(Dateiname(par.Bildname));
+    }
 
     SzeneAufbauen(p.Szenerie, par, lauf, p.Kern, p.Portrait, fenster);
     // Keys typed before this calculation (the one that closed the introductory

@@ -43,6 +43,9 @@ Bildkopf LiesBildkopf(const QByteArray& d, const QString& dateiname)
 {
     if (d.size() < Dateikopfgroesse + Infokopfgroesse)
         Verweigern(dateiname, "file ends inside the BMP header");
+    // Without the signature and an info header of the usual size the fields below mean nothing.
+    if (!d.startsWith("BM") || LiesU32(d, Dateikopfgroesse) < Infokopfgroesse)
+        Verweigern(dateiname, "not a BMP file");
     const std::int32_t breite = LiesI32(d, 18);
     const std::int32_t hoehe = LiesI32(d, 22);
     const std::uint16_t bits = LiesU16(d, 28);
@@ -76,7 +79,11 @@ void LadePortrait(Portraitbild& bild, const QString& dateiname)
     const QByteArray d = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
         Verweigern(dateiname, datei.errorString().toStdString());
+    PortraitAusBytes(bild, d, dateiname);
+}
 
+void PortraitAusBytes(Portraitbild& bild, const QByteArray& d, const QString& dateiname)
+{
     const Bildkopf kopf = LiesBildkopf(d, dateiname);
     // Each stored row is padded to a multiple of 4 bytes; the last row's padding may be missing.
     const qsizetype schritt = (static_cast<qsizetype>(kopf.Breite) * 8 + 31) / 32 * 4;

@@ -4,16 +4,23 @@
 #include "Grafikbefehle.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
-#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <span>
 
 #include "Bildanzeige.h"
 #include "Grundfenster.h"
+#include "export/Zieldatei.h"
 #include "kernel/Dateien.h"
 
 namespace {
@@ -37,6 +44,62 @@ void Angleichen(lk::Flaeche& f, const QRect& bereich)
         for (int x = bereich.left(); x <= bereich.right(); ++x)
             zeile[x] = lk::Flaechenfarbe(f, zeile[x]);
     }
+}
+
+// Qt's reader fills the image it is given when size and format match, and leaves
+// alone the pixels the file does not give (rows missing at its end, runs that a
+// compressed file skips). Two reads into images that start out with different
+// bytes therefore differ exactly when such pixels exist.
+QImage LiesBmp(const QByteArray& bytes, std::uint8_t vorbelegung, QString& fehler)
+{
+    QBuffer puffer;
+    puffer.setData(bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "bmp");
+    leser.setAutoDetectImageFormat(false);
+    QImage bild(leser.size(), leser.imageFormat());
+    if (!bild.isNull())
+        std::memset(bild.bits(), vorbelegung, static_cast<std::size_t>(bild.sizeInBytes()));
+    if (!leser.read(&bild)) {
+        fehler = leser.errorString();
+        return {};
+    }
+    return bild;
+}
+
+// Byte for byte, without the padding at the end of each row: QImage's own
+// comparison goes through the colour table, which pixels beyond it defeat.
+bool GleicheBildpunkte(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format() || a.colorTable() != b.colorTable())
+        return false;
+    const auto bytes = static_cast<std::size_t>((static_cast<qsizetype>(a.width()) * a.depth() + 7) / 8);
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0)
+            return false;
+    return true;
+}
+
+// Whether every pixel of an indexed picture names an entry of its colour table;
+// drawing looks up the others beyond the table's end.
+bool NurTabellenfarben(const QImage& bild)
+{
+    const int farben = bild.colorCount();
+    if (bild.format() == QImage::Format_Indexed8) {
+        for (int y = 0; y < bild.height(); ++y) {
+            const uchar* zeile = bild.constScanLine(y);
+            if (std::any_of(zeile, zeile + bild.width(), [farben](uchar i) { return i >= farben; }))
+                return false;
+        }
+        return true;
+    }
+    if (bild.depth() != 1 || farben >= 2)
+        return true;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelIndex(x, y) >= farben)
+                return false;
+    return true;
 }
 
 } // namespace
@@ -65,24 +128,40 @@ void ZeichneBild(lk::Flaeche& ziel, const QImage& bild, QPoint ort)
 
 void SpeichereBmp(const QImage& bild, const QString& name)
 {
-    // Written aside and renamed at the end: a failed save leaves an older file whole.
-    QSaveFile datei(name);
-    if (!datei.open(QIODevice::WriteOnly))
-        throw lk::DateifehlerFuer(name, datei.errorString());
-    QImageWriter schreiber(&datei, "bmp");
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, "bmp");
     if (!schreiber.write(bild))
         throw lk::DateifehlerFuer(name, schreiber.errorString());
-    if (!datei.commit())
-        throw lk::DateifehlerFuer(name, datei.errorString());
+    // Written aside and renamed at the end: a failed save leaves an older file whole.
+    lk::Zieldatei datei(lk::Dateiname(name));
+    const QByteArray& bytes = puffer.data();
+    datei.Schreibe(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                             static_cast<std::size_t>(bytes.size())));
+    datei.Uebernehme();
 }
 
 QImage LadeBmp(const QString& name)
 {
-    QImageReader leser(name, "bmp");
-    leser.setAutoDetectImageFormat(false);
-    QImage bild = leser.read();
+    QFile datei(name);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw lk::DateifehlerFuer(name, datei.errorString());
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        throw lk::DateifehlerFuer(name, datei.errorString());
+    return BmpAusBytes(bytes, name);
+}
+
+QImage BmpAusBytes(const QByteArray& bytes, const QString& name)
+{
+    QString fehler;
+    const QImage bild = LiesBmp(bytes, 0x00, fehler);
     if (bild.isNull())
-        throw lk::DateifehlerFuer(name, leser.errorString());
+        throw lk::DateifehlerFuer(name, fehler);
+    if (!GleicheBildpunkte(LiesBmp(bytes, 0xFF, fehler), bild))
+        throw lk::DateifehlerFuer(name, QStringLiteral("the pixel data ends before the picture is complete"));
+    if (!NurTabellenfarben(bild))
+        throw lk::DateifehlerFuer(name, QStringLiteral("pixel values lie beyond the colour table"));
     return bild;
 }
 

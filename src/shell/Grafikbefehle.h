@@ -15,7 +15,12 @@ QString Speichervorschlag(const QString& speichername, const QString& programmna
 // surface; a monochrome surface keeps only black and white.
 void ZeichneBild(lk::Flaeche& ziel, const QImage& bild, QPoint ort);
 
-// Writes a BMP file; throws lk::DateiFehler with the reason when that fails.
+// Writes a BMP file, replacing an older one only when complete and only when it
+// may be written; throws lk::DateiFehler with the reason when that fails.
 void SpeichereBmp(const QImage& bild, const QString& name);
 // Reads a BMP file; throws lk::DateiFehler with the reason when that fails.
 QImage LadeBmp(const QString& name);
+// The picture in the bytes of a BMP file named name. Refuses, with lk::DateiFehler,
+// bytes that are no BMP picture and pictures that would draw pixels the file does
+// not define: pixel data that ends early, values beyond the colour table.
+QImage BmpAusBytes(const QByteArray& bytes, const QString& name);

@@ -459,13 +459,18 @@ TEST_F(GifTest, FailedCreationNamesTheFileAndLeavesNothing)
     EXPECT_TRUE(Entries().empty());
 }
 
-// A target that is a directory fails only at the final rename, after all data was written.
+// A directory that takes the target's name while the picture is written makes
+// the final rename fail, after all data was written.
 TEST_F(GifTest, FailedRenameLeavesNoTemporaryFile)
 {
-    fs::create_directory(dir_ / "bild.gif");
-    fs::path inner = dir_ / "bild.gif" / "inhalt";
-    std::ofstream(inner) << "x";
-    writer_->Quelle = Noise;
+    const fs::path inner = dir_ / "bild.gif" / "inhalt";
+    writer_->Quelle = [&](int x, int y) {
+        if (x == 0 && y == 50) {
+            fs::create_directory(dir_ / "bild.gif");
+            std::ofstream(inner) << "x";
+        }
+        return Noise(x, y);
+    };
     const std::string name = (dir_ / "bild.gif").string();
     try {
         GifSchreiben(*writer_, name, 0, 0, 99, 99);
@@ -502,6 +507,38 @@ TEST_F(GifTest, OlderFileSurvivesAFailedWriteAndIsReplacedByACompleteOne)
     Write(p, path);
     EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});
     EXPECT_EQ(ReadFile(path), ReferenceEncoder().Encode(writer_->Farben, p));
+}
+
+// Root may write any file, so the test holds for every user: a file that nobody
+// may write is refused, a file that may be written is replaced with its permissions.
+TEST_F(GifTest, ReadOnlyTargetIsRefusedAndAReplacedFileKeepsItsPermissions)
+{
+    const fs::path path = dir_ / "bild.gif";
+    std::ofstream(path) << "older picture";
+    const auto nurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path, nurLesen);
+    writer_->Quelle = OneColour;
+    try {
+        GifSchreiben(*writer_, path.string(), 0, 0, 9, 9);
+        ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const lk::DateiFehler& e) {
+        EXPECT_EQ(e.Datei(), path.string());
+        EXPECT_EQ(e.Grund(), std::strerror(EACCES));
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});
+    const auto kept = ReadFile(path);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "older picture");
+    EXPECT_EQ(fs::status(path).permissions(), nurLesen);
+
+    for (const fs::perms rechte : {fs::perms::owner_read | fs::perms::owner_write,
+                                   fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read |
+                                       fs::perms::others_write}) {
+        fs::permissions(path, rechte);
+        GifSchreiben(*writer_, path.string(), 0, 0, 9, 9);
+        EXPECT_GT(ReadFile(path).size(), 781u);
+        EXPECT_EQ(fs::status(path).permissions(), rechte);
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});
 }
 
 TEST_F(GifTest, EmptyOrInvertedRectangleThrowsBeforeTouchingTheFile)

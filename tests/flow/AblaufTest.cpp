@@ -298,8 +298,35 @@ TEST_F(Rechenschritt, AnErrorInARowStopsTheCalculationOnce)
     EXPECT_EQ(BisZumEnde(), Bildhoehe());
 }
 
-// A frame file that cannot be written (its name is a directory, or its directory
-// does not exist) stops the calculation with the error naming the file.
+// The name of a large single picture is tried when it is given: one that cannot
+// take the file stops the start with the error naming it, before any row.
+TEST_F(Rechenschritt, AnUnusablePictureNameIsRefusedBeforeTheFirstRow)
+{
+    QFile nurLesen(QStringLiteral("alt.gif"));
+    ASSERT_TRUE(nurLesen.open(QIODevice::WriteOnly));
+    nurLesen.close();
+    ASSERT_TRUE(nurLesen.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QStringList vorher = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const char* name : {"", ".", "fehlt/bild.gif", "alt.gif"}) {
+        SCOPED_TRACE(name);
+        try {
+            Starten({Enter(), Tippe(T().TextEinzelbild[1], "j"), Enter(), Tippe(T().TextGross[1], "j"), Enter(),
+                     Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(),
+                     Tippe(T().TextBildname[1], name)});
+            ADD_FAILURE() << "the calculation started";
+        } catch (const DateiFehler& e) {
+            EXPECT_EQ(e.Datei(), name);
+            EXPECT_FALSE(e.Grund().empty());
+        }
+        EXPECT_FALSE(p.Lauf.BerechnungLaeuft);
+        EXPECT_TRUE(p.Lauf.Phasentext.isEmpty());
+        EXPECT_EQ(BisZumEnde(), 0);
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), vorher);
+    }
+}
+
+// A frame file that cannot be written (its name is a directory) stops the
+// calculation with the error naming the file.
 TEST_F(Rechenschritt, AnUnwritableFrameStopsTheCalculation)
 {
     struct Fall {
@@ -311,10 +338,6 @@ TEST_F(Rechenschritt, AnUnwritableFrameStopsTheCalculation)
     fenster.Hoehe = 200;
     const Fall faelle[] = {
         {{Enter(), Tippe(T().TextEinzelbild[1], "n")}, "WoRK0000.gif"},
-        {{Enter(), Tippe(T().TextEinzelbild[1], "j"), Enter(), Tippe(T().TextGross[1], "j"), Enter(), Enter(),
-          Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(),
-          Tippe(T().TextBildname[1], "fehlt/bild.gif")},
-         "fehlt/bild.gif"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cfloat>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
 
 #include "Skriptfenster.h"
 #include "flow/Eingabe.h"
@@ -81,7 +87,7 @@ TEST(TextZuReal, GrammarAndErrorPositions)
     const Realfall faelle[] = {
         {"1.5", 1.5, 0},     {" -2.5e3", -2500, 0}, {"+.5", 0.5, 0},   {"5.", 5, 0},      {"1E-2", 0.01, 0},
         {"1e+2", 100, 0},    {"0.1", 0.1, 0},       {"-0", 0, 0},      {"  7", 7, 0},     {"1e-400", 0, 0},
-        // Below the range of the wider intermediate type: 0, not refused.
+        // Below the range of a double: 0, not refused.
         {"1e-4950", 0, 0},   {"-1e-99999", 0, 0},   {"0.0001e-4946", 0, 0},
         // Errors.
         {"", 0, 1},          {"  ", 0, 3},          {"-", 0, 2},       {".", 0, 2},       {"1,5", 0, 2},
@@ -97,6 +103,62 @@ TEST(TextZuReal, GrammarAndErrorPositions)
         if (f.fehlerposition == 0) {
             EXPECT_DOUBLE_EQ(wert, f.wert) << '"' << f.text << '"';
         }
+    }
+}
+
+// Bit for bit the nearest double, also where rounding through a wider type misses it.
+TEST(TextZuReal, ValuesAreCorrectlyRoundedUpToTheLargestDouble)
+{
+    const Realfall faelle[] = {
+        {"9007199254740993.0000000001", 9007199254740994.0, 0},
+        {"1.7976931348623158e308", DBL_MAX, 0},
+        {"-1.7976931348623158e308", -DBL_MAX, 0},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324, 0},
+        // Just above and just below half the smallest double.
+        {"2.4703282292062328e-324", 4.9406564584124654e-324, 0},
+        {"2.4703282292062327e-324", 0, 0},
+        {"0.1", 0.1, 0},
+        // Beyond the largest double once rounded: refused at the last character.
+        {"1.7976931348623159e308", 0, 22},
+    };
+    for (const Realfall& f : faelle) {
+        double wert = -99;
+        int position = -99;
+        lk::TextZuReal(QString::fromLatin1(f.text), wert, position);
+        EXPECT_EQ(position, f.fehlerposition) << '"' << f.text << '"';
+        if (f.fehlerposition == 0) {
+            EXPECT_EQ(wert, f.wert) << '"' << f.text << '"';
+        }
+    }
+}
+
+// Any accepted decimal text gives strtod's value (which rounds correctly); any text
+// that strtod takes beyond the range of a double is refused.
+TEST(TextZuReal, AgreesWithStrtodOnRandomDecimals)
+{
+    std::mt19937 zufall(8);
+    const auto ziffern = [&](int anzahl) {
+        std::string s;
+        for (int i = 0; i < anzahl; ++i)
+            s += static_cast<char>('0' + zufall() % 10);
+        return s;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = (zufall() % 2 ? "-" : "") + ziffern(1 + static_cast<int>(zufall() % 30));
+        if (zufall() % 2)
+            text += "." + ziffern(static_cast<int>(zufall() % 30));
+        text += "e" + std::to_string(static_cast<int>(zufall() % 700) - 350);
+
+        const double erwartet = std::strtod(text.c_str(), nullptr);
+        double wert = -99;
+        int position = -99;
+        lk::TextZuReal(QString::fromStdString(text), wert, position);
+        if (std::isinf(erwartet)) {
+            EXPECT_NE(position, 0) << text;
+            continue;
+        }
+        ASSERT_EQ(position, 0) << text;
+        EXPECT_EQ(std::memcmp(&wert, &erwartet, sizeof wert), 0) << text << ": " << wert << " vs " << erwartet;
     }
 }
 

@@ -82,6 +82,8 @@ TEST_F(PortraitLadenTest, RefusedFilesNameFileAndReasonAndKeepThePreviousPicture
         {"RLE8", [](BmpDatei& b) { b.Kompression = 1; }, "compressed"},
         {"cut in the header", [](BmpDatei& b) { b.Fehlende = 14 + 40 + 1024 + 12 - 30; }, "header"},
         {"cut in the last row", [](BmpDatei& b) { b.Fehlende = 1; }, "last pixel row"},
+        {"no signature", [](BmpDatei& b) { b.Signatur = "MB"; }, "not a BMP file"},
+        {"short info header", [](BmpDatei& b) { b.Infokopf = 12; }, "not a BMP file"},
     };
     for (const Fall& f : faelle) {
         BmpDatei b = VierMalDrei();
@@ -100,6 +102,19 @@ TEST_F(PortraitLadenTest, RefusedFilesNameFileAndReasonAndKeepThePreviousPicture
     }
 
     EXPECT_THROW(LadePortrait(bild, Datei("fehlt.bmp")), DateiFehler);
+    EXPECT_EQ(bild.Pixel, vorher);
+
+    // A text long enough for the headers is no picture of some odd size.
+    QFile text(Datei("text.bmp"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("This is a plain text file and no picture at all, however long it may go on.\n");
+    text.close();
+    try {
+        LadePortrait(bild, text.fileName());
+        ADD_FAILURE() << "a text file was loaded";
+    } catch (const DateiFehler& e) {
+        EXPECT_EQ(e.Grund(), "not a BMP file");
+    }
     EXPECT_EQ(bild.Pixel, vorher);
 }
 

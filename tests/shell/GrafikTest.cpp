@@ -5,7 +5,10 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "FensterFixture.h"
+#include "support/BmpDatei.h"
 #include "shell/Grafikbefehle.h"
 
 namespace lk::test {
@@ -161,6 +164,64 @@ TEST_F(GrafikTest, FailedLoadsAndSavesSayWhyAndChangeNothing)
     fenster->GrafikladenClick();
     fenster->GrafikspeichernClick();
     EXPECT_EQ(Vorschlaege.mid(Vorschlaege.size() - 2), (QStringList{QString(), QStringLiteral("lorentz1.BMP")}));
+}
+
+// Qt reads such files as valid pictures whose undefined pixels, drawn, would show
+// whatever memory held or colours from beyond the table.
+TEST_F(GrafikTest, BmpFilesWithUndefinedPixelsAreRefusedAndChangeNothing)
+{
+    struct Fall {
+        const char* Name;
+        std::function<void(BmpDatei&)> Aendern;
+        const char* Grund;
+    };
+    const Fall faelle[] = {
+        {"values beyond a table of two",
+         [](BmpDatei& b) {
+             b.Farben = 2;
+             b.Grau = [](int, int) { return std::uint8_t{200}; };
+         },
+         "beyond the colour table"},
+        {"cut in the last row", [](BmpDatei& b) { b.Fehlende = 1; }, "ends before"},
+        // Nothing but end-of-line codes: every row is skipped.
+        {"run-length data that sets no pixel",
+         [](BmpDatei& b) {
+             b.Kompression = 1;
+             b.Grau = [](int, int) { return std::uint8_t{0}; };
+         },
+         "ends before"},
+    };
+    const QImage vorher = p.Kern.Zeichenflaeche->Bild;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        BmpDatei b;
+        b.Breite = 64;
+        b.Hoehe = 48;
+        b.Grau = [](int zeile, int spalte) { return std::uint8_t((zeile + spalte) % 2); };
+        f.Aendern(b);
+        Meldungen.clear();
+        Oeffnenantwort = Datei("undefiniert.bmp");
+        SchreibeBmp(Oeffnenantwort, b);
+        Menuepunkt("Grafikladen")->trigger();
+        ASSERT_EQ(Meldungen.size(), 1);
+        EXPECT_TRUE(Meldungen[0].startsWith(QStringLiteral("Dateifehler\nDatei: ") + Oeffnenantwort));
+        EXPECT_TRUE(Meldungen[0].contains(QLatin1String(f.Grund))) << Meldungen[0].toStdString();
+        EXPECT_EQ(p.Kern.Zeichenflaeche->Bild, vorher);
+    }
+
+    // The same picture whole, with a table of two, is drawn.
+    BmpDatei b;
+    b.Breite = 64;
+    b.Hoehe = 48;
+    b.Farben = 2;
+    b.Grau = [](int zeile, int) { return std::uint8_t(zeile < 24 ? 0 : 1); };
+    SchreibeBmp(Datei("zwei.bmp"), b);
+    Meldungen.clear();
+    Oeffnenantwort = Datei("zwei.bmp");
+    Menuepunkt("Grafikladen")->trigger();
+    EXPECT_TRUE(Meldungen.isEmpty());
+    EXPECT_EQ(p.Kern.Zeichenflaeche->Bild.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(p.Kern.Zeichenflaeche->Bild.pixel(10, 30), qRgb(1, 1, 1));
 }
 
 TEST_F(GrafikTest, BitmapModeSwitchesSurfaceAndMenus)
