@@ -164,7 +164,7 @@ QSize FensterAus(const QString& text, const Sprache& t)
     return {breite, hoehe};
 }
 
-// The output directory is made when missing, before anything is drawn.
+// The output directory is made when missing.
 void ZielAnlegen(const QString& verzeichnis)
 {
     if (verzeichnis.isEmpty())
@@ -308,6 +308,9 @@ int Ausfuehren(const QStringList& argumente, const Sprache& t)
         SetzeAntwort(auftrag.Eingaben, zuweisung, t.Nummer);
     auftrag.Zielverzeichnis = parser.value(o.Ziel);
 
+    // Made first, so that a picture name in it can be tried before the calculation.
+    if (!parser.isSet(o.Liste))
+        ZielAnlegen(auftrag.Zielverzeichnis);
     Stapellauf lauf(auftrag);
     std::vector<Bildeintrag> bilder = lauf.Bilder(bereich.Bis);
     bilder.erase(bilder.begin(), bilder.begin() + std::min<std::size_t>(bereich.Von, bilder.size()));
@@ -321,7 +324,6 @@ int Ausfuehren(const QStringList& argumente, const Sprache& t)
         return Erfolg;
     }
 
-    ZielAnlegen(auftrag.Zielverzeichnis);
     std::signal(SIGINT, Unterbrechen);
     std::signal(SIGTERM, Unterbrechen);
     {

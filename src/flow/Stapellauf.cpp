@@ -27,6 +27,17 @@ Flaeche EigeneFlaeche(const Flaeche& f)
     return kopie;
 }
 
+// A surface of f's size for rows drawn on another thread. Its pixels are left
+// as they come: only the rows drawn on it are read back, and memory never
+// touched costs nothing.
+Flaeche Bandflaeche(const Flaeche& f)
+{
+    Flaeche band;
+    band.Bild = QImage(f.Bild.size(), f.Bild.format());
+    band.Monochrom = f.Monochrom;
+    return band;
+}
+
 // Copies rows von..bis of the picture's columns from one surface to another of the same size.
 void ZeilenUebernehmen(Flaeche& ziel, const Flaeche& quelle, const Laufzustand& lauf, int von, int bis)
 {
@@ -73,7 +84,7 @@ void MittlereZeilen(Programm& p, int baender)
     baender = std::clamp(baender, 1, std::max(zeilen, 1));
     std::vector<Flaeche> flaechen;
     for (int b = 0; b < baender; ++b)
-        flaechen.push_back(EigeneFlaeche(*p.Kern.Zeichenflaeche));
+        flaechen.push_back(Bandflaeche(*p.Kern.Zeichenflaeche));
     const auto anfang = [&](int b) { return erste + zeilen * b / baender; };
 
     Parallel(baender, [&](int b) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Bildrahmen.h"
 #include "Eingabe.h"
 #include "export/Zieldatei.h"
 #include "kernel/Dateien.h"
@@ -131,7 +132,7 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
     if (par.Einzelbild && IstJa(par.AntwortGross)) {
         fenster.StringEingabe(par.Text.TextBildname[lauf.Sprache], par.Bildname);
         // A name that cannot take the picture is refused now, not after every row is drawn.
-        ZielPruefen(Dateiname(par.Bildname));
+        ZielPruefen(Dateiname(Zielpfad(p.Ablauf, par.Bildname)));
     }
 
     SzeneAufbauen(p.Szenerie, par, lauf, p.Kern, p.Portrait, fenster);

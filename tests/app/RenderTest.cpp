@@ -152,6 +152,14 @@ TEST_F(Fluss, LargeTurnedPictureUnderItsNameIsTheSameOnOneTwoAndThreeThreads)
     // Split into bands of rows.
     EXPECT_TRUE(Befehlsdateien(werte + QStringList{"-j", "2"}) == fluss);
     EXPECT_TRUE(Befehlsdateien(werte + QStringList{"-j3"}) == fluss);
+    // The name is tried, and the picture written, in the output directory.
+    const Verzeichnis v;
+    QFile gesperrt(v.Pfad("gross.gif"));
+    ASSERT_TRUE(gesperrt.open(QIODevice::WriteOnly));
+    gesperrt.close();
+    ASSERT_TRUE(gesperrt.setPermissions(QFileDevice::ReadOwner));
+    EXPECT_EQ(Ausfuehren(v.Pfad(), werte + QStringList{"-o", "aus"}).Status, 0);
+    EXPECT_TRUE(GifInhalte(v.Pfad("aus")) == fluss);
 }
 
 // Large frames are numbered without leading zeros, from the start number on.
@@ -254,6 +262,7 @@ TEST(Befehl, BadParametersAndFilesStopBeforeAnythingIsWritten)
         {{"--bogus"}, 1, "--bogus"},
         {{"fehlt.ini"}, 2, "fehlt.ini"},
         {{"-o", "vestrand.bmp"}, 2, "vestrand.bmp: Not a directory"},
+        {{"--delay", "-1"}, 1, "--delay -1"},
     };
     for (const Fehlerfall& f : faelle) {
         SCOPED_TRACE(f.Argumente.join(' ').toStdString());
