@@ -78,12 +78,16 @@ void SchreibeBildbeschreibung(Zieldatei& datei, const Ausschnitt& a)
     datei.Schreibe(beschreibung);
 }
 
-void LiesZeile(GifSchreiber& s, const Ausschnitt& a, int zeile)
+// The row's colour numbers: straight from a row source, else pixel by pixel into Zeile.
+const std::uint8_t* LiesZeile(GifSchreiber& s, const Ausschnitt& a, int zeile)
 {
     const int y = a.Oben + zeile;
+    if (s.Zeilen)
+        return s.Zeilen(a.Links, y, a.Breite);
     std::uint8_t* ziel = s.Zeile.data();
     for (int c = 0; c < a.Breite; ++c)
         ziel[c] = s.Quelle(a.Links + c, y);
+    return ziel;
 }
 
 // The minimum code size, the LZW sub-blocks and the block terminator.
@@ -95,8 +99,8 @@ void SchreibeBilddaten(Zieldatei& datei, GifSchreiber& s, const Ausschnitt& a)
         // Sub-blocks go to the file in large pieces, always leaving room for one more row.
         if (s.Bloecke.Belegt() + GroessteZeilendaten > Blockpuffer::Kapazitaet)
             datei.Schreibe(s.Bloecke.NimmVolleBloecke());
-        LiesZeile(s, a, zeile);
-        s.Lzw.Kodiere(std::span(s.Zeile.data(), static_cast<std::size_t>(a.Breite)), s.Bits, s.Bloecke);
+        const std::uint8_t* pixel = LiesZeile(s, a, zeile);
+        s.Lzw.Kodiere(std::span(pixel, static_cast<std::size_t>(a.Breite)), s.Bits, s.Bloecke);
     }
     s.Lzw.Beende(s.Bits, s.Bloecke);
     datei.Schreibe(s.Bloecke.NimmAlleBloecke());

@@ -17,6 +17,9 @@ namespace lk::gif {
 using Farbtabelle = std::array<std::uint8_t, 768>;
 // Colour number of pixel (x, y).
 using Pixelquelle = std::function<std::uint8_t(int x, int y)>;
+// The colour numbers of `breite` pixels of row y from column x on, valid until
+// the next call: a picture kept as colour numbers hands out its rows directly.
+using Zeilenquelle = std::function<const std::uint8_t*(int x, int y, int breite)>;
 
 inline constexpr int GroessteBreite = 1280;
 inline constexpr int GroessteHoehe = 1024;
@@ -26,6 +29,7 @@ inline constexpr int GroessteHoehe = 1024;
 struct GifSchreiber {
     Farbtabelle Farben{};
     Pixelquelle Quelle;
+    Zeilenquelle Zeilen;  // when set, read instead of Quelle
     std::array<std::uint8_t, GroessteBreite> Zeile{};
     LzwKodierer Lzw;
     Bitpacker Bits;
@@ -33,7 +37,7 @@ struct GifSchreiber {
 };
 
 // Writes the rectangle (inclusive corners; wider than 1280 or higher than 1024
-// is cut) with Farben and Quelle. The file appears only when complete; an older
+// is cut) with Farben and Zeilen or Quelle. The file appears only when complete; an older
 // file of that name survives a failure. Throws DateiFehler naming the file and the
 // reason, std::invalid_argument for an empty or inverted rectangle (before any
 // file is touched); an exception from Quelle passes through.

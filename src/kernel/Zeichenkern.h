@@ -6,9 +6,12 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "Palette.h"
 #include "Laufzustand.h"
@@ -27,6 +30,17 @@ struct Flaeche {
 
     // What was drawn since the window last showed it, in surface pixels.
     QRect Geaendert;
+
+    // The colour number of every pixel as LiesPunkt reads it, row by row, kept
+    // beside the picture so that an export need not turn colours back into
+    // numbers. Pixels drawn without a colour number (text, pictures, copies) are
+    // in NummernOffen and are read back when the numbers are asked for; so is
+    // every pixel after the palette changed (NummernFarben is the palette the
+    // numbers belong to).
+    std::vector<std::uint8_t> Nummern;
+    QRegion NummernOffen;
+    std::array<QRgb, 256> NummernFarben{};
+    std::array<std::uint8_t, 256> NummerVon{};  // what LiesPunkt reads where colour number n was set
 };
 
 struct Textausgabe {
@@ -70,7 +84,8 @@ int PunktInPixel(int punkte);
 QFont Schriftart(const QString& name, int pixel);
 // The colour a surface stores for farbe: black or white on a monochrome surface.
 QRgb Flaechenfarbe(const Flaeche& f, QRgb farbe);
-// Adds the part of r that lies on the surface to what the window must repaint.
+// Adds the part of r that lies on the surface to what the window must repaint,
+// and to the pixels whose colour numbers are to be read back.
 void MarkiereGeaendert(Flaeche& f, const QRect& r);
 
 // --- Pixels, lines, rectangles ---------------------------------------------
@@ -83,6 +98,9 @@ void SetzeZeile(Zeichenkern& k, int x, int y, std::span<const std::uint8_t> numm
 // The colour number of pixel (x, y): the lowest one holding its colour; 255 for none
 // and for a pixel outside the surface.
 int LiesPunkt(const Zeichenkern& k, int x, int y);
+// The colour numbers of the drawing surface, as LiesPunkt reads them, row after
+// row of Bild.width() numbers; up to date within bereich.
+const std::uint8_t* Farbnummern(Zeichenkern& k, const QRect& bereich);
 // Line from (x1, y1) to (x2, y2) in colour number n; the end point itself is not set.
 void Linie(Zeichenkern& k, int x1, int y1, int x2, int y2, int n);
 void SetzeFuellung(Zeichenkern& k, int helligkeit, int n, int rand);
