@@ -1,4 +1,5 @@
-// Whole frames rendered headless on one thread, in megapixels per second.
+// Whole frames rendered headless on one thread, in megapixels per second, and a
+// finished frame written to its GIF file.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -8,6 +9,12 @@
 
 #include <memory>
 
+#include <gif_lib.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "kernel/BildAlsGif.h"
 #include "renderer/Festfenster.h"
 #include "renderer/Szene.h"
 
@@ -85,6 +92,70 @@ void BM_SchwarzweissDopplerSeitwaerts(benchmark::State& state) { Bilder(state, B
 
 BENCHMARK(BM_Standardbild)->Args({544, 352})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchwarzweissDopplerSeitwaerts)->Args({544, 352})->Unit(benchmark::kMillisecond);
+
+// --- A finished frame to its GIF file (rendering excluded) -------------------
+
+enum class Ausgabe { BildAlsGif, Punktweise, EGifPutLine };
+
+// The default 1280 x 1024 frame, rendered once, written to a file in the working
+// directory: by BildAlsGif from the colour numbers kept beside the picture, by the
+// same writer fed pixel by pixel through LiesPunkt (the way frames used to reach
+// it), and by giflib's EGifPutLine from the same colour numbers.
+void GifDatei(benchmark::State& state, Ausgabe ausgabe)
+{
+    const auto l = Vorbereiten(1280, 1024, Bildart::Standard);
+    BildBerechnen(l->Szenerie, l->Parameter, l->Lauf, l->Kern, l->Portrait);
+    const Laufzustand& f = l->Lauf;
+    const int breite = f.BildRechts - f.BildLinks + 1;
+    const int hoehe = f.BildUnten - f.BildOben + 1;
+    auto gif = std::make_unique<gif::GifSchreiber>();
+    std::vector<GifByteType> nummern(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            nummern[static_cast<std::size_t>(y * breite + x)] =
+                static_cast<GifByteType>(LiesPunkt(l->Kern, f.BildLinks + x, f.BildOben + y));
+    std::vector<GifColorType> farben(256);
+    for (std::size_t n = 0; n < 256; ++n) {
+        const auto& q = l->Kern.Farben.QuadTabelle[n];
+        farben[n] = {q[2], q[1], q[0]};
+    }
+
+    for (auto _ : state) {
+        if (ausgabe == Ausgabe::BildAlsGif) {
+            BildAlsGif(l->Kern, *gif, QStringLiteral("bild.gif"), f.BildLinks, f.BildOben, f.BildRechts, f.BildUnten);
+        } else if (ausgabe == Ausgabe::Punktweise) {
+            gif->Quelle = [&l](int x, int y) { return static_cast<std::uint8_t>(LiesPunkt(l->Kern, x, y)); };
+            gif::GifSchreiben(*gif, "bild.gif", f.BildLinks, f.BildOben, f.BildRechts, f.BildUnten);
+        } else {
+            int fehler = 0;
+            GifFileType* datei = EGifOpenFileName("bild.gif", false, &fehler);
+            ColorMapObject* tabelle = GifMakeMapObject(256, farben.data());
+            bool gut = datei != nullptr && EGifPutScreenDesc(datei, breite, hoehe, 8, 0, tabelle) == GIF_OK &&
+                       EGifPutImageDesc(datei, 0, 0, breite, hoehe, false, nullptr) == GIF_OK;
+            for (int y = 0; gut && y < hoehe; ++y)
+                gut = EGifPutLine(datei, nummern.data() + static_cast<std::size_t>(y * breite), breite) == GIF_OK;
+            gut = EGifCloseFile(datei, &fehler) == GIF_OK && gut;
+            GifFreeMapObject(tabelle);
+            if (!gut) {
+                state.SkipWithError(GifErrorString(fehler));
+                return;
+            }
+        }
+    }
+    const double pixel = double(breite) * double(hoehe);
+    state.counters["MPixel/s"] = benchmark::Counter(pixel * double(state.iterations()) / 1e6,
+                                                    benchmark::Counter::kIsRate);
+    state.counters["ns/Pixel"] = benchmark::Counter(pixel * double(state.iterations()) * 1e-9,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_BildAlsGif(benchmark::State& state) { GifDatei(state, Ausgabe::BildAlsGif); }
+void BM_GifPunktweiseUeberLiesPunkt(benchmark::State& state) { GifDatei(state, Ausgabe::Punktweise); }
+void BM_GiflibEGifPutLine(benchmark::State& state) { GifDatei(state, Ausgabe::EGifPutLine); }
+
+BENCHMARK(BM_BildAlsGif)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GifPunktweiseUeberLiesPunkt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GiflibEGifPutLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
