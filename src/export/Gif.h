@@ -9,20 +9,15 @@
 #include <functional>
 #include <string>
 
-#include "export/Lzw.h"
+#include "export/Gifbloecke.h"
 
 namespace lk::gif {
 
-// 256 entries of (red, green, blue).
-using Farbtabelle = std::array<std::uint8_t, 768>;
 // Colour number of pixel (x, y).
 using Pixelquelle = std::function<std::uint8_t(int x, int y)>;
 // The colour numbers of `breite` pixels of row y from column x on, valid until
 // the next call: a picture kept as colour numbers hands out its rows directly.
 using Zeilenquelle = std::function<const std::uint8_t*(int x, int y, int breite)>;
-
-inline constexpr int GroessteBreite = 1280;
-inline constexpr int GroessteHoehe = 1024;
 
 // Writer state: set afresh for each file. The row, the hash table and the
 // sub-blocks live here, so the pixels of a file need no buffers of their own.
@@ -31,10 +26,19 @@ struct GifSchreiber {
     Pixelquelle Quelle;
     Zeilenquelle Zeilen;  // when set, read instead of Quelle
     std::array<std::uint8_t, GroessteBreite> Zeile{};
-    LzwKodierer Lzw;
-    Bitpacker Bits;
-    Blockpuffer Bloecke;
+    Bilddatenkodierer Kodierer;
 };
+
+// The rectangle a file holds of the inclusive corners links..rechts, oben..unten:
+// its surface position and size, wider than 1280 or higher than 1024 cut.
+// Throws std::invalid_argument for an empty or inverted rectangle.
+struct Ausschnitt {
+    int Links = 0;
+    int Oben = 0;
+    int Breite = 0;
+    int Hoehe = 0;
+};
+Ausschnitt Zuschneiden(int links, int oben, int rechts, int unten);
 
 // Writes the rectangle (inclusive corners; wider than 1280 or higher than 1024
 // is cut) with Farben and Zeilen or Quelle. The file appears only when complete; an older

@@ -1,0 +1,91 @@
+#include "Gifbloecke.h"
+
+#include "export/Zieldatei.h"
+
+namespace lk::gif {
+
+namespace {
+
+constexpr std::uint8_t LzwMindestgroesse = 8;
+// Global colour table present, colour resolution 8 bits, not sorted, 256 entries.
+constexpr std::uint8_t Tabellenmerkmale = 0xF7;
+constexpr std::uint8_t Erweiterung = 0x21;
+constexpr std::uint8_t Anwendungserweiterung = 0xFF;
+constexpr std::uint8_t Steuerungserweiterung = 0xF9;
+constexpr std::uint8_t Bildtrenner = 0x2C;
+constexpr std::uint8_t Blockende = 0;
+constexpr std::uint8_t Dateiende = 0x3B;
+
+// Most bytes one row can add: a code per pixel, a clear code, the pending
+// prefix and the end code, 12 bits each, and a partial byte.
+constexpr std::size_t GroessteZeilendaten = (GroessteBreite + 3) * 12 / 8 + 1;
+static_assert(Blockpuffer::Kapazitaet > Blockpuffer::Blocklaenge + GroessteZeilendaten);
+
+constexpr std::uint8_t Tief(int wert) { return static_cast<std::uint8_t>(wert & 0xFF); }
+constexpr std::uint8_t Hoch(int wert) { return static_cast<std::uint8_t>(wert >> 8 & 0xFF); }
+
+} // namespace
+
+void SchreibeKopf(Zieldatei& datei, Fassung fassung)
+{
+    const char jahr = fassung == Fassung::Gif87a ? '7' : '9';
+    const std::array<std::uint8_t, 6> kopf{'G', 'I', 'F', '8', static_cast<std::uint8_t>(jahr), 'a'};
+    datei.Schreibe(kopf);
+}
+
+void SchreibeBildschirmbeschreibung(Zieldatei& datei, int breite, int hoehe)
+{
+    // Background colour 0, no aspect ratio.
+    const std::array<std::uint8_t, 7> beschreibung{Tief(breite), Hoch(breite), Tief(hoehe), Hoch(hoehe),
+                                                   Tabellenmerkmale, 0, 0};
+    datei.Schreibe(beschreibung);
+}
+
+void SchreibeFarbtabelle(Zieldatei& datei, const Farbtabelle& farben) { datei.Schreibe(farben); }
+
+void SchreibeEndlosschleife(Zieldatei& datei)
+{
+    // One sub-block of 11 bytes naming the application, one of 3 bytes: sub-block
+    // id 1 and the loop count 0, which means forever.
+    const std::array<std::uint8_t, 19> schleife{Erweiterung, Anwendungserweiterung, 11, 'N', 'E', 'T', 'S', 'C',
+                                                'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, Blockende};
+    datei.Schreibe(schleife);
+}
+
+void SchreibeBildsteuerung(Zieldatei& datei, Entsorgung entsorgung, int hundertstel)
+{
+    // Disposal method in bits 2..4; no user input, no transparent colour.
+    const auto merkmale = static_cast<std::uint8_t>(static_cast<std::uint8_t>(entsorgung) << 2);
+    const std::array<std::uint8_t, 8> steuerung{
+        Erweiterung, Steuerungserweiterung, 4, merkmale, Tief(hundertstel), Hoch(hundertstel), 0, Blockende};
+    datei.Schreibe(steuerung);
+}
+
+void SchreibeBildbeschreibung(Zieldatei& datei, const Bildlage& lage)
+{
+    const std::array<std::uint8_t, 10> beschreibung{
+        Bildtrenner,        Tief(lage.Links),  Hoch(lage.Links), Tief(lage.Oben), Hoch(lage.Oben),
+        Tief(lage.Breite), Hoch(lage.Breite), Tief(lage.Hoehe), Hoch(lage.Hoehe), 0};
+    datei.Schreibe(beschreibung);
+}
+
+void SchreibeBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer, const Bildlage& lage,
+                       const Bildzeilen& zeilen)
+{
+    Blockpuffer& bloecke = kodierer.Bloecke;
+    datei.Schreibe(std::span(&LzwMindestgroesse, 1));
+    kodierer.Lzw.Beginne(kodierer.Bits, bloecke);
+    for (int zeile = 0; zeile < lage.Hoehe; ++zeile) {
+        // Sub-blocks go to the file in large pieces, always leaving room for one more row.
+        if (bloecke.Belegt() + GroessteZeilendaten > Blockpuffer::Kapazitaet)
+            datei.Schreibe(bloecke.NimmVolleBloecke());
+        kodierer.Lzw.Kodiere(zeilen(zeile), kodierer.Bits, bloecke);
+    }
+    kodierer.Lzw.Beende(kodierer.Bits, bloecke);
+    datei.Schreibe(bloecke.NimmAlleBloecke());
+    datei.Schreibe(std::span(&Blockende, 1));
+}
+
+void SchreibeAbschluss(Zieldatei& datei) { datei.Schreibe(std::span(&Dateiende, 1)); }
+
+} // namespace lk::gif
