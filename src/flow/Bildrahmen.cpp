@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "Animationsspeicher.h"
 #include "kernel/BildAlsGif.h"
 
 namespace lk {
@@ -31,6 +32,8 @@ void BildAbschliessen(Programm& p)
                    lauf.BildUnten);
         lauf.Panel3Text = par.Bildname;
     }
+    if (!par.Einzelbild)
+        BildAufnehmen(p);
     lauf.Panel2Text.clear();
 }
 

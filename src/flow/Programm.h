@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "Animationsspeicher.h"
 #include "export/Gif.h"
 #include "kernel/Laufzustand.h"
 #include "kernel/Tastenpuffer.h"
@@ -19,6 +20,7 @@ struct Ablaufzustand {
     QString Nummerntext;   // the frame number inside a file name
     QString Textdatei;     // introductory text shown after the language choice
     QString Zielverzeichnis;  // where frame files go; empty: the working directory
+    Animationsspeicher Animation;
 };
 
 struct Programm {

@@ -1,5 +1,6 @@
 #include "Rechenschritt.h"
 
+#include "Animationsspeicher.h"
 #include "Bildrahmen.h"
 #include "Eingabe.h"
 #include "Startdialog.h"
@@ -70,11 +71,14 @@ void Zeilenschritt(Programm& p)
     if (!lauf.BerechnungLaeuft) {
         lauf.Panel2Text.clear();
         lauf.Panel3Text.clear();
+        if (!lauf.Abgebrochen)
+            AnimationBeenden(p);
     }
     if (lauf.Abgebrochen) {
         lauf.BerechnungLaeuft = false;
         lauf.Panel2Text = par.Text.TextAbgebrochen[s];
         lauf.Panel3Text.clear();
+        AnimationVerwerfen(p.Ablauf.Animation);
     }
 }
 

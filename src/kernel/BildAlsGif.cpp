@@ -11,13 +11,7 @@ namespace lk {
 void BildAlsGif(Zeichenkern& k, gif::GifSchreiber& s, const QString& name, int links, int oben, int rechts,
                 int unten)
 {
-    // The colour table is the bitmap-order copy of the palette, turned to red, green, blue.
-    const auto& quad = k.Farben.QuadTabelle;
-    for (int n = 0; n < 256; ++n) {
-        s.Farben[3 * n] = quad[n][2];
-        s.Farben[3 * n + 1] = quad[n][1];
-        s.Farben[3 * n + 2] = quad[n][0];
-    }
+    s.Farben = GifFarbtabelle(k.Farben);
     // The rows come straight from the colour numbers beside the picture; the parts of
     // a row outside the surface read as LiesPunkt reads them there.
     const QRect flaeche = k.Zeichenflaeche->Bild.rect();
@@ -39,6 +33,35 @@ void BildAlsGif(Zeichenkern& k, gif::GifSchreiber& s, const QString& name, int l
         ~Loesen() { S.Zeilen = nullptr; }
     } loesen{s};
     gif::GifSchreiben(s, Dateiname(name), links, oben, rechts, unten);
+}
+
+gif::Farbtabelle GifFarbtabelle(const Palette& farben)
+{
+    gif::Farbtabelle tabelle{};
+    const auto& quad = farben.QuadTabelle;
+    for (std::size_t n = 0; n < quad.size(); ++n) {
+        tabelle[3 * n] = quad[n][2];
+        tabelle[3 * n + 1] = quad[n][1];
+        tabelle[3 * n + 2] = quad[n][0];
+    }
+    return tabelle;
+}
+
+void LiesFarbnummern(const Zeichenkern& k, int x, int y, std::span<std::uint8_t> ziel)
+{
+    for (std::uint8_t& nummer : ziel)
+        nummer = static_cast<std::uint8_t>(LiesPunkt(k, x++, y));
+}
+
+Bildnummern BildFarbnummern(const Zeichenkern& k, int links, int oben, int rechts, int unten)
+{
+    const gif::Ausschnitt a = gif::Zuschneiden(links, oben, rechts, unten);
+    Bildnummern bild{a.Breite, a.Hoehe, std::vector<std::uint8_t>(static_cast<std::size_t>(a.Breite) * a.Hoehe)};
+    const std::span<std::uint8_t> alle(bild.Nummern);
+    const auto breite = static_cast<std::size_t>(a.Breite);
+    for (int zeile = 0; zeile < a.Hoehe; ++zeile)
+        LiesFarbnummern(k, a.Links, a.Oben + zeile, alle.subspan(static_cast<std::size_t>(zeile) * breite, breite));
+    return bild;
 }
 
 } // namespace lk

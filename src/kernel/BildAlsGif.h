@@ -1,7 +1,11 @@
 #pragma once
-// Writes a rectangle of the drawing surface as a GIF file with the current palette.
+// Writes a rectangle of the drawing surface as a GIF file with the current palette,
+// and yields what such a file holds: its colour table and its colour numbers.
 
 #include <QString>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "export/Gif.h"
 #include "Zeichenkern.h"
@@ -11,5 +15,21 @@ namespace lk {
 // Colour table from QuadTabelle, pixels read back with LiesPunkt.
 void BildAlsGif(Zeichenkern& k, gif::GifSchreiber& s, const QString& name, int links, int oben, int rechts,
                 int unten);
+
+// The palette as a GIF colour table: the bitmap-order copy turned to red, green, blue.
+gif::Farbtabelle GifFarbtabelle(const Palette& farben);
+
+// The colour numbers of row y from column x on, one for each element of ziel.
+void LiesFarbnummern(const Zeichenkern& k, int x, int y, std::span<std::uint8_t> ziel);
+
+// The colour numbers of the rectangle exactly as BildAlsGif writes them: cut
+// like the file, row by row. Throws std::invalid_argument for an empty or
+// inverted rectangle.
+struct Bildnummern {
+    int Breite = 0;
+    int Hoehe = 0;
+    std::vector<std::uint8_t> Nummern;
+};
+Bildnummern BildFarbnummern(const Zeichenkern& k, int links, int oben, int rechts, int unten);
 
 } // namespace lk
