@@ -16,6 +16,7 @@
 #include "Bildanzeige.h"
 #include "EingabeDialog.h"
 #include "Tastencode.h"
+#include "flow/Animationsspeicher.h"
 #include "flow/Laufzyklus.h"
 #include "errors/Fehler.h"
 
@@ -53,13 +54,22 @@ void SetzeText(QLabel& panel, const QString& text)
         panel.setText(text);
 }
 
-QString Dateidialog(QWidget* parent, QFileDialog::AcceptMode art, const QString& vorschlag)
+// The files a dialog offers: a name filter and the suffix added to a bare name.
+struct Dateiart {
+    QString Filter;
+    QString Endung;
+};
+
+Dateiart Bitmapdateien() { return {QStringLiteral("Bitmap-Dateien (*.BMP *.bmp)"), QStringLiteral("BMP")}; }
+Dateiart Gifdateien() { return {QStringLiteral("GIF-Dateien (*.gif *.GIF)"), QStringLiteral("gif")}; }
+
+QString Dateidialog(QWidget* parent, QFileDialog::AcceptMode art, const Dateiart& dateien, const QString& vorschlag)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(art);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Bitmap-Dateien (*.BMP *.bmp)"));
-    dialog.setDefaultSuffix(QStringLiteral("BMP"));
+    dialog.setNameFilter(dateien.Filter);
+    dialog.setDefaultSuffix(dateien.Endung);
     dialog.selectFile(vorschlag);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -96,6 +106,7 @@ TGrundfenster::~TGrundfenster()
 void TGrundfenster::ErzeugeAktionen()
 {
     EingabeItem = Aktion("EingabeItem", QStringLiteral("Start"), Qt::CTRL | Qt::Key_R, &TGrundfenster::EingabeItemClick);
+    AnimationSpeichern = Aktion("AnimationSpeichern", QString(), {}, &TGrundfenster::AnimationSpeichernClick);
     Information = Aktion("Information", QStringLiteral("Information"), Qt::CTRL | Qt::Key_I,
                          &TGrundfenster::InformationClick);
     EndeItem = Aktion("EndeItem", QStringLiteral("Ende"), Qt::CTRL | Qt::Key_C, &TGrundfenster::EndeItemClick);
@@ -120,7 +131,8 @@ void TGrundfenster::ErzeugeMenues()
 {
     QMenu* aktion = menuBar()->addMenu(QStringLiteral("Aktion"));
     aktion->setObjectName(QStringLiteral("GrafikmenuTitel"));
-    aktion->addActions({EingabeItem, Information, EndeItem});
+    aktion->addActions({EingabeItem, AnimationSpeichern, Information, EndeItem});
+    MenuetexteSetzen();
 
     QMenu* grafik = menuBar()->addMenu(QStringLiteral("Grafik"));
     grafik->setObjectName(QStringLiteral("Grafik"));
@@ -184,10 +196,13 @@ void TGrundfenster::ErzeugeDialoge()
         box.exec();
     };
     Speicherdialog = [this](const QString& vorschlag) {
-        return Dateidialog(this, QFileDialog::AcceptSave, vorschlag);
+        return Dateidialog(this, QFileDialog::AcceptSave, Bitmapdateien(), vorschlag);
     };
     Oeffnendialog = [this](const QString& vorschlag) {
-        return Dateidialog(this, QFileDialog::AcceptOpen, vorschlag);
+        return Dateidialog(this, QFileDialog::AcceptOpen, Bitmapdateien(), vorschlag);
+    };
+    Animationsdialog = [this](const QString& vorschlag) {
+        return Dateidialog(this, QFileDialog::AcceptSave, Gifdateien(), vorschlag);
     };
 }
 
@@ -290,6 +305,7 @@ void TGrundfenster::OnTimer()
     SetzeText(*Panel3, P.Lauf.Panel3Text);
     if (Panel1->x() != 0)
         Panel1->move(0, Panel1->y());
+    MenuetexteSetzen();
     // While a message box waits the step hook rests: one failure, one box.
     if (P.Lauf.SchrittFreigabe && !MeldungOffen)
         P.Lauf.SchrittProzedur();
@@ -299,6 +315,22 @@ void TGrundfenster::EingabeItemClick()
 {
     PaintBox->hide();
     lk::StartBefehl(P.Lauf);
+}
+
+void TGrundfenster::AnimationSpeichernClick()
+{
+    if (!lk::FertigeAnimation(P)) {
+        Meldung(Sprachtext("Es gibt noch keine fertige Animation. Wählen Sie Aktion → Start und beantworten Sie "
+                           "die Frage nach einem einzelnen Bild mit n.",
+                           "There is no finished animation yet. Choose Aktion → Start and answer n to the "
+                           "question for a single picture."));
+        return;
+    }
+    const QString name = Animationsdialog(lk::Animationsvorschlag(P));
+    if (name.isEmpty())
+        return;
+    lk::AnimationSpeichern(P, name);
+    P.Lauf.Panel3Text = name;
 }
 
 void TGrundfenster::EndeItemClick()
@@ -358,6 +390,15 @@ void TGrundfenster::Auffrischen()
 QString TGrundfenster::Sprachtext(const char* deutsch, const char* englisch) const
 {
     return QString::fromUtf8(P.Lauf.Sprache == 1 ? deutsch : englisch);
+}
+
+// The menu captions the program translates follow the chosen language;
+// unchanged, a caption costs nothing.
+void TGrundfenster::MenuetexteSetzen()
+{
+    const QString text = P.Lauf.Sprache == 2 ? QStringLiteral("Save animation …") : QStringLiteral("Animation speichern …");
+    if (AnimationSpeichern->text() != text)
+        AnimationSpeichern->setText(text);
 }
 
 // --- What the program flow asks of the window -----------------------------------------

@@ -33,6 +33,7 @@ public:
     // Run cycle and menu "Aktion".
     void OnTimer();
     void EingabeItemClick();
+    void AnimationSpeichernClick();
     void InformationClick();
     void EndeItemClick();
 
@@ -50,6 +51,7 @@ public:
     std::function<void(const QString& ueberschrift, const QString& text)> Warnung;
     std::function<QString(const QString& vorschlag)> Speicherdialog;
     std::function<QString(const QString& vorschlag)> Oeffnendialog;
+    std::function<QString(const QString& vorschlag)> Animationsdialog;
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
@@ -81,6 +83,7 @@ private:
     void Warne(const QString& ueberschrift, const QString& text);
     void Auffrischen();
     QString Sprachtext(const char* deutsch, const char* englisch) const;
+    void MenuetexteSetzen();
 
     // Graphic commands.
     void BitmapEinschalten();
@@ -98,6 +101,7 @@ private:
     lk::Flaeche Infoflaeche;     // the information box
 
     QAction* EingabeItem = nullptr;
+    QAction* AnimationSpeichern = nullptr;
     QAction* Information = nullptr;
     QAction* EndeItem = nullptr;
     QAction* farbigItem = nullptr;

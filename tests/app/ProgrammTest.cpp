@@ -3,6 +3,7 @@
 // single large picture computed row by row, shown and written as a GIF file.
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "shell/Dialogbeantworter.h"
 #include "shell/EingabeDialog.h"
 #include "shell/Grundfenster.h"
+#include "support/Animationsleser.h"
 #include "support/Arbeitsverzeichnis.h"
 
 namespace lk::test {
@@ -117,10 +119,40 @@ private:
     Dialogbeantworter dialog_{[this](TEingabeDialog& d) { Beantworte(d); }};
 };
 
-// A working directory of its own holding the shipped portraits and texts.
+// Start-up as the program does it, in a working directory of its own holding the
+// shipped portraits and texts; the window's client area 800 × 600. The test makes
+// the ticks itself and records every message box.
 class Programmlauf : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        Programmvorbereitung(p, QCoreApplication::applicationFilePath());
+        fenster = std::make_unique<TGrundfenster>(p);
+        fenster->GrafikinBitmapClick();
+        fenster->GrafikloeschenClick();
+        HakenEinsetzen(p, *fenster);
+        timer = fenster->findChild<QTimer*>(QStringLiteral("Timer"));
+        ASSERT_NE(timer, nullptr);
+        timer->stop();
+        fenster->Warnung = [this](const QString& ueberschrift, const QString& text) {
+            Meldungen << ueberschrift + QLatin1Char('\n') + text;
+        };
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        QWidget* klient = fenster->centralWidget();
+        fenster->resize(fenster->size() + QSize(800, 600) - klient->size());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return klient->size() == QSize(800, 600); }, 2000));
+        ASSERT_EQ(fenster->Grafikhoehe(), 578);
+    }
+
+    void Tick() const { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
+
     Arbeitsverzeichnis arbeitsverzeichnis;
+    std::unique_ptr<Programm> programm = std::make_unique<Programm>();
+    Programm& p = *programm;
+    std::unique_ptr<TGrundfenster> fenster;
+    QTimer* timer = nullptr;
+    QStringList Meldungen;  // headline and text of every message box
 };
 
 // Pixels of the drawing above the status bar that are not white.
@@ -135,29 +167,8 @@ int Nichtweiss(const Zeichenkern& k, const Oberflaeche& fenster)
 
 TEST_F(Programmlauf, ASingleLargePictureFromStartUpToItsGifFile)
 {
-    // Start-up as the program does it.
-    auto programm = std::make_unique<Programm>();
-    Programm& p = *programm;
-    Programmvorbereitung(p, QCoreApplication::applicationFilePath());
-    TGrundfenster fenster(p);
-    fenster.GrafikinBitmapClick();
-    fenster.GrafikloeschenClick();
-    HakenEinsetzen(p, fenster);
-
-    // The test makes the ticks itself; any message box is a failure.
-    auto* timer = fenster.findChild<QTimer*>(QStringLiteral("Timer"));
-    ASSERT_NE(timer, nullptr);
-    timer->stop();
-    const auto tick = [timer] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); };
-    fenster.Warnung = [](const QString& ueberschrift, const QString& text) {
-        ADD_FAILURE() << "message box: " << ueberschrift.toStdString() << " / " << text.toStdString();
-    };
-    fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    QWidget* klient = fenster.centralWidget();
-    fenster.resize(fenster.size() + QSize(800, 600) - klient->size());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return klient->size() == QSize(800, 600); }, 2000));
-    ASSERT_EQ(fenster.Grafikhoehe(), 578);
+    TGrundfenster& fenster = *this->fenster;
+    const auto tick = [this] { Tick(); };
     Benutzer benutzer(fenster, tick);
 
     // The first tick asks for the language and shows the German text until a key.
@@ -253,6 +264,74 @@ TEST_F(Programmlauf, ASingleLargePictureFromStartUpToItsGifFile)
     EXPECT_EQ(andersAlsBitmap, 0);
     EXPECT_EQ(andersAlsGerendert, 0);
     EXPECT_GT(etikett, 10);
+    EXPECT_EQ(Zeilen(Meldungen), "");
+}
+
+// The defaults as an animation of three small frames: x = -70, -60, -50 m.
+std::vector<Dialogschritt> Animationsdialog()
+{
+    std::vector<Dialogschritt> schritte(20);
+    schritte[1].Antwort = QStringLiteral("n");
+    schritte[13].Antwort = QStringLiteral("-45");
+    return schritte;
+}
+
+TEST_F(Programmlauf, AnAnimationIsSavedAsOneLoopingGifFromTheActionMenu)
+{
+    QAction* speichern = fenster->findChild<QAction*>(QStringLiteral("AnimationSpeichern"));
+    ASSERT_NE(speichern, nullptr);
+    QStringList vorschlaege;
+    QString antwort = arbeitsverzeichnis.Pfad() + QStringLiteral("/film.gif");
+    fenster->Animationsdialog = [&](const QString& vorschlag) {
+        vorschlaege << vorschlag;
+        return antwort;
+    };
+    Benutzer benutzer(*fenster, [this] { Tick(); });
+    benutzer.Antworte({{Sprachfrage, QStringLiteral("1"), {}}});
+    Tick();
+    QTest::keyClick(fenster.get(), Qt::Key_A);
+
+    // Before any animation: a message, no dialog, no file.
+    speichern->trigger();
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_TRUE(Meldungen[0].startsWith(QStringLiteral("Es gibt noch keine fertige Animation."))) << Zeilen(Meldungen);
+    EXPECT_TRUE(vorschlaege.isEmpty());
+
+    benutzer.Antworte(Animationsdialog());
+    fenster->findChild<QAction*>(QStringLiteral("EingabeItem"))->trigger();
+    EXPECT_EQ(benutzer.Fragen.size(), 20);
+    for (int ticks = 0; p.Lauf.BerechnungLaeuft && ticks < 1000; ++ticks)
+        Tick();
+    const QStringList frames = QDir().entryList({QStringLiteral("WoRK*.gif")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(frames, QStringList({"WoRK0000.gif", "WoRK0001.gif", "WoRK0002.gif"}));
+
+    // Cancelling the dialog writes nothing; a name writes the file.
+    const QString gewaehlt = antwort;
+    antwort.clear();
+    speichern->trigger();
+    antwort = gewaehlt;
+    speichern->trigger();
+    EXPECT_EQ(vorschlaege, QStringList({"WoRK-Animation.gif", "WoRK-Animation.gif"}));
+    EXPECT_EQ(Meldungen.size(), 1);
+    Tick();
+    EXPECT_EQ(fenster->findChild<QLabel*>(QStringLiteral("Panel3"))->text(), gewaehlt);
+
+    const Gelesen film = LiesAnimation(Dateiname(gewaehlt));
+    EXPECT_TRUE(film.Endlos);
+    EXPECT_EQ(film.Verzoegerungen, (std::vector<int>{10, 10, 10}));
+    ASSERT_EQ(film.Bilder.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const Gifbild einzeln = LiesGif(frames[i]);
+        ASSERT_EQ(film.Breite, einzeln.Breite);
+        EXPECT_EQ(film.Bilder[static_cast<std::size_t>(i)], Bild(einzeln.Index.begin(), einzeln.Index.end()))
+            << frames[i].toStdString();
+    }
+
+    // A file that cannot be written is reported as a file error and leaves nothing.
+    antwort = arbeitsverzeichnis.Pfad() + QStringLiteral("/fehlt/film.gif");
+    speichern->trigger();
+    ASSERT_EQ(Meldungen.size(), 2);
+    EXPECT_EQ(Meldungen[1], QStringLiteral("Dateifehler\nDatei: %1\nGrund: No such file or directory").arg(antwort));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 
 #include "FensterFixture.h"
 #include "flow/Rechenschritt.h"
@@ -163,6 +164,7 @@ TEST_F(FensterFixture, MenusCarryCaptionsShortcutsAndEnabledStates)
 {
     const Menuefall faelle[] = {
         {"EingabeItem", "Start", "Ctrl+R", true},
+        {"AnimationSpeichern", "Animation speichern …", "", true},
         {"Information", "Information", "Ctrl+I", true},
         {"EndeItem", "Ende", "Ctrl+C", true},
         {"farbigItem", "farbig", "", true},
@@ -179,6 +181,22 @@ TEST_F(FensterFixture, MenusCarryCaptionsShortcutsAndEnabledStates)
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(f.kurzwahl))) << f.name;
         EXPECT_EQ(a->isEnabled(), f.aktiv) << f.name;
     }
+}
+
+// The Aktion menu in its order; the captions the program translates follow the language on the next tick.
+TEST_F(FensterFixture, TheAnimationCommandSpeaksTheChosenLanguage)
+{
+    QStringList namen;
+    for (const QAction* a : Kind<QMenu>("GrafikmenuTitel")->actions())
+        namen << a->objectName();
+    EXPECT_EQ(namen, QStringList({"EingabeItem", "AnimationSpeichern", "Information", "EndeItem"}));
+
+    p.Lauf.Sprache = 2;
+    Tick();
+    EXPECT_EQ(Menuepunkt("AnimationSpeichern")->text(), QStringLiteral("Save animation …"));
+    p.Lauf.Sprache = 1;
+    Tick();
+    EXPECT_EQ(Menuepunkt("AnimationSpeichern")->text(), QStringLiteral("Animation speichern …"));
 }
 
 TEST(Grundfenster, TicksEveryMillisecondAndInformationNeedsAnAboutText)
