@@ -246,16 +246,17 @@ TEST_F(Animation, UnfinishedWriterLeavesTheOlderFileAlone)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ein), {}), "older animation");
 }
 
-// The target is a directory: everything is written, then the rename fails.
-TEST_F(Animation, FailedRenameLeavesNoTemporaryFile)
+// A target that is a directory fails with the file error and leaves nothing beside it.
+TEST_F(Animation, DirectoryAsTargetLeavesNoTemporaryFile)
 {
     fs::create_directory(ordner / "film.gif");
     std::ofstream(ordner / "film.gif" / "inhalt") << "x";
-    {
+    const auto schreiben = [this] {
         Animationsschreiber schreiber(Datei("film.gif"), Farben(), 4, 2, 100);
         schreiber.BildAnhaengen(Bild(8, 3));
-        EXPECT_THROW(schreiber.Abschliessen(), lk::DateiFehler);
-    }
+        schreiber.Abschliessen();
+    };
+    EXPECT_THROW(schreiben(), lk::DateiFehler);
     EXPECT_EQ(Eintraege(), std::vector<std::string>{"film.gif"});
 }
 
