@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -11,7 +12,9 @@
 #include "Programmstart.h"
 #include "Rechenschritt.h"
 #include "Startdialog.h"
+#include "export/Animation.h"
 #include "kernel/BildAlsGif.h"
+#include "kernel/Dateien.h"
 #include "renderer/Festfenster.h"
 
 namespace lk {
@@ -102,6 +105,46 @@ void MittlereZeilen(Programm& p, int baender)
                           anfang(b + 1) - 1);
 }
 
+// The frame's colour numbers, exactly as its GIF file holds them.
+Bildnummern Bildausschnitt(const Programm& p)
+{
+    const Laufzustand& lauf = p.Lauf;
+    return BildFarbnummern(p.Kern, lauf.BildLinks, lauf.BildOben, lauf.BildRechts, lauf.BildUnten);
+}
+
+// The frames of a run as one looping GIF file: frames finished out of order wait
+// until those before them are in.
+class Animationsfolge {
+public:
+    // The file is begun at once: a name that cannot be written fails before any frame is drawn.
+    Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung)
+        : Animationsfolge(GifFarbtabelle(vorlage.Kern.Farben), Bildausschnitt(vorlage), name, verzoegerung)
+    {
+    }
+
+    void Aufnehmen(std::size_t nummer, std::vector<std::uint8_t> nummern)
+    {
+        wartend_[nummer] = std::move(nummern);
+        for (auto naechstes = wartend_.find(folgt_); naechstes != wartend_.end(); naechstes = wartend_.find(folgt_)) {
+            schreiber_.BildAnhaengen(naechstes->second);
+            wartend_.erase(naechstes);
+            ++folgt_;
+        }
+    }
+
+    void Abschliessen() { schreiber_.Abschliessen(); }
+
+private:
+    Animationsfolge(const gif::Farbtabelle& farben, const Bildnummern& mass, const QString& name, int verzoegerung)
+        : schreiber_(Dateiname(name), farben, mass.Breite, mass.Hoehe, verzoegerung)
+    {
+    }
+
+    gif::Animationsschreiber schreiber_;
+    std::map<std::size_t, std::vector<std::uint8_t>> wartend_;
+    std::size_t folgt_ = 0;
+};
+
 } // namespace
 
 void NaechstesBild(Programm& p)
@@ -110,7 +153,7 @@ void NaechstesBild(Programm& p)
     BildBeenden(p);
 }
 
-Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : vorlage_(std::make_unique<Programm>())
+Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), vorlage_(std::make_unique<Programm>())
 {
     Programm& p = *vorlage_;
     const QString programm =
@@ -189,6 +232,9 @@ void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, c
     std::vector<Flaeche> flaechen;
     for (int t = 0; t < anzahl; ++t)
         flaechen.push_back(EigeneFlaeche(flaeche_));
+    std::unique_ptr<Animationsfolge> animation;
+    if (!auftrag_.Animationsdatei.isEmpty())
+        animation = std::make_unique<Animationsfolge>(*vorlage_, auftrag_.Animationsdatei, auftrag_.Verzoegerung);
 
     Parallel(anzahl, [&](int t) {
         Flaeche& flaeche = flaechen[static_cast<std::size_t>(t)];
@@ -206,7 +252,10 @@ void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, c
                 }
                 FlaecheAnschliessen(p.Kern, flaeche);
                 BildZeichnen(p, baender);
+                const Bildnummern nummern = animation ? Bildausschnitt(p) : Bildnummern{};
                 const std::lock_guard sperre(schutz);
+                if (animation)
+                    animation->Aufnehmen(nummer, nummern.Nummern);
                 if (fertig)
                     fertig(bilder[nummer], p);
             }
@@ -216,6 +265,8 @@ void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, c
             throw;
         }
     });
+    if (animation && !(halt && *halt))
+        animation->Abschliessen();
 }
 
 } // namespace lk

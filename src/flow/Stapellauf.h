@@ -22,6 +22,8 @@ struct Stapelauftrag {
     int Breite = 800;  // the window's client width
     int Hoehe = 578;   // its drawing area's height (client height less the status bar)
     QString Zielverzeichnis;  // empty: the working directory
+    QString Animationsdatei;  // all frames drawn as one looping GIF; empty: none
+    int Verzoegerung = 100;   // ms each frame of it is shown
 };
 
 // One frame of the calculation.
@@ -53,8 +55,10 @@ public:
 
     // Draws the frames (consecutive entries of Bilder) and writes their files,
     // a small single picture too, on up to threads threads; a lone frame is
-    // split into bands of rows instead. After an error, or once halt is set, no
-    // further frame is started; frames finished stay, and the first error is thrown.
+    // split into bands of rows instead; the frames drawn also go into the
+    // animation file when one is asked for. After an error, or once halt is set,
+    // no further frame is started; frames finished stay, the animation file is not
+    // written, and the first error is thrown.
     void Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, const Bildfertig& fertig,
                   const std::atomic<bool>* halt = nullptr);
 
@@ -63,6 +67,7 @@ public:
 private:
     void BildZeichnen(Programm& p, int baender) const;
 
+    Stapelauftrag auftrag_;
     Flaeche flaeche_;
     std::unique_ptr<Programm> vorlage_;  // set up, at the first frame
 };

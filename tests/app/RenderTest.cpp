@@ -16,6 +16,7 @@
 #include "flow/Ablaufumgebung.h"
 #include "flow/Parameterdatei.h"
 #include "kernel/BildAlsGif.h"
+#include "support/Animationsleser.h"
 
 namespace lk::test {
 namespace {
@@ -210,6 +211,30 @@ TEST(Befehl, ThreadCountsAndFrameRangesGiveTheSameFiles)
     EXPECT_EQ(Namen(rest), std::vector<std::string>{"WoRK0004.gif"});
 }
 
+// One looping file besides the frames, whatever order the threads finish them in.
+TEST(Befehl, AnimationFileHoldsEveryFrameLoopingWithItsDelay)
+{
+    const Verzeichnis v;
+    const Lauf lauf =
+        Ausfuehren(v.Pfad(), Animation + QStringList{"--animation", "film.gif", "--delay", "123", "-j", "2", "-q"});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
+
+    const Gelesen film = LiesAnimation(v.Pfad("film.gif").toStdString());
+    EXPECT_EQ(film.Kennung, "GIF89a");
+    EXPECT_TRUE(film.Endlos);
+    ASSERT_EQ(film.Bilder.size(), 5u);
+    for (std::size_t i = 0; i < film.Bilder.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Gifbild einzeln = LiesGif(v.Pfad(QStringLiteral("WoRK%1.gif").arg(i, 4, 10, QChar(u'0'))));
+        EXPECT_EQ(film.Verzoegerungen[i], 12);
+        EXPECT_EQ(film.Breite, einzeln.Breite);
+        EXPECT_EQ(film.Hoehe, einzeln.Hoehe);
+        EXPECT_TRUE(film.Bilder[i] == Bild(einzeln.Index.begin(), einzeln.Index.end()));
+        for (std::size_t n = 0; n < einzeln.Farben.size(); ++n)
+            EXPECT_EQ(film.Farben[3 * n], einzeln.Farben[n].Red);
+    }
+}
+
 TEST(Befehl, ListNamesEveryFrameWithoutDrawing)
 {
     const Verzeichnis v;
@@ -262,6 +287,7 @@ TEST(Befehl, BadParametersAndFilesStopBeforeAnythingIsWritten)
         {{"--bogus"}, 1, "--bogus"},
         {{"fehlt.ini"}, 2, "fehlt.ini"},
         {{"-o", "vestrand.bmp"}, 2, "vestrand.bmp: Not a directory"},
+        {{"--animation", "fehlt/film.gif"}, 2, "fehlt/film.gif"},
         {{"--delay", "-1"}, 1, "--delay -1"},
     };
     for (const Fehlerfall& f : faelle) {
