@@ -34,6 +34,17 @@ bool DateiVorhanden(const QString& name)
     return datei.open(QIODevice::ReadOnly);
 }
 
+QByteArray DateiinhaltLesen(const QString& name)
+{
+    QFile datei(name);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw DateifehlerFuer(name, datei.errorString());
+    QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        throw DateifehlerFuer(name, datei.errorString());
+    return bytes;
+}
+
 QString TextAusBytes(const QByteArray& bytes)
 {
     // Stateless: a sequence cut off at the end counts as invalid.

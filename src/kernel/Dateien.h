@@ -16,6 +16,9 @@ QString Datenpfad(const QString& name);
 // True for an existing, readable regular file; false for an empty name.
 bool DateiVorhanden(const QString& name);
 
+// Every byte of a file; throws DateiFehler naming the file when it cannot be read.
+QByteArray DateiinhaltLesen(const QString& name);
+
 // A text file's bytes as text: UTF-8 when they are valid UTF-8, else Latin-1.
 QString TextAusBytes(const QByteArray& bytes);
 

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -143,13 +142,7 @@ void SpeichereBmp(const QImage& bild, const QString& name)
 
 QImage LadeBmp(const QString& name)
 {
-    QFile datei(name);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw lk::DateifehlerFuer(name, datei.errorString());
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        throw lk::DateifehlerFuer(name, datei.errorString());
-    return BmpAusBytes(bytes, name);
+    return BmpAusBytes(lk::DateiinhaltLesen(name), name);
 }
 
 QImage BmpAusBytes(const QByteArray& bytes, const QString& name)

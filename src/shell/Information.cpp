@@ -3,7 +3,6 @@
 
 #include "Information.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -42,12 +41,7 @@ QFont Informationsschrift()
 
 QStringList Textdateizeilen(const QString& name)
 {
-    QFile datei(name);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw lk::DateifehlerFuer(name, datei.errorString());
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        throw lk::DateifehlerFuer(name, datei.errorString());
+    const QByteArray bytes = lk::DateiinhaltLesen(name);
     QStringList zeilen = lk::TextAusBytes(bytes).split(QLatin1Char('\n'));
     // The end of the last line starts no further line.
     if (zeilen.last().isEmpty())
