@@ -18,6 +18,7 @@
 
 #include "export/Gif.h"
 #include "errors/Fehler.h"
+#include "support/Giflib.h"
 
 namespace {
 
@@ -249,13 +250,7 @@ struct Decoded {
 
 Decoded DecodeWithGiflib(const fs::path& path)
 {
-    int error = 0;
-    std::unique_ptr<GifFileType, void (*)(GifFileType*)> gif(DGifOpenFileName(path.c_str(), &error),
-                                                              [](GifFileType* g) { DGifCloseFile(g, nullptr); });
-    if (!gif)
-        throw std::runtime_error(std::string("giflib cannot open: ") + GifErrorString(error));
-    if (DGifSlurp(gif.get()) != GIF_OK)
-        throw std::runtime_error(std::string("giflib cannot decode: ") + GifErrorString(gif->Error));
+    const lk::test::GiflibDatei gif = lk::test::GiflibEinlesen(path);
     Decoded d;
     d.ScreenWidth = gif->SWidth;
     d.ScreenHeight = gif->SHeight;

@@ -3,7 +3,7 @@
 // each image drawn onto the screen, the screen taken as the frame, then the
 // frame's disposal applied.
 
-#include <gif_lib.h>
+#include "Giflib.h"
 
 #include <algorithm>
 #include <array>
@@ -56,13 +56,7 @@ inline bool IstEndlosschleife(const SavedImage& bild)
 
 inline Gelesen LiesAnimation(const std::filesystem::path& pfad)
 {
-    int fehler = 0;
-    std::unique_ptr<GifFileType, void (*)(GifFileType*)> gif(DGifOpenFileName(pfad.c_str(), &fehler),
-                                                              [](GifFileType* d) { DGifCloseFile(d, nullptr); });
-    if (!gif)
-        throw std::runtime_error(std::string("giflib cannot open: ") + GifErrorString(fehler));
-    if (DGifSlurp(gif.get()) != GIF_OK)
-        throw std::runtime_error(std::string("giflib cannot decode: ") + GifErrorString(gif->Error));
+    const GiflibDatei gif = GiflibEinlesen(pfad);
 
     Gelesen g;
     std::ifstream ein(pfad, std::ios::binary);
