@@ -85,6 +85,52 @@ int HelligkeitSkalieren(int c, double intensitaet, bool doppler)
     return static_cast<int>(std::clamp(r, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
+Helligkeitsformel HelligkeitsformelFuer(const TVektor& u, double gamma)
+{
+    Helligkeitsformel h;
+    h.U = u;
+    h.Gamma = gamma;
+    const double beta = u.Betrag;
+    const double g2 = gamma * gamma;
+    h.GammaQuadratBeta = g2 * beta;
+    // Faster than light (classically) the factor has poles; Intensitaet alone decides there.
+    if (!(beta > 0.0 && beta < 1.0))
+        return h;
+    // Both ways err in s and in cos² of the aberrated angle by a few units of 1e-16
+    // times 1 + γ²; the factor magnifies that by 1.5·(1 + 4γ²)/Q + β/(1 + βs), largest
+    // at s = −1, where Q = γ²(1 − β)² and 1 + βs = 1 − β. The differences measured over
+    // millions of directions, at speeds from 0.001 to 0.9999, stay ten thousand times
+    // below this bound.
+    h.Toleranz = 1e-12 * (1.0 + g2) * ((1.0 + 4.0 * g2) / (g2 * (1.0 - beta) * (1.0 - beta)) + 1.0 / (1.0 - beta));
+    h.Randabstand = 1e-12 * (1.0 + g2);
+    // Near the speed of light most colour numbers would fall within the bound anyway.
+    h.Anwendbar = h.Toleranz < 1e-4;
+    return h;
+}
+
+int Helligkeit(const Helligkeitsformel& h, int c, const TVektor& n, bool doppler)
+{
+    // Black stays black under every factor, even an infinite one.
+    if (c == 0)
+        return 0;
+    if (h.Anwendbar && c > 0) {
+        const double beta = h.U.Betrag;
+        // The cosine exactly as Intensitaet takes it.
+        const double k = std::clamp(Skalarprodukt(h.U, n) / beta, -1.0, 1.0);
+        const double s = k - h.GammaQuadratBeta * ((1.0 - k) * (1.0 + k));
+        if (std::fabs(s) < 1.0 - h.Randabstand) {
+            const double sb = s + beta;
+            const double q = (1.0 - s) * (1.0 + s) + h.Gamma * h.Gamma * sb * sb;
+            const double faktor = q * std::sqrt(q) / (h.Gamma * (1.0 + beta * s));
+            // Both factors round to the same number unless a half lies between them.
+            const double v = c * faktor / 8.0;
+            if (std::fabs(v - std::floor(v) - 0.5) > v * h.Toleranz)
+                return HelligkeitSkalieren(c, faktor, doppler);
+        }
+    }
+    return HelligkeitSkalieren(c, Intensitaet(n, h.U, h.Gamma), doppler);
+}
+
 bool Verschiebbar(int c, const Farbverschiebungsdaten& d)
 {
     // Black and white are not shifted; a floor resting with the camera sends unshifted light.

@@ -25,6 +25,24 @@ double Intensitaet(const geometrie::TVektor& n, const geometrie::TVektor& u, dou
 // under an infinite factor.
 int HelligkeitSkalieren(int c, double intensitaet, bool doppler);
 
+// The intensity factor without angles. For the angle α between n and u it is
+//   (1 − s² + γ²(s + β)²)^1.5 / (γ(1 + βs)),   s = cos α − γ²β sin²α,
+// the sine of the aberrated angle; Intensitaet reaches it through five angle
+// functions and differs from it only by rounding. What one velocity needs of it:
+struct Helligkeitsformel {
+    geometrie::TVektor U;
+    double Gamma = 1;
+    double GammaQuadratBeta = 0;
+    double Toleranz = 0;     // bound on the relative difference from Intensitaet
+    double Randabstand = 0;  // how near |s| may come to 1, where Intensitaet turns black
+    bool Anwendbar = false;  // false where the bound grows too large to be of use
+};
+Helligkeitsformel HelligkeitsformelFuer(const geometrie::TVektor& u, double gamma);
+// HelligkeitSkalieren(c, Intensitaet(n, u, gamma), doppler), bit for bit, without
+// the angle functions wherever the rounded colour number cannot depend on which
+// of the two ways gave the factor.
+int Helligkeit(const Helligkeitsformel& h, int c, const geometrie::TVektor& n, bool doppler);
+
 // What Farbverschiebung needs of the scene; the floor colours are the Szene's.
 struct Farbverschiebungsdaten {
     double Dopplerfaktor = 1;

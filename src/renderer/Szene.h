@@ -19,6 +19,14 @@
 
 namespace lk {
 
+// What the row renderer works out first for each pixel of a row.
+struct Pixelstrahl {
+    geometrie::TVektor N;  // the unit direction the light arrives along
+    geometrie::TVektor D;  // the direction it left the portrait in, in the portrait's frame
+    bool Strahl = false;   // false where the film point gives no ray: black
+    bool Licht = false;    // false where no light from the portrait's frame arrives
+};
+
 struct Szene {
     bool KameraBewegt = false;
     bool Relativistisch = false;
@@ -45,7 +53,8 @@ struct Szene {
     geometrie::TQuader Portraitquader;
     geometrie::TMatrix3 Nachfuehrmatrix;
 
-    // One row's colour numbers on their way to the surface.
+    // One row's rays, and its colour numbers on their way to the surface.
+    std::vector<Pixelstrahl> Zeilenstrahlen;
     std::vector<std::uint8_t> Zeilenpuffer;
 };
 

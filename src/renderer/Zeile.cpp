@@ -180,21 +180,22 @@ inline TVektor Bodenrichtung(const Bodenwerte& w, const Szene& s, const TVektor&
 struct Zeilenwerte {
     TVektor U;  // relative velocity of the portrait
     double Gamma = 1;
+    Helligkeitsformel Hell;
     Portraitflaechen Portrait;
     Bodenwerte Flur;
     Farbverschiebungsdaten Verschiebung;
 };
 
-// Colour number of one pixel whose light arrives along the unit direction n.
+// Colour number of one pixel whose light arrives along the unit direction r.N.
 // The intensity and the Doppler factor are worked out only where they change it.
 inline int Pixelfarbe(const Szene& s, const Parametersatz& p, const Portraitbild& bild, const Zeilenwerte& z,
-                      const TVektor& n)
+                      const Pixelstrahl& r)
 {
     const bool schwarzweiss = p.Schwarzweiss;
-    TVektor d;
-    const bool licht = Portraitrichtung(n, z.U, s.Relativistisch, s.KameraBewegt, 1.0, d);
+    const TVektor& n = r.N;
+    const TVektor& d = r.D;
     int seite = 0;
-    const TTreffer t = licht ? PortraitTrefferAus(z.Portrait, d, seite) : TTreffer{};
+    const TTreffer t = r.Licht ? PortraitTrefferAus(z.Portrait, d, seite) : TTreffer{};
     int c = 0;
     bool hell = false;  // scaled by the intensity in a black-and-white picture
     if (t.Getroffen) {
@@ -212,7 +213,7 @@ inline int Pixelfarbe(const Szene& s, const Parametersatz& p, const Portraitbild
         hell = schwarzweiss && s.KameraBewegt;
     }
     if (hell)
-        c = HelligkeitSkalieren(c, Intensitaet(n, z.U, z.Gamma), p.Doppler);
+        c = Helligkeit(z.Hell, c, n, p.Doppler);
     if (p.Doppler && Verschiebbar(c, z.Verschiebung)) {
         Farbverschiebungsdaten v = z.Verschiebung;
         v.Dopplerfaktor = Dopplerfaktor(n, z.U, s.Relativistisch, s.KameraBewegt, s.Dopplerwurzel);
@@ -273,6 +274,7 @@ void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichen
     Zeilenwerte z;
     z.U = s.Relativgeschwindigkeit;
     z.Gamma = s.Relativistisch ? 1.0 / Lorentzwurzel(z.U.Betrag, "relative speed") : 1.0;
+    z.Hell = HelligkeitsformelFuer(z.U, z.Gamma);
     z.Portrait = Flaechen(s.Portraitquader);
     z.Flur = Boden(s);
     z.Verschiebung = {1.0, p.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
@@ -288,16 +290,19 @@ void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichen
     const double zz = y0 * y0;
     const TMatrix3& m = s.Nachfuehrmatrix;
     const int breite = std::max(lauf.BildRechts - lauf.BildLinks + 1, 0);
+    s.Zeilenstrahlen.resize(static_cast<std::size_t>(breite));
     s.Zeilenpuffer.resize(static_cast<std::size_t>(breite));
+    Pixelstrahl* strahlen = s.Zeilenstrahlen.data();
     std::uint8_t* puffer = s.Zeilenpuffer.data();
+    // The directions of the whole row come first, in loops without branches worth
+    // the name: the square roots and divisions of one pixel then need not wait for
+    // the branches of the one before.
     for (int i = 0; i < breite; ++i) {
+        Pixelstrahl& r = strahlen[i];
         const double x0 = -WeltX(k.Welt, lauf.BildLinks + i);
         // BildeStrahl: a zero direction gives no ray, and no ray gives black.
         const double betrag = std::sqrt(ff + x0 * x0 + zz);
-        if (betrag == 0.0) {
-            puffer[i] = 0;
-            continue;
-        }
+        r.Strahl = betrag != 0.0;
         TVektor n{1.0, f, x0, y0};
         if (betrag > 0.0)
             n = TVektor{1.0, f / betrag, x0 / betrag, y0 / betrag};
@@ -305,8 +310,16 @@ void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichen
             n = TVektor{1.0, m.M[0][0] * n.X + m.M[0][1] * n.Y + m.M[0][2] * n.Z,
                         m.M[1][0] * n.X + m.M[1][1] * n.Y + m.M[1][2] * n.Z,
                         m.M[2][0] * n.X + m.M[2][1] * n.Y + m.M[2][2] * n.Z};
-        puffer[i] = static_cast<std::uint8_t>(std::clamp(Pixelfarbe(s, p, bild, z, n), 0, 255));
+        r.N = n;
     }
+    for (int i = 0; i < breite; ++i) {
+        Pixelstrahl& r = strahlen[i];
+        r.Licht = Portraitrichtung(r.N, z.U, s.Relativistisch, s.KameraBewegt, 1.0, r.D);
+    }
+    for (int i = 0; i < breite; ++i)
+        puffer[i] = strahlen[i].Strahl
+                        ? static_cast<std::uint8_t>(std::clamp(Pixelfarbe(s, p, bild, z, strahlen[i]), 0, 255))
+                        : 0;
     SetzeZeile(k, lauf.BildLinks, zeile, std::span<const std::uint8_t>(puffer, static_cast<std::size_t>(breite)));
 
     if (haken.Zeilenende)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "errors/Fehler.h"
 #include "renderer/Doppler.h"
@@ -91,6 +93,56 @@ TEST(HelligkeitSkalieren, InfiniteAndHugeFactorsStillGiveAColourNumber)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(HelligkeitSkalieren(f.C, f.I, f.Doppler), f.Ergebnis) << f.C << " " << f.I << " " << f.Doppler;
+}
+
+// Cosines between light and motion for a sweep: evenly spread, and crowded where the
+// angle path has its edges: parallel and antiparallel, square to the motion, and where
+// the aberrated sine passes 0 and ±1.
+std::vector<double> Kosinusse(double gammaQuadratBeta)
+{
+    std::vector<double> k;
+    for (int i = -2000; i <= 2000; ++i)
+        k.push_back(i / 2000.0);
+    const double g = gammaQuadratBeta;
+    const double sinusNull = (-1.0 + std::sqrt(1.0 + 4.0 * g * g)) / (2.0 * g);
+    const double sinusEins = (-1.0 + std::sqrt(1.0 + 4.0 * g * (g + 1.0))) / (2.0 * g);
+    for (double e = 1.0; e <= 17.0; e += 0.25) {
+        const double d = std::pow(10.0, -e);
+        for (const double rand : {1.0, -1.0, sinusNull, sinusEins, -sinusEins})
+            for (const double seite : {1.0, -1.0})
+                k.push_back(std::clamp(rand + seite * d, -1.0, 1.0));
+    }
+    for (double e = 1.0; e <= 300.0; e += 7.0)
+        for (const double seite : {1.0, -1.0})
+            k.push_back(seite * std::pow(10.0, -e));
+    return k;
+}
+
+TEST(Helligkeit, EqualsTheAnglePathForEveryColourAndDirection)
+{
+    // A slanted motion, so that every component of n takes part.
+    const double ux = 0.36, uy = 0.48, uz = 0.8;
+    const double px = 0.8 / std::hypot(0.8, 0.36), pz = -0.36 / std::hypot(0.8, 0.36);
+    for (const bool relativistisch : {true, false}) {
+        for (const double beta : {0.001, 0.1, 0.3, 0.5, 0.6, 0.8, 0.9, 0.95, 0.99, 0.999}) {
+            const double gamma = relativistisch ? Gamma(beta) : 1.0;
+            const TVektor u = Vektor(beta * ux, beta * uy, beta * uz);
+            const Helligkeitsformel h = HelligkeitsformelFuer(u, gamma);
+            int abweichend = 0;
+            for (const double k : Kosinusse(gamma * gamma * beta)) {
+                const double q = std::sqrt((1.0 - k) * (1.0 + k));
+                const TVektor n = Vektor(k * ux + q * px, k * uy, k * uz + q * pz);
+                const double intensitaet = Intensitaet(n, u, gamma);
+                for (const bool doppler : {true, false})
+                    for (int c = 0; c < 256; ++c)
+                        if (Helligkeit(h, c, n, doppler) != HelligkeitSkalieren(c, intensitaet, doppler) &&
+                            ++abweichend <= 3)
+                            ADD_FAILURE() << "beta " << beta << (relativistisch ? "" : " classical") << ", cosine "
+                                          << k << ", colour " << c << ", Doppler " << doppler;
+            }
+            EXPECT_EQ(abweichend, 0) << "beta " << beta << (relativistisch ? "" : " classical");
+        }
+    }
 }
 
 TEST(Farbverschiebung, ColourThroughTheWavelengthScaleGreyByDivision)
