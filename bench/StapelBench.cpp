@@ -1,6 +1,6 @@
 // The batch command's throughput on one and on two threads, measured in one run:
 // a 20-frame animation of large frames in a 1280 x 1024 window, and a single
-// large picture filling a window of that size (split into bands of rows).
+// large picture filling a window of that size (its rows shared out among the threads).
 // Prints frames per second for both thread counts and their ratio.
 
 #include <QDir>

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cstring>
+#include <atomic>
 #include <exception>
 #include <map>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "Bildrahmen.h"
@@ -30,31 +31,6 @@ Flaeche EigeneFlaeche(const Flaeche& f)
     return kopie;
 }
 
-// A surface of f's size for rows drawn on another thread. Its pixels are left
-// as they come: only the rows drawn on it are read back, and memory never
-// touched costs nothing.
-Flaeche Bandflaeche(const Flaeche& f)
-{
-    Flaeche band;
-    band.Bild = QImage(f.Bild.size(), f.Bild.format());
-    band.Monochrom = f.Monochrom;
-    return band;
-}
-
-// Copies rows von..bis of the picture's columns from one surface to another of the same size.
-void ZeilenUebernehmen(Flaeche& ziel, const Flaeche& quelle, const Laufzustand& lauf, int von, int bis)
-{
-    const int links = std::max(lauf.BildLinks, 0);
-    const int rechts = std::min(lauf.BildRechts, ziel.Bild.width() - 1);
-    if (rechts < links)
-        return;
-    const auto bytes = static_cast<std::size_t>(rechts - links + 1) * sizeof(QRgb);
-    for (int y = std::max(von, 0); y <= std::min(bis, ziel.Bild.height() - 1); ++y)
-        std::memcpy(reinterpret_cast<QRgb*>(ziel.Bild.scanLine(y)) + links,
-                    reinterpret_cast<const QRgb*>(quelle.Bild.constScanLine(y)) + links, bytes);
-    MarkiereGeaendert(ziel, QRect(links, von, rechts - links + 1, bis - von + 1));
-}
-
 // Runs arbeit(0) .. arbeit(anzahl - 1) on threads of their own and throws the first error.
 void Parallel(int anzahl, const std::function<void(int)>& arbeit)
 {
@@ -77,39 +53,48 @@ void Parallel(int anzahl, const std::function<void(int)>& arbeit)
         std::rethrow_exception(fehler);
 }
 
-// The rows between a frame's first and last, split into bands, each drawn on a
-// copy of the surface and the scene, then copied back.
-void MittlereZeilen(Programm& p, int baender)
+// The rows between a frame's first and last, worked out by several threads, each
+// with its own copy of the scene, then drawn in order. The threads take blocks of
+// rows in turn as they finish the last: rows above the horizon cost little, rows
+// of floor and portrait much.
+void MittlereZeilen(Programm& p, int threads)
 {
+    constexpr int Blockzeilen = 8;
     const Laufzustand& lauf = p.Lauf;
     const int erste = lauf.Bildzeile;
     const int zeilen = lauf.BildUnten - erste;
-    baender = std::clamp(baender, 1, std::max(zeilen, 1));
-    std::vector<Flaeche> flaechen;
-    for (int b = 0; b < baender; ++b)
-        flaechen.push_back(Bandflaeche(*p.Kern.Zeichenflaeche));
-    const auto anfang = [&](int b) { return erste + zeilen * b / baender; };
+    const auto breite = static_cast<std::size_t>(std::max(lauf.BildRechts - lauf.BildLinks + 1, 0));
+    const int bloecke = (zeilen + Blockzeilen - 1) / Blockzeilen;
+    std::vector<std::uint8_t> nummern(static_cast<std::size_t>(zeilen) * breite);
+    const auto zeilennummern = [&](int zeile) {
+        return std::span<std::uint8_t>(nummern).subspan(static_cast<std::size_t>(zeile - erste) * breite, breite);
+    };
+    std::atomic<int> naechster{0};
 
-    Parallel(baender, [&](int b) {
+    Parallel(std::clamp(threads, 1, std::max(bloecke, 1)), [&](int) {
         Szene szene = p.Szenerie;
-        Laufzustand eigener = p.Lauf;
-        Zeichenkern kern = p.Kern;
-        kern.Zeichenflaeche = &flaechen[static_cast<std::size_t>(b)];
-        for (int zeile = anfang(b); zeile < anfang(b + 1); ++zeile) {
-            eigener.Bildzeile = zeile;
-            ZeileBerechnen(szene, p.Parameter, eigener, kern, p.Portrait, Zeilenhaken{});
+        for (int block = naechster++; block < bloecke; block = naechster++) {
+            const int von = erste + block * Blockzeilen;
+            const int bis = std::min(von + Blockzeilen, lauf.BildUnten);
+            for (int zeile = von; zeile < bis; ++zeile)
+                ZeileFaerben(szene, p.Parameter, lauf, p.Kern.Welt, p.Portrait, zeile, zeilennummern(zeile));
         }
     });
-    for (int b = 0; b < baender; ++b)
-        ZeilenUebernehmen(*p.Kern.Zeichenflaeche, flaechen[static_cast<std::size_t>(b)], lauf, anfang(b),
-                          anfang(b + 1) - 1);
+    for (int zeile = erste; zeile < lauf.BildUnten; ++zeile)
+        SetzeZeile(p.Kern, lauf.BildLinks, zeile, zeilennummern(zeile));
 }
 
 // The frame's colour numbers, exactly as its GIF file holds them.
-Bildnummern Bildausschnitt(const Programm& p)
+Bildnummern Bildausschnitt(Programm& p)
 {
     const Laufzustand& lauf = p.Lauf;
     return BildFarbnummern(p.Kern, lauf.BildLinks, lauf.BildOben, lauf.BildRechts, lauf.BildUnten);
+}
+
+// The rectangle a frame's file holds.
+gif::Ausschnitt Ausschnitt(const Laufzustand& lauf)
+{
+    return gif::Zuschneiden(lauf.BildLinks, lauf.BildOben, lauf.BildRechts, lauf.BildUnten);
 }
 
 // The frames of a run as one looping GIF file: frames finished out of order wait
@@ -118,7 +103,7 @@ class Animationsfolge {
 public:
     // The file is begun at once: a name that cannot be written fails before any frame is drawn.
     Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung)
-        : Animationsfolge(GifFarbtabelle(vorlage.Kern.Farben), Bildausschnitt(vorlage), name, verzoegerung)
+        : Animationsfolge(GifFarbtabelle(vorlage.Kern.Farben), Ausschnitt(vorlage.Lauf), name, verzoegerung)
     {
     }
 
@@ -135,7 +120,7 @@ public:
     void Abschliessen() { schreiber_.Abschliessen(); }
 
 private:
-    Animationsfolge(const gif::Farbtabelle& farben, const Bildnummern& mass, const QString& name, int verzoegerung)
+    Animationsfolge(const gif::Farbtabelle& farben, const gif::Ausschnitt& mass, const QString& name, int verzoegerung)
         : schreiber_(Dateiname(name), farben, mass.Breite, mass.Hoehe, verzoegerung)
     {
     }
@@ -190,7 +175,7 @@ std::vector<Bildeintrag> Stapellauf::Bilder(int bis) const
     return bilder;
 }
 
-void Stapellauf::BildZeichnen(Programm& p, int baender) const
+void Stapellauf::BildZeichnen(Programm& p, int zeilenthreads) const
 {
     Laufzustand& lauf = p.Lauf;
     Festfenster fenster(flaeche_.Bild.width(), flaeche_.Bild.height());
@@ -198,8 +183,8 @@ void Stapellauf::BildZeichnen(Programm& p, int baender) const
     lauf.Bildzeile = lauf.BildOben;
     // The header and the first row, as the first tick draws them.
     Rechenschritt(p, fenster);
-    if (baender > 1 && lauf.Bildzeile < lauf.BildUnten) {
-        MittlereZeilen(p, baender);
+    if (zeilenthreads > 1 && lauf.Bildzeile < lauf.BildUnten) {
+        MittlereZeilen(p, zeilenthreads);
         lauf.Bildzeile = lauf.BildUnten;
     }
     // Row by row up to the last, which labels the frame and writes its file.
@@ -226,9 +211,9 @@ void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, c
     bool anhalten = false;
     std::mutex schutz;
 
-    // Frames in parallel; a lone frame in bands of rows instead.
+    // Frames in parallel; the rows of a lone frame instead.
     const int anzahl = static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(threads), 1, bilder.size()));
-    const int baender = bilder.size() == 1 ? std::max(threads, 1) : 1;
+    const int zeilenthreads = bilder.size() == 1 ? std::max(threads, 1) : 1;
     std::vector<Flaeche> flaechen;
     for (int t = 0; t < anzahl; ++t)
         flaechen.push_back(EigeneFlaeche(flaeche_));
@@ -251,7 +236,7 @@ void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, c
                     NaechstesBild(naechstes);
                 }
                 FlaecheAnschliessen(p.Kern, flaeche);
-                BildZeichnen(p, baender);
+                BildZeichnen(p, zeilenthreads);
                 const Bildnummern nummern = animation ? Bildausschnitt(p) : Bildnummern{};
                 const std::lock_guard sperre(schutz);
                 if (animation)

@@ -54,8 +54,8 @@ public:
     std::vector<Bildeintrag> Bilder(int bis = Hoechstzahl) const;
 
     // Draws the frames (consecutive entries of Bilder) and writes their files,
-    // a small single picture too, on up to threads threads; a lone frame is
-    // split into bands of rows instead; the frames drawn also go into the
+    // a small single picture too, on up to threads threads; a lone frame's rows
+    // are shared out among them instead; the frames drawn also go into the
     // animation file when one is asked for. After an error, or once halt is set,
     // no further frame is started; frames finished stay, the animation file is not
     // written, and the first error is thrown.
@@ -65,7 +65,7 @@ public:
     const Programm& Vorlage() const { return *vorlage_; }
 
 private:
-    void BildZeichnen(Programm& p, int baender) const;
+    void BildZeichnen(Programm& p, int zeilenthreads) const;
 
     Stapelauftrag auftrag_;
     Flaeche flaeche_;

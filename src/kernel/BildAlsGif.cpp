@@ -8,25 +8,44 @@
 
 namespace lk {
 
+namespace {
+
+// Rows of the colour numbers kept beside the picture, brought up to date within
+// bereich; the parts of a row outside the surface read as LiesPunkt reads them there.
+class Nummernzeilen {
+public:
+    Nummernzeilen(Zeichenkern& k, const QRect& bereich)
+        : flaeche_(k.Zeichenflaeche->Bild.rect()), nummern_(Farbnummern(k, bereich))
+    {
+    }
+
+    // Valid until the next call.
+    const std::uint8_t* Zeile(int x, int y, int breite)
+    {
+        const std::uint8_t* zeile = nummern_ + static_cast<std::ptrdiff_t>(y) * flaeche_.width();
+        if (flaeche_.contains(QRect(x, y, breite, 1)))
+            return zeile + x;
+        rand_.assign(static_cast<std::size_t>(breite), 255);
+        if (y >= 0 && y < flaeche_.height())
+            for (int i = std::max(0, -x); i < breite && x + i < flaeche_.width(); ++i)
+                rand_[static_cast<std::size_t>(i)] = zeile[x + i];
+        return rand_.data();
+    }
+
+private:
+    QRect flaeche_;
+    const std::uint8_t* nummern_;
+    std::vector<std::uint8_t> rand_;
+};
+
+} // namespace
+
 void BildAlsGif(Zeichenkern& k, gif::GifSchreiber& s, const QString& name, int links, int oben, int rechts,
                 int unten)
 {
     s.Farben = GifFarbtabelle(k.Farben);
-    // The rows come straight from the colour numbers beside the picture; the parts of
-    // a row outside the surface read as LiesPunkt reads them there.
-    const QRect flaeche = k.Zeichenflaeche->Bild.rect();
-    const std::uint8_t* nummern = Farbnummern(k, QRect(QPoint(links, oben), QPoint(rechts, unten)));
-    std::vector<std::uint8_t> rand;
-    s.Zeilen = [&](int x, int y, int breite) -> const std::uint8_t* {
-        const std::uint8_t* zeile = nummern + static_cast<std::ptrdiff_t>(y) * flaeche.width();
-        if (flaeche.contains(QRect(x, y, breite, 1)))
-            return zeile + x;
-        rand.assign(static_cast<std::size_t>(breite), 255);
-        if (y >= 0 && y < flaeche.height())
-            for (int i = std::max(0, -x); i < breite && x + i < flaeche.width(); ++i)
-                rand[static_cast<std::size_t>(i)] = zeile[x + i];
-        return rand.data();
-    };
+    Nummernzeilen zeilen(k, QRect(QPoint(links, oben), QPoint(rechts, unten)));
+    s.Zeilen = [&zeilen](int x, int y, int breite) { return zeilen.Zeile(x, y, breite); };
     // The source reads this call's locals: it must not outlive it, not even by an error.
     struct Loesen {
         gif::GifSchreiber& S;
@@ -47,20 +66,15 @@ gif::Farbtabelle GifFarbtabelle(const Palette& farben)
     return tabelle;
 }
 
-void LiesFarbnummern(const Zeichenkern& k, int x, int y, std::span<std::uint8_t> ziel)
-{
-    for (std::uint8_t& nummer : ziel)
-        nummer = static_cast<std::uint8_t>(LiesPunkt(k, x++, y));
-}
-
-Bildnummern BildFarbnummern(const Zeichenkern& k, int links, int oben, int rechts, int unten)
+Bildnummern BildFarbnummern(Zeichenkern& k, int links, int oben, int rechts, int unten)
 {
     const gif::Ausschnitt a = gif::Zuschneiden(links, oben, rechts, unten);
     Bildnummern bild{a.Breite, a.Hoehe, std::vector<std::uint8_t>(static_cast<std::size_t>(a.Breite) * a.Hoehe)};
-    const std::span<std::uint8_t> alle(bild.Nummern);
+    Nummernzeilen zeilen(k, QRect(a.Links, a.Oben, a.Breite, a.Hoehe));
     const auto breite = static_cast<std::size_t>(a.Breite);
     for (int zeile = 0; zeile < a.Hoehe; ++zeile)
-        LiesFarbnummern(k, a.Links, a.Oben + zeile, alle.subspan(static_cast<std::size_t>(zeile) * breite, breite));
+        std::copy_n(zeilen.Zeile(a.Links, a.Oben + zeile, a.Breite), breite,
+                    bild.Nummern.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(zeile) * breite));
     return bild;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "export/Gif.h"
@@ -12,15 +11,12 @@
 
 namespace lk {
 
-// Colour table from QuadTabelle, pixels read back with LiesPunkt.
+// Colour table from QuadTabelle, pixels as LiesPunkt reads them.
 void BildAlsGif(Zeichenkern& k, gif::GifSchreiber& s, const QString& name, int links, int oben, int rechts,
                 int unten);
 
 // The palette as a GIF colour table: the bitmap-order copy turned to red, green, blue.
 gif::Farbtabelle GifFarbtabelle(const Palette& farben);
-
-// The colour numbers of row y from column x on, one for each element of ziel.
-void LiesFarbnummern(const Zeichenkern& k, int x, int y, std::span<std::uint8_t> ziel);
 
 // The colour numbers of the rectangle exactly as BildAlsGif writes them: cut
 // like the file, row by row. Throws std::invalid_argument for an empty or
@@ -30,6 +26,6 @@ struct Bildnummern {
     int Hoehe = 0;
     std::vector<std::uint8_t> Nummern;
 };
-Bildnummern BildFarbnummern(const Zeichenkern& k, int links, int oben, int rechts, int unten);
+Bildnummern BildFarbnummern(Zeichenkern& k, int links, int oben, int rechts, int unten);
 
 } // namespace lk

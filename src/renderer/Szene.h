@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "geometry/Strahl.h"
@@ -108,6 +109,12 @@ struct Zeilenhaken {
 // for a relativistic relative speed of 1 or more.
 void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild,
                     const Zeilenhaken& haken);
+
+// The colour numbers of screen row zeile from BildLinks to BildRechts, one for
+// each element of nummern, as ZeileBerechnen sets them, without drawing: rows of
+// one frame can so be worked out on several threads, each with its own Szene.
+void ZeileFaerben(Szene& s, const Parametersatz& p, const Laufzustand& lauf, const Weltabbildung& welt,
+                  const Portraitbild& bild, int zeile, std::span<std::uint8_t> nummern);
 
 // BildBeginnen, then every row of the frame from BildOben to BildUnten without
 // header or labels: exactly the pixels the row-per-tick path sets. Bildzeile ends

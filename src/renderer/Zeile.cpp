@@ -1,5 +1,6 @@
 #include "Szene.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
@@ -268,8 +269,9 @@ int BodenMarke(const Szene& s, const TVektor& punkt, int farbe)
     return farbe;
 }
 
-void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild,
-                    const Zeilenhaken& haken)
+namespace {
+
+Zeilenwerte Werte(const Szene& s, const Parametersatz& p)
 {
     Zeilenwerte z;
     z.U = s.Relativgeschwindigkeit;
@@ -278,28 +280,30 @@ void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichen
     z.Portrait = Flaechen(s.Portraitquader);
     z.Flur = Boden(s);
     z.Verschiebung = {1.0, p.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
-    if (lauf.Bildzeile == lauf.BildOben && haken.Bildkopf)
-        haken.Bildkopf();
+    return z;
+}
 
-    const int zeile = lauf.Bildzeile;
+int Bildbreite(const Laufzustand& lauf) { return std::max(lauf.BildRechts - lauf.BildLinks + 1, 0); }
+
+void Faerben(Szene& s, const Parametersatz& p, const Zeilenwerte& z, const Laufzustand& lauf,
+             const Weltabbildung& welt, const Portraitbild& bild, int zeile, std::uint8_t* puffer)
+{
     // The light reaching film point (Brennweite, −w, −h) passed the aperture at the origin;
     // the film image is inverted, so the screen shows the scene upright.
     const double f = p.Brennweite;
-    const double y0 = -WeltY(k.Welt, zeile);
+    const double y0 = -WeltY(welt, zeile);
     const double ff = f * f;
     const double zz = y0 * y0;
     const TMatrix3& m = s.Nachfuehrmatrix;
-    const int breite = std::max(lauf.BildRechts - lauf.BildLinks + 1, 0);
+    const int breite = Bildbreite(lauf);
     s.Zeilenstrahlen.resize(static_cast<std::size_t>(breite));
-    s.Zeilenpuffer.resize(static_cast<std::size_t>(breite));
     Pixelstrahl* strahlen = s.Zeilenstrahlen.data();
-    std::uint8_t* puffer = s.Zeilenpuffer.data();
     // The directions of the whole row come first, in loops without branches worth
     // the name: the square roots and divisions of one pixel then need not wait for
     // the branches of the one before.
     for (int i = 0; i < breite; ++i) {
         Pixelstrahl& r = strahlen[i];
-        const double x0 = -WeltX(k.Welt, lauf.BildLinks + i);
+        const double x0 = -WeltX(welt, lauf.BildLinks + i);
         // BildeStrahl: a zero direction gives no ray, and no ray gives black.
         const double betrag = std::sqrt(ff + x0 * x0 + zz);
         r.Strahl = betrag != 0.0;
@@ -320,7 +324,28 @@ void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichen
         puffer[i] = strahlen[i].Strahl
                         ? static_cast<std::uint8_t>(std::clamp(Pixelfarbe(s, p, bild, z, strahlen[i]), 0, 255))
                         : 0;
-    SetzeZeile(k, lauf.BildLinks, zeile, std::span<const std::uint8_t>(puffer, static_cast<std::size_t>(breite)));
+}
+
+} // namespace
+
+void ZeileFaerben(Szene& s, const Parametersatz& p, const Laufzustand& lauf, const Weltabbildung& welt,
+                  const Portraitbild& bild, int zeile, std::span<std::uint8_t> nummern)
+{
+    Q_ASSERT(nummern.size() == static_cast<std::size_t>(Bildbreite(lauf)));
+    Faerben(s, p, Werte(s, p), lauf, welt, bild, zeile, nummern.data());
+}
+
+void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild,
+                    const Zeilenhaken& haken)
+{
+    const Zeilenwerte z = Werte(s, p);
+    if (lauf.Bildzeile == lauf.BildOben && haken.Bildkopf)
+        haken.Bildkopf();
+
+    const int zeile = lauf.Bildzeile;
+    s.Zeilenpuffer.resize(static_cast<std::size_t>(Bildbreite(lauf)));
+    Faerben(s, p, z, lauf, k.Welt, bild, zeile, s.Zeilenpuffer.data());
+    SetzeZeile(k, lauf.BildLinks, zeile, s.Zeilenpuffer);
 
     if (haken.Zeilenende)
         haken.Zeilenende();

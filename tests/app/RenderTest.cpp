@@ -150,7 +150,7 @@ TEST_F(Fluss, LargeTurnedPictureUnderItsNameIsTheSameOnOneTwoAndThreeThreads)
     const Dateien eins = Befehlsdateien(werte + QStringList{"-j", "1"});
     EXPECT_EQ(Namen(eins), std::vector<std::string>{"gross.gif"});
     EXPECT_TRUE(eins == fluss);
-    // Split into bands of rows.
+    // The rows shared out among threads.
     EXPECT_TRUE(Befehlsdateien(werte + QStringList{"-j", "2"}) == fluss);
     EXPECT_TRUE(Befehlsdateien(werte + QStringList{"-j3"}) == fluss);
     // The name is tried, and the picture written, in the output directory.
