@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <span>
 #include <string>
 
 #include "Skriptfenster.h"
@@ -82,6 +83,26 @@ struct Realfall {
     int fehlerposition;
 };
 
+enum class Genauigkeit { Bitgenau, VierEinheiten };
+
+// Reads each text and checks its error position and, where it is accepted, its
+// value: bit for bit, or within four units in the last place.
+void PruefeTextZuReal(std::span<const Realfall> faelle, Genauigkeit genauigkeit)
+{
+    for (const Realfall& f : faelle) {
+        double wert = -99;
+        int position = -99;
+        lk::TextZuReal(QString::fromLatin1(f.text), wert, position);
+        EXPECT_EQ(position, f.fehlerposition) << '"' << f.text << '"';
+        if (f.fehlerposition != 0)
+            continue;
+        if (genauigkeit == Genauigkeit::Bitgenau)
+            EXPECT_EQ(wert, f.wert) << '"' << f.text << '"';
+        else
+            EXPECT_DOUBLE_EQ(wert, f.wert) << '"' << f.text << '"';
+    }
+}
+
 TEST(TextZuReal, GrammarAndErrorPositions)
 {
     const Realfall faelle[] = {
@@ -95,15 +116,7 @@ TEST(TextZuReal, GrammarAndErrorPositions)
         {"e5", 0, 1},        {"--1", 0, 2},         {"1e400", 0, 5},   {"1e99999", 0, 7},
         {"0.001e5000", 0, 10},
     };
-    for (const Realfall& f : faelle) {
-        double wert = -99;
-        int position = -99;
-        lk::TextZuReal(QString::fromLatin1(f.text), wert, position);
-        EXPECT_EQ(position, f.fehlerposition) << '"' << f.text << '"';
-        if (f.fehlerposition == 0) {
-            EXPECT_DOUBLE_EQ(wert, f.wert) << '"' << f.text << '"';
-        }
-    }
+    PruefeTextZuReal(faelle, Genauigkeit::VierEinheiten);
 }
 
 // Bit for bit the nearest double, also where rounding through a wider type misses it.
@@ -121,15 +134,7 @@ TEST(TextZuReal, ValuesAreCorrectlyRoundedUpToTheLargestDouble)
         // Beyond the largest double once rounded: refused at the last character.
         {"1.7976931348623159e308", 0, 22},
     };
-    for (const Realfall& f : faelle) {
-        double wert = -99;
-        int position = -99;
-        lk::TextZuReal(QString::fromLatin1(f.text), wert, position);
-        EXPECT_EQ(position, f.fehlerposition) << '"' << f.text << '"';
-        if (f.fehlerposition == 0) {
-            EXPECT_EQ(wert, f.wert) << '"' << f.text << '"';
-        }
-    }
+    PruefeTextZuReal(faelle, Genauigkeit::Bitgenau);
 }
 
 // Any accepted decimal text gives strtod's value (which rounds correctly); any text
