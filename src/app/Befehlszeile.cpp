@@ -5,26 +5,14 @@
 
 #include <cstdio>
 
+#include "kernel/Sprache.h"
+
 namespace lk {
 namespace {
 
-enum class Hilfesprache { Deutsch, Englisch };
-
-// The messages' locale as POSIX orders it: LC_ALL, then LC_MESSAGES, then LANG.
-// German unless that names English, as the window's own default is German.
-Hilfesprache SpracheAusUmgebung()
+QString Text(Sprache sprache, const char* deutsch, const char* englisch)
 {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString wert = qEnvironmentVariable(variable);
-        if (!wert.isEmpty())
-            return wert.startsWith(QStringLiteral("en")) ? Hilfesprache::Englisch : Hilfesprache::Deutsch;
-    }
-    return Hilfesprache::Deutsch;
-}
-
-QString Text(Hilfesprache sprache, const char* deutsch, const char* englisch)
-{
-    return QString::fromUtf8(sprache == Hilfesprache::Deutsch ? deutsch : englisch);
+    return QString::fromUtf8(sprache == Sprache::Deutsch ? deutsch : englisch);
 }
 
 const QCommandLineOption Hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -39,7 +27,7 @@ void Lies(QCommandLineParser& leser, const QStringList& argumente)
     leser.parse(argumente);
 }
 
-QString Hilfetext(Hilfesprache sprache)
+QString Hilfetext(Sprache sprache)
 {
     return Text(sprache,
                 "Aufruf: lorentzkamera [Optionen]\n"
@@ -103,7 +91,7 @@ std::optional<int> FremdeArgumente(const QStringList& argumente)
 {
     QCommandLineParser leser;
     Lies(leser, argumente);
-    const Hilfesprache sprache = SpracheAusUmgebung();
+    const Sprache sprache = SpracheAusUmgebung();
     QString meldung;
     if (!leser.unknownOptionNames().isEmpty()) {
         const QString name = leser.unknownOptionNames().first();

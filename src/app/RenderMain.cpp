@@ -9,9 +9,14 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QThread>
+#include <QFileInfo>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <new>
+#include <system_error>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,19 +27,26 @@
 #include "flow/Rechenschritt.h"
 #include "flow/Stapellauf.h"
 #include "errors/Fehler.h"
+#include "kernel/Sprache.h"
 
 namespace {
 
 using namespace lk;
 
-// Exit statuses; an interrupted run ends as the shell expects of SIGINT.
-enum Status { Erfolg = 0, FalscheParameter = 1, Dateifehler = 2, Unterbrochen = 130 };
+// Exit statuses; an interrupted run ends as the shell expects of the signal
+// (128 + its number: 130 for SIGINT, 143 for SIGTERM).
+enum Status { Erfolg = 0, FalscheParameter = 1, Dateifehler = 2 };
 
 // Set from the signal handler, the one place that cannot be handed a state:
 // frames being drawn are finished, no further one is started.
 std::atomic<bool> unterbrechung{false};
+std::atomic<int> unterbrechungssignal{0};
 
-void Unterbrechen(int) { unterbrechung = true; }
+void Unterbrechen(int signal)
+{
+    unterbrechungssignal = signal;
+    unterbrechung = true;
+}
 
 // A bad option: the message names it, its value and why.
 class OptionFehler : public std::runtime_error {
@@ -42,29 +54,63 @@ public:
     explicit OptionFehler(const QString& meldung) : std::runtime_error(meldung.toStdString()) {}
 };
 
-struct Sprache {
-    int Nummer = 1;  // 1 German, 2 English, as the program flow counts
+struct Meldungssprache {
+    Sprache Wahl = Sprache::Deutsch;
+    // As the program flow counts: 1 German, 2 English.
+    int Nummer() const { return Wahl == Sprache::Englisch ? 2 : 1; }
     QString operator()(const char* deutsch, const char* englisch) const
     {
-        return QString::fromUtf8(Nummer == 2 ? englisch : deutsch);
+        return QString::fromUtf8(Wahl == Sprache::Englisch ? englisch : deutsch);
     }
 };
 
-void Fehlerausgabe(const QString& text)
+// Control characters from a parameter file or a file name are shown escaped, so
+// that they cannot move the cursor or change the terminal.
+QString Sichtbar(const QString& text)
 {
-    std::fprintf(stderr, "lorentzkamera-render: %s\n", text.toLocal8Bit().constData());
+    QString sichtbar;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == u'\n')
+            sichtbar += QStringLiteral("\\n");
+        else if (code == u'\t')
+            sichtbar += QStringLiteral("\\t");
+        else if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+            sichtbar += QStringLiteral("\\x%1").arg(static_cast<int>(code), 2, 16, QChar(u'0'));
+        else
+            sichtbar += c;
+    }
+    return sichtbar;
 }
 
-// The language must be known before any message, the help text included.
-Sprache SpracheAus(const QStringList& argumente)
+void Fehlerausgabe(const QString& text)
 {
-    Sprache s;
+    std::fprintf(stderr, "lorentzkamera-render: %s\n", Sichtbar(text).toLocal8Bit().constData());
+}
+
+// Bytes on standard output, refused as a file error when they cannot all be
+// written (a full disk, a closed pipe): a truncated list must not look complete.
+void Ausgeben(const QByteArray& bytes, const Meldungssprache& t)
+{
+    errno = 0;
+    const std::size_t geschrieben = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    if (geschrieben != static_cast<std::size_t>(bytes.size()) || std::fflush(stdout) != 0)
+        throw DateiFehler(t("Standardausgabe", "standard output").toStdString(),
+                          std::strerror(errno != 0 ? errno : EIO));
+}
+
+// The language must be known before any message, the help text included: the
+// locale's, unless --lang names one.
+Meldungssprache SpracheAus(const QStringList& argumente)
+{
+    Meldungssprache s{SpracheAusUmgebung()};
+    const auto wahl = [](const QString& wert) { return wert == QLatin1String("en") ? Sprache::Englisch : Sprache::Deutsch; };
     for (qsizetype i = 1; i < argumente.size(); ++i) {
         const QString& a = argumente[i];
         if (a == QLatin1String("--lang") && i + 1 < argumente.size())
-            s.Nummer = argumente[i + 1] == QLatin1String("en") ? 2 : 1;
+            s.Wahl = wahl(argumente[i + 1]);
         else if (a.startsWith(QLatin1String("--lang=")))
-            s.Nummer = a.mid(7) == QLatin1String("en") ? 2 : 1;
+            s.Wahl = wahl(a.mid(7));
     }
     return s;
 }
@@ -78,11 +124,11 @@ struct Optionen {
     QCommandLineOption Bereich{"frames", "", "A-B"};
     QCommandLineOption Liste{"list", ""};
     QCommandLineOption Leise{"q", ""};
-    QCommandLineOption Lang{"lang", "", "de|en", "de"};
+    QCommandLineOption Lang{"lang", "", "de|en"};
     QCommandLineOption Animation{"animation", "", "FILE.gif"};
     QCommandLineOption Verzoegerung{"delay", "", "MS", "100"};
 
-    explicit Optionen(const Sprache& t)
+    explicit Optionen(const Meldungssprache& t)
     {
         Set.setDescription(t("Setzt einen Schlüssel der Parameterdatei (wiederholbar).",
                              "Sets a key of the parameter file (repeatable)."));
@@ -99,7 +145,8 @@ struct Optionen {
         Liste.setDescription(t("Listet Nummer, Ort des Portraits und Dateiname jedes Bildes, ohne zu rechnen.",
                                "Lists index, portrait position and file name of every frame without drawing."));
         Leise.setDescription(t("Kein Fortschritt auf der Standardfehlerausgabe.", "No progress on standard error."));
-        Lang.setDescription(t("Sprache der Meldungen: de oder en.", "Language of the messages: de or en."));
+        Lang.setDescription(t("Sprache der Meldungen: de oder en (Vorgabe: nach LC_ALL, LC_MESSAGES, LANG).",
+                              "Language of the messages: de or en (default: after LC_ALL, LC_MESSAGES, LANG)."));
         Animation.setDescription(t("Schreibt zusätzlich alle Bilder als eine endlos laufende GIF-Animation.",
                                    "Also writes all frames as one looping GIF animation."));
         Verzoegerung.setDescription(t("Anzeigedauer eines Animationsbildes in ms (Vorgabe 100).",
@@ -114,7 +161,7 @@ struct Optionen {
 };
 
 // A whole number from min to max, or an error naming the option.
-int Ganzzahl(const QString& option, const QString& text, int min, int max, const Sprache& t)
+int Ganzzahl(const QString& option, const QString& text, int min, int max, const Meldungssprache& t)
 {
     bool ok = false;
     const int wert = text.toInt(&ok);
@@ -132,7 +179,7 @@ struct Bildbereich {
     int Bis = Stapellauf::Hoechstzahl;
 };
 
-Bildbereich BereichAus(const QString& text, const Sprache& t)
+Bildbereich BereichAus(const QString& text, const Meldungssprache& t)
 {
     static const QRegularExpression form(QStringLiteral("^(\\d+)(?:-(\\d+))?$"));
     const QRegularExpressionMatch m = form.match(text);
@@ -151,7 +198,7 @@ Bildbereich BereichAus(const QString& text, const Sprache& t)
     return b;
 }
 
-QSize FensterAus(const QString& text, const Sprache& t)
+QSize FensterAus(const QString& text, const Meldungssprache& t)
 {
     static const QRegularExpression form(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
     const QRegularExpressionMatch m = form.match(text);
@@ -182,7 +229,7 @@ void ZielAnlegen(const QString& verzeichnis)
 // a terminal, else one line per finished frame.
 class Fortschritt {
 public:
-    Fortschritt(int gesamt, bool leise, const Sprache& t)
+    Fortschritt(int gesamt, bool leise, const Meldungssprache& t)
         : gesamt_(gesamt), leise_(leise), terminal_(isatty(STDERR_FILENO) == 1), t_(t)
     {
         uhr_.start();
@@ -194,7 +241,7 @@ public:
         if (leise_)
             return;
         if (!terminal_) {
-            std::fprintf(stderr, "%d/%d %s\n", fertig_, gesamt_, bild.Datei.toLocal8Bit().constData());
+            std::fprintf(stderr, "%d/%d %s\n", fertig_, gesamt_, Sichtbar(bild.Datei).toLocal8Bit().constData());
             return;
         }
         const double sekunden = static_cast<double>(std::max(uhr_.elapsed(), qint64(1))) / 1000.0;
@@ -226,7 +273,7 @@ private:
     int fertig_ = 0;
     bool leise_;
     bool terminal_;
-    Sprache t_;
+    Meldungssprache t_;
     QElapsedTimer uhr_;
 
     QString t(const char* deutsch, const char* englisch) const { return t_(deutsch, englisch); }
@@ -237,22 +284,63 @@ QString Ortstext(double wert)
     return ZahlAlsText(wert, 2.2).trimmed();
 }
 
-void Auflisten(const std::vector<Bildeintrag>& bilder)
+void Auflisten(const std::vector<Bildeintrag>& bilder, const Meldungssprache& t)
 {
+    QByteArray liste;
     for (const Bildeintrag& b : bilder)
-        std::printf("%d\t%s\t%s\t%s\t%s\n", b.Index, qPrintable(Ortstext(b.Ort.X)), qPrintable(Ortstext(b.Ort.Y)),
-                    qPrintable(Ortstext(b.Ort.Z)), b.Datei.toLocal8Bit().constData());
+        liste += QStringLiteral("%1\t%2\t%3\t%4\t")
+                     .arg(b.Index)
+                     .arg(Ortstext(b.Ort.X), Ortstext(b.Ort.Y), Ortstext(b.Ort.Z))
+                     .toLocal8Bit() +
+                 Sichtbar(b.Datei).toLocal8Bit() + '\n';
+    Ausgeben(liste, t);
 }
 
-void StandardwerteAusgeben(int sprache)
+void StandardwerteAusgeben(const Meldungssprache& t)
 {
     const auto p = std::make_unique<Programm>();
     Programmvorbereitung(*p, QCoreApplication::applicationFilePath());
-    SpracheWaehlen(*p, sprache);
-    std::fputs(Standardparameterdatei(p->Parameter, sprache).toUtf8().constData(), stdout);
+    SpracheWaehlen(*p, t.Nummer());
+    Ausgeben(Standardparameterdatei(p->Parameter, t.Nummer()).toUtf8(), t);
 }
 
-int Ausfuehren(const QStringList& argumente, const Sprache& t)
+// Where a file of that name lands: its directory as the system resolves it, so
+// that two spellings of one place compare equal.
+QString Ablageort(const QString& name)
+{
+    const QFileInfo datei(name);
+    const QString verzeichnis = QFileInfo(datei.absolutePath()).canonicalFilePath();
+    return (verzeichnis.isEmpty() ? QDir::cleanPath(datei.absolutePath()) : verzeichnis) + u'/' + datei.fileName();
+}
+
+// With -o every picture goes into that directory: a picture name may name a
+// file below it, never one above it or elsewhere.
+void BildnameImZielPruefen(const Stapelauftrag& auftrag, const Meldungssprache& t)
+{
+    const auto name = auftrag.Eingaben.constFind(QStringLiteral("Bildname"));
+    if (auftrag.Zielverzeichnis.isEmpty() || name == auftrag.Eingaben.constEnd())
+        return;
+    const bool ausserhalb = QDir::isAbsolutePath(*name) || name->split(u'/').contains(QStringLiteral(".."));
+    if (ausserhalb)
+        throw OptionFehler(QStringLiteral("Bildname=%1: ").arg(*name) +
+                           t("liegt nicht im Verzeichnis von -o", "lies outside the directory of -o"));
+}
+
+// The animation file must not replace a picture of the same run.
+void AnimationsnamePruefen(const Stapelauftrag& auftrag, const std::vector<Bildeintrag>& bilder,
+                           const Meldungssprache& t)
+{
+    if (auftrag.Animationsdatei.isEmpty())
+        return;
+    const QString animation = Ablageort(auftrag.Animationsdatei);
+    const QDir ziel(auftrag.Zielverzeichnis.isEmpty() ? QStringLiteral(".") : auftrag.Zielverzeichnis);
+    for (const Bildeintrag& b : bilder)
+        if (Ablageort(ziel.filePath(b.Datei)) == animation)
+            throw OptionFehler("--animation " + auftrag.Animationsdatei + ": " +
+                               t("ist auch die Datei von Bild %1", "is also the file of frame %1").arg(b.Index));
+}
+
+int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -272,18 +360,18 @@ int Ausfuehren(const QStringList& argumente, const Sprache& t)
         throw OptionFehler(parser.errorText());
     }
     if (parser.isSet(hilfe)) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        Ausgeben(parser.helpText().toLocal8Bit(), t);
         return Erfolg;
     }
     if (parser.isSet(version)) {
-        std::printf("lorentzkamera-render %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        Ausgeben("lorentzkamera-render " + QCoreApplication::applicationVersion().toLocal8Bit() + '\n', t);
         return Erfolg;
     }
     const QString lang = parser.value(o.Lang);
-    if (lang != QLatin1String("de") && lang != QLatin1String("en"))
+    if (parser.isSet(o.Lang) && lang != QLatin1String("de") && lang != QLatin1String("en"))
         throw OptionFehler("--lang " + lang + ": " + t("de oder en erwartet", "de or en expected"));
     if (parser.isSet(o.Standardwerte)) {
-        StandardwerteAusgeben(t.Nummer);
+        StandardwerteAusgeben(t);
         return Erfolg;
     }
 
@@ -291,7 +379,7 @@ int Ausfuehren(const QStringList& argumente, const Sprache& t)
     if (dateien.size() > 1)
         throw OptionFehler(dateien[1] + ": " + t("nur eine Parameterdatei", "only one parameter file"));
     Stapelauftrag auftrag;
-    auftrag.Sprache = t.Nummer;
+    auftrag.Sprache = t.Nummer();
     const QSize fenster = FensterAus(parser.value(o.Fenster), t);
     auftrag.Breite = fenster.width();
     auftrag.Hoehe = fenster.height();
@@ -303,10 +391,11 @@ int Ausfuehren(const QStringList& argumente, const Sprache& t)
 
     // Parameters first (exit status 1), files after (2).
     if (!dateien.isEmpty())
-        auftrag.Eingaben = LiesParameterdatei(dateien.front(), t.Nummer);
+        auftrag.Eingaben = LiesParameterdatei(dateien.front(), t.Nummer());
     for (const QString& zuweisung : parser.values(o.Set))
-        SetzeAntwort(auftrag.Eingaben, zuweisung, t.Nummer);
+        SetzeAntwort(auftrag.Eingaben, zuweisung, t.Nummer());
     auftrag.Zielverzeichnis = parser.value(o.Ziel);
+    BildnameImZielPruefen(auftrag, t);
 
     // Made first, so that a picture name in it can be tried before the calculation.
     if (!parser.isSet(o.Liste))
@@ -315,9 +404,10 @@ int Ausfuehren(const QStringList& argumente, const Sprache& t)
     std::vector<Bildeintrag> bilder = lauf.Bilder(bereich.Bis);
     bilder.erase(bilder.begin(), bilder.begin() + std::min<std::size_t>(bereich.Von, bilder.size()));
     if (parser.isSet(o.Liste)) {
-        Auflisten(bilder);
+        Auflisten(bilder, t);
         return Erfolg;
     }
+    AnimationsnamePruefen(auftrag, bilder, t);
     if (bilder.empty()) {
         if (!parser.isSet(o.Leise))
             Fehlerausgabe(t("keine Bilder im Bereich %1", "no frames in the range %1").arg(parser.value(o.Bereich)));
@@ -334,7 +424,7 @@ int Ausfuehren(const QStringList& argumente, const Sprache& t)
     }
     if (unterbrechung) {
         Fehlerausgabe(t("unterbrochen; fertige Bilder bleiben", "interrupted; finished frames stay"));
-        return Unterbrochen;
+        return 128 + unterbrechungssignal;
     }
     return Erfolg;
 }
@@ -358,7 +448,9 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("lorentzkamera-render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LK_VERSION));
     const QStringList argumente = QCoreApplication::arguments();
-    const Sprache t = SpracheAus(argumente);
+    const Meldungssprache t = SpracheAus(argumente);
+    // Qt's own texts of the help ("Usage:", "Options:") in the same language.
+    const auto qtTexte = QtTexte(t.Wahl);
     try {
         return Ausfuehren(argumente, t);
     } catch (const OptionFehler& f) {
@@ -372,6 +464,13 @@ int main(int argc, char** argv)
         return FalscheParameter;
     } catch (const DateiFehler& f) {
         Fehlerausgabe(QString::fromStdString(f.what()));
+        return Dateifehler;
+    } catch (const std::bad_alloc&) {
+        Fehlerausgabe(t("nicht genug Speicher; fertige Bilder bleiben (weniger mit -j oder eine kleinere --window)",
+                        "not enough memory; finished frames stay (try fewer with -j or a smaller --window)"));
+        return Dateifehler;
+    } catch (const std::system_error& f) {
+        Fehlerausgabe(QString::fromLocal8Bit(f.what()));
         return Dateifehler;
     }
 }

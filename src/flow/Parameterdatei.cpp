@@ -1,9 +1,9 @@
 #include "Parameterdatei.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QStringList>
-#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "Eingabe.h"
 #include "kernel/Dateien.h"
@@ -99,39 +99,87 @@ ParameterFehler UnbekannterSchluessel(const QString& wo, const QString& name, in
                            Zitat(name, sprache));
 }
 
-// Why the dialogue asked again after this answer.
-QString Ablehnungsgrund(Leser art, const QString& wert, int sprache)
+QString Zahlgrund(const QString& wert, int sprache)
 {
-    switch (art) {
-    case Leser::Ganzzahl:
-        return Sprachtext(sprache, "keine ganze Zahl", "not a whole number");
+    double zahl = 0;
+    int fehlerposition = 0;
+    TextZuReal(QString(wert).replace(u',', u'.'), zahl, fehlerposition);
+    if (fehlerposition != 0)
+        return Sprachtext(sprache, "keine Zahl", "not a number");
+    return {};
+}
+
+// Why the dialogue would refuse this answer at the key's prompt; empty when it
+// takes it. The dialogue reads a letter as the answer's last character, and an
+// empty answer keeps the preset.
+QString Ablehnungsgrund(const Schluessel& s, const QString& wert, int sprache)
+{
+    switch (s.Art) {
+    case Leser::Zahl:
+        return Zahlgrund(wert, sprache);
+    case Leser::Ganzzahl: {
+        int zahl = 0;
+        int fehlerposition = 0;
+        TextZuInteger(wert, zahl, fehlerposition);
+        return fehlerposition == 0 ? QString() : Sprachtext(sprache, "keine ganze Zahl", "not a whole number");
+    }
     case Leser::JaNein:
+        if (wert.isEmpty() || IstGueltig(wert.back()))
+            return {};
         return Sprachtext(sprache, "j, y oder n erwartet", "y, j or n expected");
     case Leser::Geschwindigkeit: {
+        if (const QString grund = Zahlgrund(wert, sprache); !grund.isEmpty())
+            return grund;
         double zahl = 0;
         int fehlerposition = 0;
         TextZuReal(QString(wert).replace(u',', u'.'), zahl, fehlerposition);
-        if (fehlerposition == 0)
+        if (std::fabs(zahl) >= 1)
             return Sprachtext(sprache, "Betrag nicht kleiner als 1 (die Lichtgeschwindigkeit)",
                               "magnitude not less than 1 (the speed of light)");
-        return Sprachtext(sprache, "keine Zahl", "not a number");
+        return {};
     }
-    default:
-        return Sprachtext(sprache, "keine Zahl", "not a number");
+    case Leser::Buchstabe:
+        return {};
+    case Leser::Text:
+        // A file name: the only text answer.
+        if (wert.isEmpty())
+            return Sprachtext(sprache, "leerer Dateiname", "empty file name");
+        return {};
     }
+    return {};
 }
 
-// A value the INI format reads back as it stands.
-QString IniWert(const QString& wert)
+ParameterFehler Wertfehler(const QString& wo, const QString& schluessel, const QString& wert, const QString& grund,
+                           int sprache)
 {
-    static const QString besondere = QStringLiteral(",;=\"\\#");
-    const bool schlicht = std::none_of(wert.begin(), wert.end(), [](QChar c) { return besondere.contains(c); }) &&
-                          wert.trimmed() == wert;
-    if (schlicht)
-        return wert;
-    QString geschuetzt = wert;
-    geschuetzt.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-    return u'"' + geschuetzt + u'"';
+    return ParameterFehler(wo + ": " + Sprachtext(sprache, "Schlüssel ", "key ") + Zitat(schluessel, sprache) + ", " +
+                           Sprachtext(sprache, "Wert ", "value ") + Zitat(wert, sprache) + ": " + grund);
+}
+
+// Enters one key's answer, refusing an unknown key and a value the dialogue would refuse.
+void Eintragen(Antworten& antworten, const QString& wo, const QString& schluessel, const QString& wert, int sprache)
+{
+    const Schluessel* s = Finde(schluessel);
+    if (!s)
+        throw UnbekannterSchluessel(wo, schluessel, sprache);
+    if (const QString grund = Ablehnungsgrund(*s, wert, sprache); !grund.isEmpty())
+        throw Wertfehler(wo, schluessel, wert, grund, sprache);
+    antworten[schluessel] = wert;
+}
+
+// Standard input when the name is "-".
+QByteArray ParameterdateiLesen(const QString& name, int sprache)
+{
+    if (name != QLatin1String("-"))
+        return DateiinhaltLesen(name);
+    QFile eingabe;
+    const QString stdin_name = Sprachtext(sprache, "Standardeingabe", "standard input");
+    if (!eingabe.open(stdin, QIODevice::ReadOnly))
+        throw DateifehlerFuer(stdin_name, eingabe.errorString());
+    QByteArray bytes = eingabe.readAll();
+    if (eingabe.error() != QFileDevice::NoError)
+        throw DateifehlerFuer(stdin_name, eingabe.errorString());
+    return bytes;
 }
 
 } // namespace
@@ -144,27 +192,39 @@ QStringList Parameterschluessel()
     return namen;
 }
 
-Antworten LiesParameterdatei(const QString& name, int sprache)
+Antworten ParameterAusText(const QString& text, const QString& quelle, int sprache)
 {
-    // QSettings reads a missing or unreadable file as an empty one.
-    QFile datei(name);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw DateifehlerFuer(name, datei.errorString());
-    datei.close();
-
-    const QSettings ini(name, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
-        throw ParameterFehler(name + ": " + Sprachtext(sprache, "kein lesbares INI-Format", "not a readable INI file"));
     Antworten antworten;
-    for (const QString& schluessel : ini.allKeys()) {
-        if (!Finde(schluessel))
-            throw UnbekannterSchluessel(name, schluessel, sprache);
-        // The format splits an unquoted value at its commas; the comma is a decimal point here.
-        const QVariant wert = ini.value(schluessel);
-        antworten[schluessel] =
-            wert.typeId() == QMetaType::QStringList ? wert.toStringList().join(u',') : wert.toString();
+    QMap<QString, int> zeileVon;  // where each key was given
+    // A byte order mark is no part of the first key.
+    const QStringList zeilen = (text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text).split(u'\n');
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const int nummer = static_cast<int>(i + 1);
+        const QString wo = quelle + u':' + QString::number(nummer);
+        const QString zeile = zeilen[i].trimmed();
+        if (zeile.isEmpty() || zeile.startsWith(u';') || zeile.startsWith(u'#') ||
+            zeile == QLatin1String("[General]"))
+            continue;
+        if (zeile.startsWith(u'['))
+            throw ParameterFehler(wo + ": " + Sprachtext(sprache, "unbekannter Abschnitt ", "unknown section ") +
+                                  Zitat(zeile, sprache));
+        const qsizetype gleich = zeile.indexOf(u'=');
+        if (gleich < 0)
+            throw ParameterFehler(wo + ": " + Sprachtext(sprache, "SCHLÜSSEL=WERT erwartet: ", "KEY=VALUE expected: ") +
+                                  Zitat(zeile, sprache));
+        const QString schluessel = zeile.left(gleich).trimmed();
+        if (const auto frueher = zeileVon.constFind(schluessel); frueher != zeileVon.constEnd())
+            throw ParameterFehler(wo + ": " + Sprachtext(sprache, "Schlüssel ", "key ") + Zitat(schluessel, sprache) +
+                                  Sprachtext(sprache, " schon in Zeile %1", " already given in line %1").arg(*frueher));
+        Eintragen(antworten, wo, schluessel, zeile.mid(gleich + 1).trimmed(), sprache);
+        zeileVon[schluessel] = nummer;
     }
     return antworten;
+}
+
+Antworten LiesParameterdatei(const QString& name, int sprache)
+{
+    return ParameterAusText(TextAusBytes(ParameterdateiLesen(name, sprache)), name, sprache);
 }
 
 void SetzeAntwort(Antworten& antworten, const QString& zuweisung, int sprache)
@@ -173,10 +233,8 @@ void SetzeAntwort(Antworten& antworten, const QString& zuweisung, int sprache)
     if (gleich < 0)
         throw ParameterFehler("--set " + zuweisung + ": " +
                               Sprachtext(sprache, "SCHLÜSSEL=WERT erwartet", "KEY=VALUE expected"));
-    const QString schluessel = zuweisung.left(gleich).trimmed();
-    if (!Finde(schluessel))
-        throw UnbekannterSchluessel("--set " + zuweisung, schluessel, sprache);
-    antworten[schluessel] = zuweisung.mid(gleich + 1);
+    Eintragen(antworten, "--set " + zuweisung, zuweisung.left(gleich).trimmed(), zuweisung.mid(gleich + 1).trimmed(),
+              sprache);
 }
 
 QString Standardparameterdatei(const Parametersatz& p, int sprache)
@@ -193,7 +251,7 @@ QString Standardparameterdatei(const Parametersatz& p, int sprache)
         "; vx, vy, vz: the camera's velocity when Kamera=y, else the portrait's.\n");
     for (const Schluessel& s : Schluesseltabelle) {
         text += "\n; " + s.Frage(p.Text, sprache).trimmed() + u'\n';
-        text += QLatin1String(s.Name) + u'=' + IniWert(s.Vorgabe(p)) + u'\n';
+        text += QLatin1String(s.Name) + u'=' + s.Vorgabe(p) + u'\n';
     }
     return text;
 }
@@ -215,7 +273,7 @@ void Antwortfenster::StringEingabe(const QString& frage, QString& antwort)
     if (frage == letzteFrage_)
         throw ParameterFehler(Sprachtext(sprache_, "Schlüssel ", "key ") + Zitat(schluessel, sprache_) + ", " +
                               Sprachtext(sprache_, "Wert ", "value ") + Zitat(Beantwortet(schluessel), sprache_) +
-                              ": " + Ablehnungsgrund(Finde(schluessel)->Art, Beantwortet(schluessel), sprache_));
+                              ": " + Ablehnungsgrund(*Finde(schluessel), Beantwortet(schluessel), sprache_));
     letzteFrage_ = frage;
     if (const auto wert = antworten_.constFind(schluessel); wert != antworten_.constEnd())
         antwort = *wert;

@@ -1,6 +1,6 @@
 #pragma once
-// The start dialogue's answers by key, for a run without a window: read from an
-// INI file and from KEY=VALUE assignments, and given to the dialogue by a window
+// The start dialogue's answers by key, for a run without a window: read from a
+// parameter file and from KEY=VALUE assignments, and given to the dialogue by a window
 // that answers each prompt with its key's text.
 
 #include <QMap>
@@ -25,11 +25,17 @@ using Antworten = QMap<QString, QString>;
 // The keys in the order the dialogue asks.
 QStringList Parameterschluessel();
 
-// The keys of an INI file, without a section or in [General]. Throws DateiFehler
-// when the file cannot be read, ParameterFehler for an unknown key.
+// The keys of a parameter file, "-" for standard input. One KEY=VALUE a line, the
+// value taken as it stands but for the blanks around it; empty lines and lines
+// starting with ";" or "#" are comments, and a "[General]" line may stand among
+// them. Throws DateiFehler when the file cannot be read, and ParameterFehler
+// naming the line for a line without "=", another section, an unknown or
+// repeated key, or a value that the key's prompt would refuse, whether or not the
+// dialogue comes to ask it.
 Antworten LiesParameterdatei(const QString& name, int sprache);
-// Adds "KEY=VALUE", replacing an earlier value. Throws ParameterFehler for an
-// unknown key or a text without "=".
+// The same for a parameter file's text; quelle names it in the messages.
+Antworten ParameterAusText(const QString& text, const QString& quelle, int sprache);
+// Adds "KEY=VALUE", replacing an earlier value, checked as in a file.
 void SetzeAntwort(Antworten& antworten, const QString& zuweisung, int sprache);
 
 // A complete INI file: every key with its prompt as a comment and the answer the

@@ -28,7 +28,7 @@ void Sprachwahl(Programm& p, Oberflaeche& fenster)
     while (wert != 1 && wert != 2);
 
     SpracheWaehlen(p, wert);
-    fenster.ZeigeTextdatei(Datenpfad(p.Ablauf.Textdatei), 12);
+    fenster.ZeigeTextdatei(Datenpfad(p.Ablauf.Textdatei), Einfuehrungsgroesse);
 }
 
 // Back to a state from which "Start" begins afresh and nothing is drawn meanwhile.
@@ -108,6 +108,13 @@ void SpracheWaehlen(Programm& p, int sprache)
         par.AntwortKamera = par.AntwortRelativ = par.AntwortFarbig = par.AntwortEinzelbild = QChar('y');
         p.Ablauf.Textdatei = QStringLiteral("eOstrelin.txt");
     }
+}
+
+void EinfuehrungZeichnen(Programm& p, int breite, int hoehe)
+{
+    const QString name = Datenpfad(p.Ablauf.Textdatei);
+    if (DateiVorhanden(name))
+        TextseiteSchreiben(p.Kern, Textdateizeilen(name), Einfuehrungsgroesse, breite, hoehe);
 }
 
 void BildBeenden(Programm& p) { PortraitWeiterruecken(p.Szenerie, p.Parameter); }

@@ -20,6 +20,14 @@ void HakenEinsetzen(Programm& p, Oberflaeche& fenster);
 // each language has its introductory text.
 void SpracheWaehlen(Programm& p, int sprache);
 
+// Points of the introductory text's letters.
+constexpr int Einfuehrungsgroesse = 12;
+
+// The introductory text drawn on a drawing area of breite x hoehe as the window's
+// viewer draws it, when its file is found: a run without a window starts from the
+// state the window is in after its start-up, the text cell measured by the viewer.
+void EinfuehrungZeichnen(Programm& p, int breite, int hoehe);
+
 // The frame is done: the portrait moves on by one step, single pictures too.
 void BildBeenden(Programm& p);
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <span>
+#include <system_error>
 #include <thread>
 
 #include "Bildrahmen.h"
@@ -22,31 +23,56 @@ namespace lk {
 
 namespace {
 
+// What the frames and rows in flight may take of memory together, however many
+// threads are asked for: a thread's stack, and a frame's surface with its colour
+// numbers or a row's rays.
+constexpr std::size_t Speicherrahmen = std::size_t{1} << 30;
+constexpr std::size_t Threadstapel = std::size_t{8} << 20;
+constexpr std::size_t BytesJePixel = sizeof(QRgb) + sizeof(std::uint8_t);
+constexpr std::size_t BytesJeStrahl = 256;
+
+int SpeicherGrenze(int threads, std::size_t jeThread)
+{
+    const std::size_t hoechstens = std::max<std::size_t>(Speicherrahmen / (jeThread + Threadstapel), 1);
+    return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), hoechstens));
+}
+
 // A copy of f that shares neither pixels nor font with it, for another thread.
 Flaeche EigeneFlaeche(const Flaeche& f)
 {
     Flaeche kopie = f;
     kopie.Bild = f.Bild.copy();
+    // Qt answers a lack of memory with a null picture, which would draw nothing.
+    if (kopie.Bild.isNull())
+        throw std::bad_alloc();
     kopie.Schrift = Schriftart(f.Schrift.family(), f.Schrift.pixelSize());
     return kopie;
 }
 
-// Runs arbeit(0) .. arbeit(anzahl - 1) on threads of their own and throws the first error.
+// Runs arbeit(0) .. arbeit(anzahl - 1) on threads of their own and throws the
+// first error. When the system gives fewer threads, those it gave do the work.
 void Parallel(int anzahl, const std::function<void(int)>& arbeit)
 {
     std::mutex schutz;
     std::exception_ptr fehler;
     std::vector<std::thread> threads;
-    for (int i = 0; i < anzahl; ++i)
-        threads.emplace_back([&, i] {
-            try {
-                arbeit(i);
-            } catch (...) {
-                const std::lock_guard sperre(schutz);
-                if (!fehler)
-                    fehler = std::current_exception();
-            }
-        });
+    for (int i = 0; i < anzahl; ++i) {
+        try {
+            threads.emplace_back([&, i] {
+                try {
+                    arbeit(i);
+                } catch (...) {
+                    const std::lock_guard sperre(schutz);
+                    if (!fehler)
+                        fehler = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            if (threads.empty())
+                throw;
+            break;
+        }
+    }
     for (std::thread& t : threads)
         t.join();
     if (fehler)
@@ -71,7 +97,8 @@ void MittlereZeilen(Programm& p, int threads)
     };
     std::atomic<int> naechster{0};
 
-    Parallel(std::clamp(threads, 1, std::max(bloecke, 1)), [&](int) {
+    const int grenze = SpeicherGrenze(threads, breite * BytesJeStrahl);
+    Parallel(std::clamp(grenze, 1, std::max(bloecke, 1)), [&](int) {
         Szene szene = p.Szenerie;
         for (int block = naechster++; block < bloecke; block = naechster++) {
             const int von = erste + block * Blockzeilen;
@@ -130,6 +157,22 @@ private:
     std::size_t folgt_ = 0;
 };
 
+// The window's surface is the whole screen and keeps a picture wider than the
+// window; here the drawing area is all there is, so the picture must fit in it.
+void BildPasstPruefen(const Laufzustand& lauf, const Stapelauftrag& auftrag)
+{
+    if (lauf.BildLinks >= 0 && lauf.BildOben >= 0 && lauf.BildRechts < auftrag.Breite &&
+        lauf.BildUnten < auftrag.Hoehe)
+        return;
+    const QString bild = QStringLiteral("%1x%2").arg(lauf.BildRechts - lauf.BildLinks + 1).arg(lauf.BildUnten - lauf.BildOben + 1);
+    const QString flaeche = QStringLiteral("%1x%2").arg(auftrag.Breite).arg(auftrag.Hoehe);
+    throw ParameterFehler(auftrag.Sprache == 2
+                              ? QStringLiteral("the picture of %1 pixels does not fit into the drawing area of %2 (--window)")
+                                    .arg(bild, flaeche)
+                              : QStringLiteral("das Bild mit %1 Pixeln passt nicht in die Zeichenfläche von %2 (--window)")
+                                    .arg(bild, flaeche));
+}
+
 } // namespace
 
 void NaechstesBild(Programm& p)
@@ -148,9 +191,11 @@ Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), vorlag
     p.Ablauf.Zielverzeichnis = auftrag.Zielverzeichnis;
     flaeche_ = NeueFlaeche(auftrag.Breite, auftrag.Hoehe);
     FlaecheAnschliessen(p.Kern, flaeche_);
+    EinfuehrungZeichnen(p, auftrag.Breite, auftrag.Hoehe);
 
     Antwortfenster fenster(auftrag.Eingaben, p.Parameter.Text, auftrag.Sprache, auftrag.Breite, auftrag.Hoehe);
     Parametereingabe(p, fenster);
+    BildPasstPruefen(p.Lauf, auftrag);
 }
 
 Stapellauf::~Stapellauf() = default;
@@ -212,7 +257,10 @@ void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, c
     std::mutex schutz;
 
     // Frames in parallel; the rows of a lone frame instead.
-    const int anzahl = static_cast<int>(std::clamp<std::size_t>(static_cast<std::size_t>(threads), 1, bilder.size()));
+    const std::size_t flaechenbytes = static_cast<std::size_t>(flaeche_.Bild.width()) *
+                                      static_cast<std::size_t>(flaeche_.Bild.height()) * BytesJePixel;
+    const int anzahl = static_cast<int>(
+        std::clamp<std::size_t>(static_cast<std::size_t>(SpeicherGrenze(threads, flaechenbytes)), 1, bilder.size()));
     const int zeilenthreads = bilder.size() == 1 ? std::max(threads, 1) : 1;
     std::vector<Flaeche> flaechen;
     for (int t = 0; t < anzahl; ++t)
@@ -235,7 +283,7 @@ void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, c
                     nummer = ausgegeben++;
                     NaechstesBild(naechstes);
                 }
-                FlaecheAnschliessen(p.Kern, flaeche);
+                FlaecheTauschen(p.Kern, flaeche);
                 BildZeichnen(p, zeilenthreads);
                 const Bildnummern nummern = animation ? Bildausschnitt(p) : Bildnummern{};
                 const std::lock_guard sperre(schutz);

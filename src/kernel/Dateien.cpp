@@ -45,6 +45,18 @@ QByteArray DateiinhaltLesen(const QString& name)
     return bytes;
 }
 
+QStringList Textdateizeilen(const QString& name)
+{
+    QStringList zeilen = TextAusBytes(DateiinhaltLesen(name)).split(QLatin1Char('\n'));
+    // The end of the last line starts no further line.
+    if (zeilen.last().isEmpty())
+        zeilen.removeLast();
+    for (QString& zeile : zeilen)
+        if (zeile.endsWith(QLatin1Char('\r')))
+            zeile.chop(1);
+    return zeilen;
+}
+
 QString TextAusBytes(const QByteArray& bytes)
 {
     // Stateless: a sequence cut off at the end counts as invalid.

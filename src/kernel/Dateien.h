@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 #include "errors/Fehler.h"
@@ -18,6 +19,10 @@ bool DateiVorhanden(const QString& name);
 
 // Every byte of a file; throws DateiFehler naming the file when it cannot be read.
 QByteArray DateiinhaltLesen(const QString& name);
+
+// The lines of a text file, decoded as UTF-8 when valid, else Latin-1, without
+// their line ends. Throws DateiFehler when the file cannot be read.
+QStringList Textdateizeilen(const QString& name);
 
 // A text file's bytes as text: UTF-8 when they are valid UTF-8, else Latin-1.
 QString TextAusBytes(const QByteArray& bytes);

@@ -120,6 +120,22 @@ void SchreibeZeile(Zeichenkern& k, const QString& text)
         t.TextcursorY += t.Zeilenhoehe;
 }
 
+void TextseiteSchreiben(Zeichenkern& k, const QStringList& zeilen, int groesse, int breite, int hoehe)
+{
+    Flaeche& f = *k.Zeichenflaeche;
+    const QFont schrift = f.Schrift;
+    SetzeFuellung(k, 255, k.Farben.Weiss, k.Farben.Weiss);
+    Rechteck(k, 0, 0, breite, hoehe);
+    f.Schrift.setFamily(QStringLiteral("Courier"));
+    f.Schrift.setStyleHint(QFont::TypeWriter);
+    SetzeTextausrichtung(k, 0, 0);
+    SetzeSchriftgroesse(k, groesse);
+    SchreibeZeile(k, QString());
+    for (const QString& zeile : zeilen)
+        SchreibeZeile(k, zeile);
+    f.Schrift = schrift;
+}
+
 void SetzeSchriftgroesse(Zeichenkern& k, int groesse)
 {
     k.Zeichenflaeche->Schrift.setPixelSize(PunktInPixel(groesse));

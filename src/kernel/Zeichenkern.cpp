@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 namespace lk {
 
@@ -145,6 +146,9 @@ Flaeche NeueFlaeche(int breite, int hoehe, bool monochrom)
 {
     Flaeche f;
     f.Bild = QImage(breite, hoehe, QImage::Format_RGB32);
+    // Qt answers a lack of memory with a null picture, which would draw nothing.
+    if (f.Bild.isNull() && breite > 0 && hoehe > 0)
+        throw std::bad_alloc();
     f.Bild.fill(Fensterfarbe);
     f.Monochrom = monochrom;
     f.Schrift = Schriftart(QStringLiteral("Courier New"), PunktInPixel(10));
@@ -159,6 +163,11 @@ void FlaecheAnschliessen(Zeichenkern& k, Flaeche& f)
     k.Bildschirmbreite = f.Bild.width();
     k.Bildschirmhoehe = f.Bild.height();
     MissTextzelle(k);
+}
+
+void FlaecheTauschen(Zeichenkern& k, Flaeche& f)
+{
+    k.Zeichenflaeche = &f;
 }
 
 void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& programmpfad)

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -73,10 +74,14 @@ struct Zeichenkern {
 void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& programmpfad);
 
 // A white surface of the given size with the window's font ("Courier New", 13 px).
+// Throws std::bad_alloc when there is no memory for it.
 Flaeche NeueFlaeche(int breite, int hoehe, bool monochrom = false);
 // Lets the kernel draw on f: f's size becomes the screen's, the text cell is
 // measured in f's font. f must outlive the kernel's use of it.
 void FlaecheAnschliessen(Zeichenkern& k, Flaeche& f);
+// Lets the kernel draw on f, a copy of the surface it draws on: the screen and the
+// text cell stay as they are.
+void FlaecheTauschen(Zeichenkern& k, Flaeche& f);
 // Pixel size of a font given in points, as the screen of 96 dpi has it.
 int PunktInPixel(int punkte);
 // A font as the kernel draws it: pixel size, no antialiasing, so that every
@@ -124,6 +129,12 @@ void SetzeTextcursor(Zeichenkern& k, int x, int y);
 void Schreibe(Zeichenkern& k, const QString& text, int grafikbreite);
 // Draws at the text cursor and moves it to the start of the next line.
 void SchreibeZeile(Zeichenkern& k, const QString& text);
+// A page of text as the viewer of text files shows it: the drawing area of
+// breite x hoehe filled white, then an empty line and each of zeilen at the text
+// cursor, in "Courier" at groesse points. The alignment is left, bottom from then
+// on, and the text cell keeps that font's measure, though the surface gets its own
+// font back.
+void TextseiteSchreiben(Zeichenkern& k, const QStringList& zeilen, int groesse, int breite, int hoehe);
 // Font size of the surface in points; measures the text cell again.
 void SetzeSchriftgroesse(Zeichenkern& k, int groesse);
 // Measures Zeilenhoehe and Zeichenbreite on "T" in the surface's font.

@@ -39,19 +39,6 @@ QFont Informationsschrift()
     return schrift;
 }
 
-QStringList Textdateizeilen(const QString& name)
-{
-    const QByteArray bytes = lk::DateiinhaltLesen(name);
-    QStringList zeilen = lk::TextAusBytes(bytes).split(QLatin1Char('\n'));
-    // The end of the last line starts no further line.
-    if (zeilen.last().isEmpty())
-        zeilen.removeLast();
-    for (QString& zeile : zeilen)
-        if (zeile.endsWith(QLatin1Char('\r')))
-            zeile.chop(1);
-    return zeilen;
-}
-
 void TGrundfenster::InformationClick()
 {
     ZeigeInformation();
@@ -103,26 +90,12 @@ void TGrundfenster::ZeigeTextdatei(const QString& name, int groesse)
     if (!lk::DateiVorhanden(name))
         return;
     // Read first: a file that fails leaves the box and the drawing as they were.
-    const QStringList zeilen = Textdateizeilen(name);
+    const QStringList zeilen = lk::Textdateizeilen(name);
     InformationstextKopie = P.Lauf.Informationstext;
     P.Lauf.Informationstext.clear();
     // The box draws nothing while the file's text is on screen.
     PaintBox->Zeige(nullptr);
-
-    lk::Zeichenkern& k = P.Kern;
-    lk::Flaeche& f = *k.Zeichenflaeche;
-    const QFont schrift = f.Schrift;
-    lk::SetzeFuellung(k, 255, k.Farben.Weiss, k.Farben.Weiss);
-    lk::Rechteck(k, 0, 0, Grafikbreite(), Grafikhoehe());
-    f.Schrift.setFamily(QStringLiteral("Courier"));
-    f.Schrift.setStyleHint(QFont::TypeWriter);
-    lk::SetzeTextausrichtung(k, 0, 0);
-    lk::SetzeSchriftgroesse(k, groesse);
-    lk::SchreibeZeile(k, QString());
-    for (const QString& zeile : zeilen)
-        lk::SchreibeZeile(k, zeile);
-    // The text cell keeps the viewer's measure.
-    f.Schrift = schrift;
+    lk::TextseiteSchreiben(P.Kern, zeilen, groesse, Grafikbreite(), Grafikhoehe());
     TextAngezeigt = true;
 }
 

@@ -10,7 +10,3 @@ QStringList Informationszeilen(const QString& text);
 
 // The box's letters: bold "Times New Roman" of 23 px.
 QFont Informationsschrift();
-
-// The lines of a text file, decoded as UTF-8 when valid, else Latin-1.
-// Throws lk::DateiFehler when the file cannot be read.
-QStringList Textdateizeilen(const QString& name);

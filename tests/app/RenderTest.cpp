@@ -93,10 +93,22 @@ QStringList Setzen(const std::vector<std::pair<const char*, const char*>>& werte
     return argumente;
 }
 
-// The program flow in this process: "Start", the script's answers, ticks to the
-// end; a small single picture is written as the command writes it.
+// The program flow in this process as the window runs it: the language asked at
+// the first tick and the introductory text shown, then "Start", the script's
+// answers, ticks to the end; a small single picture is written as the command
+// writes it.
 class Fluss : public Ablauf {
 protected:
+    void SetUp() override
+    {
+        Ablauf::SetUp();
+        fenster.Kern = &p.Kern;
+        p.Lauf.Sprache = 0;
+        fenster.Skript = {Tippe(TextSprache, "1")};
+        Ticken();
+        ASSERT_EQ(fenster.Textdateien.size(), 1u);
+    }
+
     Dateien Zeichnen(const std::vector<Eingabe>& skript)
     {
         Starten(skript);

@@ -13,7 +13,9 @@
 
 #include "flow/Laufzyklus.h"
 #include "kernel/Laufzustand.h"
+#include "kernel/Dateien.h"
 #include "kernel/Oberflaeche.h"
+#include "kernel/Zeichenkern.h"
 
 namespace lk::test {
 
@@ -51,6 +53,8 @@ public:
     std::function<void()> WaehrendDesTextes;
     int Breite = 800;
     int Hoehe = 578;
+    // When set, a text file is drawn on it as the window's viewer draws it.
+    Zeichenkern* Kern = nullptr;
 
     int Grafikbreite() const override { return Breite; }
     int Grafikhoehe() const override { return Hoehe; }
@@ -84,6 +88,8 @@ public:
     void ZeigeTextdatei(const QString& name, int groesse) override
     {
         Textdateien.emplace_back(name, groesse);
+        if (Kern && DateiVorhanden(name))
+            TextseiteSchreiben(*Kern, Textdateizeilen(name), groesse, Breite, Hoehe);
         if (WaehrendDesTextes)
             WaehrendDesTextes();
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FensterFixture.h"
+#include "kernel/Dateien.h"
 #include "shell/Information.h"
 
 namespace lk::test {
