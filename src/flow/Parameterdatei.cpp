@@ -167,18 +167,18 @@ void Eintragen(Antworten& antworten, const QString& wo, const QString& schluesse
     antworten[schluessel] = wert;
 }
 
-// Standard input when the name is "-".
-QByteArray ParameterdateiLesen(const QString& name, int sprache)
+bool IstStandardeingabe(const QString& name) { return name == QLatin1String("-"); }
+
+QString Standardeingabe(int sprache) { return Sprachtext(sprache, "Standardeingabe", "standard input"); }
+
+QByteArray StandardeingabeLesen(int sprache)
 {
-    if (name != QLatin1String("-"))
-        return DateiinhaltLesen(name);
     QFile eingabe;
-    const QString stdin_name = Sprachtext(sprache, "Standardeingabe", "standard input");
     if (!eingabe.open(stdin, QIODevice::ReadOnly))
-        throw DateifehlerFuer(stdin_name, eingabe.errorString());
+        throw DateifehlerFuer(Standardeingabe(sprache), eingabe.errorString());
     QByteArray bytes = eingabe.readAll();
     if (eingabe.error() != QFileDevice::NoError)
-        throw DateifehlerFuer(stdin_name, eingabe.errorString());
+        throw DateifehlerFuer(Standardeingabe(sprache), eingabe.errorString());
     return bytes;
 }
 
@@ -224,7 +224,9 @@ Antworten ParameterAusText(const QString& text, const QString& quelle, int sprac
 
 Antworten LiesParameterdatei(const QString& name, int sprache)
 {
-    return ParameterAusText(TextAusBytes(ParameterdateiLesen(name, sprache)), name, sprache);
+    if (IstStandardeingabe(name))
+        return ParameterAusText(TextAusBytes(StandardeingabeLesen(sprache)), Standardeingabe(sprache), sprache);
+    return ParameterAusText(TextAusBytes(DateiinhaltLesen(name)), name, sprache);
 }
 
 void SetzeAntwort(Antworten& antworten, const QString& zuweisung, int sprache)

@@ -10,8 +10,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <map>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "flow/Ablaufumgebung.h"
 #include "flow/Parameterdatei.h"
@@ -67,11 +71,26 @@ private:
     QTemporaryDir verzeichnis_;
 };
 
-Lauf Ausfuehren(const QString& verzeichnis, const QStringList& argumente)
+// How the command is started besides its arguments.
+struct Aufruf {
+    QStringList Umgebung;     // NAME=VALUE set for it
+    QByteArray Eingabe;       // its standard input
+    QString Ausgabedatei;     // its standard output goes there when set
+};
+
+Lauf Ausfuehren(const QString& verzeichnis, const QStringList& argumente, const Aufruf& aufruf = {})
 {
     QProcess prozess;
     prozess.setWorkingDirectory(verzeichnis);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const QString& zuweisung : aufruf.Umgebung)
+        umgebung.insert(zuweisung.section(u'=', 0, 0), zuweisung.section(u'=', 1));
+    prozess.setProcessEnvironment(umgebung);
+    if (!aufruf.Ausgabedatei.isEmpty())
+        prozess.setStandardOutputFile(aufruf.Ausgabedatei);
     prozess.start(QStringLiteral(LK_RENDER), argumente);
+    prozess.write(aufruf.Eingabe);
+    prozess.closeWriteChannel();
     EXPECT_TRUE(prozess.waitForFinished(300000));
     return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
             QString::fromUtf8(prozess.readAllStandardOutput()), QString::fromUtf8(prozess.readAllStandardError())};
@@ -301,6 +320,17 @@ TEST(Befehl, BadParametersAndFilesStopBeforeAnythingIsWritten)
         {{"-o", "vestrand.bmp"}, 2, "vestrand.bmp: Not a directory"},
         {{"--animation", "fehlt/film.gif"}, 2, "fehlt/film.gif"},
         {{"--delay", "-1"}, 1, "--delay -1"},
+        // A key the chosen kind of picture does not ask is checked all the same.
+        {{"--set", "Startnummer=x"}, 1, "„Startnummer“, Wert „x“"},
+        {{"--set", "Gross=j", "--set", "Bildname="}, 1, "„Bildname“, Wert „“: leerer Dateiname"},
+        {{"--window", "1x1"}, 1, "1x1"},
+        {{"--lang", "fr"}, 1, "--lang fr"},
+        // With -o every file stays in that directory; the animation is no picture of the run.
+        {{"-o", "aus", "--set", "Gross=j", "--set", "Bildname=../x.gif"}, 1, "Bildname=../x.gif"},
+        {{"-o", "aus", "--set", "Gross=j", "--set", "Bildname=/tmp/x.gif"}, 1, "Bildname=/tmp/x.gif"},
+        {{"--set", "Gross=j", "--set", "Bildname=a.gif", "--animation", "./a.gif"}, 1, "--animation ./a.gif"},
+        // A control character is shown, not sent to the terminal.
+        {{"--set", "x=\x1b[2J"}, 1, "„\\x1b[2J“"},
     };
     for (const Fehlerfall& f : faelle) {
         SCOPED_TRACE(f.Argumente.join(' ').toStdString());
@@ -308,9 +338,141 @@ TEST(Befehl, BadParametersAndFilesStopBeforeAnythingIsWritten)
         const Lauf lauf = Ausfuehren(v.Pfad(), f.Argumente);
         EXPECT_EQ(lauf.Status, f.Status);
         EXPECT_TRUE(lauf.Fehler.contains(f.Meldung)) << lauf.Fehler.toStdString();
+        EXPECT_FALSE(lauf.Fehler.contains(u'\x1b'));
         EXPECT_EQ(v.Inhalt(), (QStringList{"karmino.bmp", "vestrand.bmp"}));
     }
 }
+
+TEST(Befehl, AnimationNamedAsAFrameIsRefusedBeforeDrawing)
+{
+    const Verzeichnis v;
+    const Lauf lauf = Ausfuehren(v.Pfad(), Animation + QStringList{"-o", "o2", "--animation", "o2/../o2/WoRK0001.gif"});
+    EXPECT_EQ(lauf.Status, 1);
+    EXPECT_TRUE(lauf.Fehler.contains("WoRK0001.gif")) << lauf.Fehler.toStdString();
+    EXPECT_TRUE(GifInhalte(v.Pfad("o2")).empty());
+}
+
+// "-", /dev/stdin, a pipe and a named FIFO are parameter files like any other.
+TEST(Befehl, ParameterFileFromStandardInputAndAFifo)
+{
+    const Verzeichnis v;
+    const QByteArray ini = "Einzelbild=n\nxMax=-50\n";
+    const QString drei = QStringLiteral("0\t-70.00\t0.00\t0.00\tWoRK0000.gif\n1\t-60.00\t0.00\t0.00\tWoRK0001.gif\n"
+                                        "2\t-50.00\t0.00\t0.00\tWoRK0002.gif\n");
+    for (const char* name : {"-", "/dev/stdin"}) {
+        const Lauf lauf = Ausfuehren(v.Pfad(), {"--list", QLatin1String(name)}, {{}, ini, {}});
+        EXPECT_EQ(lauf.Status, 0) << name << lauf.Fehler.toStdString();
+        EXPECT_EQ(lauf.Ausgabe, drei) << name;
+    }
+    const Lauf falsch = Ausfuehren(v.Pfad(), {"--list", "-", "--lang", "en"}, {{}, "Bogus=1\n", {}});
+    EXPECT_EQ(falsch.Status, 1);
+    EXPECT_TRUE(falsch.Fehler.contains("standard input:1: unknown key \"Bogus\"")) << falsch.Fehler.toStdString();
+
+    const QByteArray fifo = QFile::encodeName(v.Pfad("p.fifo"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    QProcess prozess;
+    prozess.setWorkingDirectory(v.Pfad());
+    prozess.start(QStringLiteral(LK_RENDER), {"--list", "p.fifo"});
+    QFile schreiber(QString::fromLocal8Bit(fifo));
+    ASSERT_TRUE(schreiber.open(QIODevice::WriteOnly));  // waits for the command to open it
+    schreiber.write(ini);
+    schreiber.close();
+    ASSERT_TRUE(prozess.waitForFinished(60000));
+    EXPECT_EQ(prozess.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(prozess.readAllStandardOutput()), drei);
+}
+
+// A list or a parameter file cut short by a full disk is no success.
+TEST(Befehl, StandardOutputThatCannotBeWrittenIsAFileError)
+{
+    const Verzeichnis v;
+    for (const QStringList& argumente : {QStringList{"--print-defaults"}, QStringList{"--list"}, QStringList{"--help"}}) {
+        const Lauf lauf = Ausfuehren(v.Pfad(), argumente + QStringList{"--lang", "en"}, {{}, {}, "/dev/full"});
+        EXPECT_EQ(lauf.Status, 2) << argumente.join(' ').toStdString();
+        EXPECT_TRUE(lauf.Fehler.contains("standard output: No space left on device")) << lauf.Fehler.toStdString();
+    }
+}
+
+// Messages, the help and Qt's own words in it follow the locale unless --lang says otherwise.
+TEST(Befehl, LanguageFollowsTheLocaleUnlessLangIsGiven)
+{
+    const Verzeichnis v;
+    struct Fall {
+        QStringList Umgebung;
+        QStringList Argumente;
+        const char* Hilfe;
+        const char* Meldung;
+    };
+    const Fall faelle[] = {
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG=en_GB.UTF-8"}, {}, "Options:", "y, j or n expected"},
+        {{"LC_ALL=", "LC_MESSAGES=en_US.UTF-8", "LANG=de_DE.UTF-8"}, {}, "Options:", "y, j or n expected"},
+        {{"LC_ALL=de_AT.UTF-8", "LANG=en_GB.UTF-8"}, {}, "Optionen:", "j, y oder n erwartet"},
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG=en_GB.UTF-8"}, {"--lang", "de"}, "Optionen:", "j, y oder n erwartet"},
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"}, {"--lang=en"}, "Options:", "y, j or n expected"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Umgebung.join(' ').toStdString() + " " + f.Argumente.join(' ').toStdString());
+        const Lauf hilfe = Ausfuehren(v.Pfad(), f.Argumente + QStringList{"--help"}, {f.Umgebung, {}, {}});
+        EXPECT_TRUE(hilfe.Ausgabe.contains(QLatin1String(f.Hilfe))) << hilfe.Ausgabe.toStdString();
+        const Lauf fehler = Ausfuehren(v.Pfad(), f.Argumente + QStringList{"--set", "Gross=x"}, {f.Umgebung, {}, {}});
+        EXPECT_TRUE(fehler.Fehler.contains(QLatin1String(f.Meldung))) << fehler.Fehler.toStdString();
+    }
+}
+
+// An interrupted run ends with 128 + the signal's number, finished frames whole,
+// no temporary file left.
+TEST(Befehl, InterruptedRunEndsWithTheSignalsStatus)
+{
+    for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        SCOPED_TRACE(signal);
+        const Verzeichnis v;
+        QProcess prozess;
+        prozess.setWorkingDirectory(v.Pfad());
+        prozess.setReadChannel(QProcess::StandardError);
+        prozess.start(QStringLiteral(LK_RENDER),
+                      {"-j", "1", "--set", "Einzelbild=n", "--set", "xMax=10000", "--set", "Gross=j"});
+        // One line per finished frame on a standard error that is no terminal.
+        while (!prozess.canReadLine())
+            ASSERT_TRUE(prozess.waitForReadyRead(60000));
+        ::kill(static_cast<pid_t>(prozess.processId()), signal);
+        ASSERT_TRUE(prozess.waitForFinished(60000));
+        EXPECT_EQ(prozess.exitCode(), status);
+        const QStringList dateien = QDir(v.Pfad()).entryList({QStringLiteral("*.gif*"), QStringLiteral(".*")},
+                                                           QDir::Files | QDir::Hidden);
+        EXPECT_FALSE(dateien.isEmpty());
+        for (const QString& datei : dateien) {
+            EXPECT_TRUE(datei.endsWith(QStringLiteral(".gif"))) << datei.toStdString();
+            EXPECT_EQ(LiesGif(v.Pfad(datei)).Breite, 544) << datei.toStdString();
+        }
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Out of memory: a clear message and status 2, never pictures of one colour; and
+// however many threads are asked for, what is in flight stays within bounds.
+TEST(Befehl, MemoryIsBoundedAndItsLackReported)
+{
+    const Verzeichnis v;
+    // The command under a limit of its address space.
+    const auto ausfuehren = [&](int kilobytes, const QString& argumente) {
+        QProcess prozess;
+        prozess.setWorkingDirectory(v.Pfad());
+        prozess.start(QStringLiteral("/bin/sh"),
+                      {"-c", QStringLiteral("ulimit -v %1; exec \"$0\" %2").arg(kilobytes).arg(argumente),
+                       QStringLiteral(LK_RENDER)});
+        EXPECT_TRUE(prozess.waitForFinished(300000));
+        return Lauf{prozess.exitCode(), {}, QString::fromUtf8(prozess.readAllStandardError())};
+    };
+    const Lauf ohne = ausfuehren(1000000, "-q --lang en --window 16384x16384 --set Einzelbild=n --set xMax=-60 -o m");
+    EXPECT_EQ(ohne.Status, 2);
+    EXPECT_TRUE(ohne.Fehler.contains("not enough memory")) << ohne.Fehler.toStdString();
+    EXPECT_TRUE(GifInhalte(v.Pfad("m")).empty());
+
+    const Lauf viele = ausfuehren(1500000, "-q -j 1024 --set Gross=j --set Bildname=viele.gif");
+    EXPECT_EQ(viele.Status, 0) << viele.Fehler.toStdString();
+    EXPECT_TRUE(GifInhalte(v.Pfad()) == Befehlsdateien(Setzen({{"Gross", "j"}, {"Bildname", "viele.gif"}})));
+}
+#endif
 
 // A frame that cannot be written: status 2, the file and the system's reason,
 // no temporary file left.
