@@ -55,6 +55,8 @@ public:
     bool EingabeSichtbar() const override { return false; }
     void ZeigeTextdatei(const QString&, int) override {}
     void Meldung(const QString& text) override;
+    // The command replaces the files it writes, as command-line tools do.
+    bool Bestaetigen(const QString&) override { return true; }
 
 private:
     QString Beantwortet(const QString& schluessel) const;

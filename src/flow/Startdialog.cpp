@@ -1,5 +1,6 @@
 #include "Startdialog.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 #include "Bildrahmen.h"
@@ -115,6 +116,23 @@ void BewegungErfragen(Programm& p, Oberflaeche& fenster)
     lauf.Panel2Text.clear();
 }
 
+// The prompt is preset with the last file written, a frame of an animation say:
+// an existing file is replaced only when the user says so, else the name is asked
+// again. A name that cannot take the picture is refused now, not after every row
+// is drawn.
+void BildnameErfragen(Programm& p, Oberflaeche& fenster)
+{
+    const int s = p.Lauf.Sprache;
+    Parametersatz& par = p.Parameter;
+    for (;;) {
+        fenster.StringEingabe(par.Text.TextBildname[s], par.Bildname);
+        const QString pfad = Zielpfad(p.Ablauf, par.Bildname);
+        ZielPruefen(Dateiname(pfad));
+        if (!QFileInfo::exists(pfad) || fenster.Bestaetigen(par.Text.TextErsetzen[s].arg(pfad)))
+            return;
+    }
+}
+
 void Erfragen(Programm& p, Oberflaeche& fenster)
 {
     Laufzustand& lauf = p.Lauf;
@@ -129,11 +147,8 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
     ArtErfragen(p, fenster);
     OrtErfragen(p, fenster);
     BewegungErfragen(p, fenster);
-    if (par.Einzelbild && IstJa(par.AntwortGross)) {
-        fenster.StringEingabe(par.Text.TextBildname[lauf.Sprache], par.Bildname);
-        // A name that cannot take the picture is refused now, not after every row is drawn.
-        ZielPruefen(Dateiname(Zielpfad(p.Ablauf, par.Bildname)));
-    }
+    if (par.Einzelbild && IstJa(par.AntwortGross))
+        BildnameErfragen(p, fenster);
 
     SzeneAufbauen(p.Szenerie, par, lauf, p.Kern, p.Portrait, fenster);
     AnimationBeginnen(p.Ablauf.Animation);

@@ -33,6 +33,9 @@ public:
 
     // Tells the user something in a message box and waits until it is closed.
     virtual void Meldung(const QString& text) = 0;
+
+    // Asks a question to be answered yes or no and waits for the answer; true for yes.
+    virtual bool Bestaetigen(const QString& frage) = 0;
 };
 
 } // namespace lk

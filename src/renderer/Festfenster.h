@@ -17,6 +17,7 @@ public:
     bool EingabeSichtbar() const override { return false; }
     void ZeigeTextdatei(const QString&, int) override {}
     void Meldung(const QString&) override {}
+    bool Bestaetigen(const QString&) override { return true; }
 
 private:
     int breite_;

@@ -80,6 +80,8 @@ void TexteSetzen(Texte& t)
                                            "Bitte vx, vy und vz so wählen, dass vx² + vy² + vz² < 1 ist."),
                             QStringLiteral("The speed %1 is not less than the speed of light.\n"
                                            "Please choose vx, vy and vz so that vx² + vy² + vz² < 1."));
+    t.TextErsetzen = Paar(QStringLiteral("Die Datei %1 gibt es schon. Ersetzen?"),
+                          QStringLiteral("The file %1 already exists. Replace it?"));
 }
 
 void FlagsAusAntworten(Parametersatz& p)

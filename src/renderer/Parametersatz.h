@@ -25,6 +25,7 @@ struct Texte {
         TextMitPortrait, TextKlassDarst, TextGeschwVektor, TextAbbruchESC, TextMittelpunkt, TextBerechnung,
         TextAbgebrochen;
     Textpaar TextUeberlicht;  // %1: the speed that was refused
+    Textpaar TextErsetzen;    // %1: the file a single picture would replace
 };
 
 // Prompts with one text for both languages.

@@ -103,6 +103,8 @@ void TEingabeDialog::StringEingabe(const QString& frage, QString& antwort, int s
     Label1->setText(frage);
     move(klient.x() + (klient.width() - width()) / 2, klient.y() + (klient.height() - frameGeometry().height()) / 2);
     setWindowTitle(sprache == 1 ? QStringLiteral("Eingabe") : QStringLiteral("Input"));
+    EscBtn->setText(sprache == 2 ? QStringLiteral("Cancel") : QStringLiteral("Abbruch"));
+    EscBtn->setToolTip(sprache == 2 ? QStringLiteral("Ends the program") : QStringLiteral("Abbruch des Programmes"));
 
     // Only "Abbruch", Esc and the window manager's close reject; each ends the program.
     if (exec() == QDialog::Rejected)

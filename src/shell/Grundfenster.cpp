@@ -129,15 +129,15 @@ void TGrundfenster::ErzeugeAktionen()
 
 void TGrundfenster::ErzeugeMenues()
 {
-    QMenu* aktion = menuBar()->addMenu(QStringLiteral("Aktion"));
-    aktion->setObjectName(QStringLiteral("GrafikmenuTitel"));
-    aktion->addActions({EingabeItem, AnimationSpeichern, Information, EndeItem});
-    MenuetexteSetzen();
+    AktionMenue = menuBar()->addMenu(QStringLiteral("Aktion"));
+    AktionMenue->setObjectName(QStringLiteral("GrafikmenuTitel"));
+    AktionMenue->addActions({EingabeItem, AnimationSpeichern, Information, EndeItem});
 
-    QMenu* grafik = menuBar()->addMenu(QStringLiteral("Grafik"));
-    grafik->setObjectName(QStringLiteral("Grafik"));
-    grafik->addActions({farbigItem, Grafikloeschen, GrafikinBitmap, BMP2Clpbrd, ClpBrd2BMP, Grafikspeichern,
-                        Grafikladen});
+    GrafikMenue = menuBar()->addMenu(QStringLiteral("Grafik"));
+    GrafikMenue->setObjectName(QStringLiteral("Grafik"));
+    GrafikMenue->addActions({farbigItem, Grafikloeschen, GrafikinBitmap, BMP2Clpbrd, ClpBrd2BMP, Grafikspeichern,
+                             Grafikladen});
+    MenuetexteSetzen();
 }
 
 // The client area shows the window's own drawing; GrafikBMP covers it with the
@@ -194,6 +194,10 @@ void TGrundfenster::ErzeugeDialoge()
         QMessageBox box(QMessageBox::Warning, P.Lauf.Programmname, ueberschrift, QMessageBox::Ok, this);
         box.setInformativeText(text);
         box.exec();
+    };
+    Rueckfrage = [this](const QString& frage) {
+        return QMessageBox::question(this, P.Lauf.Programmname, frage, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     };
     Speicherdialog = [this](const QString& vorschlag) {
         return Dateidialog(this, QFileDialog::AcceptSave, Bitmapdateien(), vorschlag);
@@ -322,7 +326,7 @@ void TGrundfenster::AnimationSpeichernClick()
     if (!lk::FertigeAnimation(P)) {
         Meldung(Sprachtext("Es gibt noch keine fertige Animation. Wählen Sie Aktion → Start und beantworten Sie "
                            "die Frage nach einem einzelnen Bild mit n.",
-                           "There is no finished animation yet. Choose Aktion → Start and answer n to the "
+                           "There is no finished animation yet. Choose Action → Start and answer n to the "
                            "question for a single picture."));
         return;
     }
@@ -375,6 +379,13 @@ void TGrundfenster::Meldung(const QString& text)
     Warne(text, QString());
 }
 
+bool TGrundfenster::Bestaetigen(const QString& frage)
+{
+    MeldungOffen = true;
+    const auto geschlossen = qScopeGuard([this] { MeldungOffen = false; });
+    return Rueckfrage(frage);
+}
+
 // One row drawn costs one row repainted.
 void TGrundfenster::Auffrischen()
 {
@@ -392,13 +403,43 @@ QString TGrundfenster::Sprachtext(const char* deutsch, const char* englisch) con
     return QString::fromUtf8(P.Lauf.Sprache == 1 ? deutsch : englisch);
 }
 
-// The menu captions the program translates follow the chosen language;
-// unchanged, a caption costs nothing.
+// The menus follow the chosen language, German until English is chosen, and so
+// do Qt's own texts (message-box buttons, file dialogs). Done once per change.
 void TGrundfenster::MenuetexteSetzen()
 {
-    const QString text = P.Lauf.Sprache == 2 ? QStringLiteral("Save animation …") : QStringLiteral("Animation speichern …");
-    if (AnimationSpeichern->text() != text)
-        AnimationSpeichern->setText(text);
+    const lk::Sprache sprache = P.Lauf.Sprache == 2 ? lk::Sprache::Englisch : lk::Sprache::Deutsch;
+    if (sprache == GezeigteSprache && QtTexteGeladen)
+        return;
+    GezeigteSprache = sprache;
+    QtTexteGeladen = true;
+    QtTexte.reset();
+    QtTexte = lk::QtTexte(sprache);
+
+    struct Menuetext {
+        QAction* Punkt;
+        const char* Deutsch;
+        const char* Englisch;
+    };
+    const Menuetext texte[] = {
+        {EingabeItem, "Start", "Start"},
+        {AnimationSpeichern, "Animation speichern …", "Save animation …"},
+        {Information, "Information", "Information"},
+        {EndeItem, "Ende", "Quit"},
+        {farbigItem, "farbig", "in colour"},
+        {Grafikloeschen, "Grafik löschen", "Clear graphics"},
+        {GrafikinBitmap, "Grafik in Bitmap", "Graphics in bitmap"},
+        {BMP2Clpbrd, "Bitmap -> ClipBoard", "Bitmap -> clipboard"},
+        {ClpBrd2BMP, "Clipboard -> Bitmap", "Clipboard -> bitmap"},
+        {Grafikspeichern, "Grafik speichern", "Save graphics"},
+        {Grafikladen, "Grafik laden", "Load graphics"},
+    };
+    const auto text = [sprache](const char* deutsch, const char* englisch) {
+        return QString::fromUtf8(sprache == lk::Sprache::Englisch ? englisch : deutsch);
+    };
+    for (const Menuetext& t : texte)
+        t.Punkt->setText(text(t.Deutsch, t.Englisch));
+    AktionMenue->setTitle(text("Aktion", "Action"));
+    GrafikMenue->setTitle(text("Grafik", "Graphics"));
 }
 
 // --- What the program flow asks of the window -----------------------------------------

@@ -3,14 +3,18 @@
 // key buffer. It is all the program flow sees of the screen.
 
 #include <QMainWindow>
+#include <QTranslator>
 #include <functional>
+#include <memory>
 
 #include "flow/Programm.h"
 #include "kernel/Oberflaeche.h"
+#include "kernel/Sprache.h"
 
 class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class QTimer;
 class TBildanzeige;
 class TEingabeDialog;
@@ -29,6 +33,7 @@ public:
     bool EingabeSichtbar() const override;
     void ZeigeTextdatei(const QString& name, int groesse) override;
     void Meldung(const QString& text) override;
+    bool Bestaetigen(const QString& frage) override;
 
     // Run cycle and menu "Aktion".
     void OnTimer();
@@ -49,6 +54,7 @@ public:
     // The message box and the save and open dialogs; tests script them.
     // A dialog returns the chosen file name, or an empty one when cancelled.
     std::function<void(const QString& ueberschrift, const QString& text)> Warnung;
+    std::function<bool(const QString& frage)> Rueckfrage;  // true for yes
     std::function<QString(const QString& vorschlag)> Speicherdialog;
     std::function<QString(const QString& vorschlag)> Oeffnendialog;
     std::function<QString(const QString& vorschlag)> Animationsdialog;
@@ -111,6 +117,8 @@ private:
     QAction* ClpBrd2BMP = nullptr;
     QAction* Grafikspeichern = nullptr;
     QAction* Grafikladen = nullptr;
+    QMenu* AktionMenue = nullptr;
+    QMenu* GrafikMenue = nullptr;
 
     TBildanzeige* Klient = nullptr;  // the client area: the window's own drawing
     TBildanzeige* GrafikBMP = nullptr;
@@ -132,4 +140,8 @@ private:
     bool TextAngezeigt = false;
 
     bool MeldungOffen = false;  // a message box waits: no step meanwhile
+
+    lk::Sprache GezeigteSprache = lk::Sprache::Deutsch;  // of the menus
+    bool QtTexteGeladen = false;
+    std::unique_ptr<QTranslator> QtTexte;
 };

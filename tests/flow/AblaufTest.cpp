@@ -325,6 +325,46 @@ TEST_F(Rechenschritt, AnUnusablePictureNameIsRefusedBeforeTheFirstRow)
     }
 }
 
+// After an animation the name prompt offers the last frame's file: Enter there
+// replaces it only after a yes; a no asks for the name again.
+TEST_F(Rechenschritt, ALargePictureReplacesAnExistingFileOnlyAfterAYes)
+{
+    Starten({Enter(), Tippe(T().TextEinzelbild[1], "n"), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(),
+             Enter(), Enter(), Enter(), Enter(), Enter(), Tippe(TextXMax, "-60")});
+    BisZumEnde();
+    ASSERT_EQ(Gifdateien(), (QStringList{"WoRK0000.gif", "WoRK0001.gif"}));
+    QFile frame(QStringLiteral("WoRK0001.gif"));
+    ASSERT_TRUE(frame.open(QIODevice::ReadOnly));
+    const QByteArray vorher = frame.readAll();
+    frame.close();
+
+    const std::vector<Eingabe> grosses = {Enter(), Tippe(T().TextEinzelbild[1], "j"), Enter(),
+                                          Tippe(T().TextGross[1], "j"), Enter(), Enter(), Enter(), Enter(), Enter(),
+                                          Enter(), Enter(), Enter(), Enter(), Enter(), Enter()};
+    std::vector<Eingabe> nein = grosses;
+    nein.push_back(Enter(T().TextBildname[1]));
+    nein.push_back(Tippe(T().TextBildname[1], "neu.gif"));
+    fenster.Bestaetigungen = {false};
+    Starten(nein);
+    EXPECT_EQ(fenster.Rueckfragen, QStringList{T().TextErsetzen[1].arg("WoRK0001.gif")});
+    EXPECT_EQ(fenster.Fragen.back().Vorgabe, QStringLiteral("WoRK0001.gif"));
+    BisZumEnde();
+    ASSERT_TRUE(frame.open(QIODevice::ReadOnly));
+    EXPECT_EQ(frame.readAll(), vorher);
+    frame.close();
+    EXPECT_TRUE(QFile::exists(QStringLiteral("neu.gif")));
+
+    std::vector<Eingabe> ja = grosses;
+    ja.push_back(Tippe(T().TextBildname[1], "WoRK0001.gif"));
+    fenster.Rueckfragen.clear();
+    fenster.Bestaetigungen = {true};
+    Starten(ja);
+    EXPECT_EQ(fenster.Rueckfragen.size(), 1);
+    BisZumEnde();
+    ASSERT_TRUE(frame.open(QIODevice::ReadOnly));
+    EXPECT_NE(frame.readAll(), vorher);
+}
+
 // A frame file that cannot be written (its name is a directory) stops the
 // calculation with the error naming the file.
 TEST_F(Rechenschritt, AnUnwritableFrameStopsTheCalculation)

@@ -47,6 +47,8 @@ public:
     bool RestBestaetigen = false;
     std::vector<Gefragt> Fragen;
     QStringList Meldungen;
+    QStringList Rueckfragen;
+    std::deque<bool> Bestaetigungen;  // the answers to the yes-or-no questions in turn
     std::vector<std::pair<QString, int>> Textdateien;
     // Run while the prompt is open, as the timer's ticks run in its event loop.
     std::function<void()> WaehrendDerFrage;
@@ -95,6 +97,17 @@ public:
     }
 
     void Meldung(const QString& text) override { Meldungen << text; }
+
+    // Yes when no answer is scripted.
+    bool Bestaetigen(const QString& frage) override
+    {
+        Rueckfragen << frage;
+        if (Bestaetigungen.empty())
+            return true;
+        const bool ja = Bestaetigungen.front();
+        Bestaetigungen.pop_front();
+        return ja;
+    }
 
     QStringList Fragetexte() const
     {

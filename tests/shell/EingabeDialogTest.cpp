@@ -125,6 +125,23 @@ TEST_F(FensterFixture, DialogIsSizedAndCentredFromPromptToPrompt)
     EXPECT_EQ(anblicke[2].vorgabe, QStringLiteral("-70,000"));
 }
 
+// The button that ends the program speaks the chosen language.
+TEST_F(FensterFixture, CancelButtonFollowsTheLanguage)
+{
+    QStringList knoepfe;
+    const auto merke = [&knoepfe](TEingabeDialog& d) {
+        knoepfe << Knopf(d, "EscBtn")->text();
+        QTest::keyClick(Editfeld(d), Qt::Key_Return);
+    };
+    Beantworter antworten({merke, merke});
+    QString antwort;
+    p.Lauf.Sprache = 2;
+    fenster->StringEingabe(QStringLiteral("x = "), antwort);
+    p.Lauf.Sprache = 1;
+    fenster->StringEingabe(QStringLiteral("x = "), antwort);
+    EXPECT_EQ(knoepfe, (QStringList{"Cancel", "Abbruch"}));
+}
+
 TEST_F(FensterFixture, AbbruchAndEscEndThePrompt)
 {
     Beantworter antworten({[](TEingabeDialog& d) { QTest::mouseClick(Knopf(d, "EscBtn"), Qt::LeftButton); },

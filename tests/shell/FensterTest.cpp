@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,20 +184,31 @@ TEST_F(FensterFixture, MenusCarryCaptionsShortcutsAndEnabledStates)
     }
 }
 
-// The Aktion menu in its order; the captions the program translates follow the language on the next tick.
-TEST_F(FensterFixture, TheAnimationCommandSpeaksTheChosenLanguage)
+// The Aktion menu in its order; the menus follow the language on the next tick,
+// German until English is chosen, and so do Qt's own texts.
+TEST_F(FensterFixture, TheMenusSpeakTheChosenLanguage)
 {
     QStringList namen;
     for (const QAction* a : Kind<QMenu>("GrafikmenuTitel")->actions())
         namen << a->objectName();
     EXPECT_EQ(namen, QStringList({"EingabeItem", "AnimationSpeichern", "Information", "EndeItem"}));
+    const auto menues = [this] {
+        return QStringList{Kind<QMenu>("GrafikmenuTitel")->title(), Kind<QMenu>("Grafik")->title(),
+                           Menuepunkt("AnimationSpeichern")->text(), Menuepunkt("EndeItem")->text(),
+                           Menuepunkt("Grafikloeschen")->text()};
+    };
+    const QStringList deutsch{"Aktion", "Grafik", "Animation speichern …", "Ende", "Grafik löschen"};
+    const QString abbrechen = QStringLiteral("Cancel");
+    EXPECT_EQ(menues(), deutsch);
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), abbrechen) << "Qt's German texts";
 
     p.Lauf.Sprache = 2;
     Tick();
-    EXPECT_EQ(Menuepunkt("AnimationSpeichern")->text(), QStringLiteral("Save animation …"));
+    EXPECT_EQ(menues(), (QStringList{"Action", "Graphics", "Save animation …", "Quit", "Clear graphics"}));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), abbrechen);
     p.Lauf.Sprache = 1;
     Tick();
-    EXPECT_EQ(Menuepunkt("AnimationSpeichern")->text(), QStringLiteral("Animation speichern …"));
+    EXPECT_EQ(menues(), deutsch);
 }
 
 TEST(Grundfenster, TicksEveryMillisecondAndInformationNeedsAnAboutText)
