@@ -9,7 +9,9 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "errors/Fehler.h"
@@ -45,21 +47,33 @@ std::string Verzeichnisteil(const std::string& pfad)
     return schraegstrich == std::string::npos ? std::string() : pfad.substr(0, schraegstrich + 1);
 }
 
+// Whether the link pfad lies in /proc, where the kernel's links (/dev/stdout ->
+// /proc/self/fd/1, /dev/fd/N) stand for open files rather than names: the file
+// behind one belongs to whoever opened it and is written in place.
+bool IstKernellink(const std::string& pfad)
+{
+    const std::string verzeichnis = Verzeichnisteil(pfad);
+    struct statfs fs {};
+    return ::statfs(verzeichnis.empty() ? "." : verzeichnis.c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
 // The file the links of the last component lead to, followed one at a time, so
 // that a dangling link gives the name of the file to create. A relative link
 // counts from the directory that holds the link, as the kernel counts it.
-std::string FolgeLinks(const std::string& name)
+Ziel FolgeLinks(const std::string& name, mode_t rechte)
 {
     std::string pfad = name;
     for (int schritt = 0; schritt <= GroessteLinkkette; ++schritt) {
         struct stat st {};
         if (::lstat(pfad.c_str(), &st) != 0) {
             if (errno == ENOENT)
-                return pfad;
+                return {Zielart::Ersetzen, pfad, KeinZiel};
             Scheitere(name, errno);
         }
         if (!S_ISLNK(st.st_mode))
-            return pfad;
+            return {Zielart::Ersetzen, pfad, rechte};
+        if (IstKernellink(pfad))
+            return {Zielart::Direkt, name, KeinZiel};
         std::string inhalt(PATH_MAX, '\0');
         const ssize_t laenge = ::readlink(pfad.c_str(), inhalt.data(), inhalt.size());
         if (laenge < 0)
@@ -92,7 +106,7 @@ Ziel Untersuche(const std::string& name)
         // if its directory allows it (LegeTemporaerAn shows that).
         if (errno != ENOENT)
             Scheitere(name, errno);
-        return {Zielart::Ersetzen, FolgeLinks(name), KeinZiel};
+        return FolgeLinks(name, KeinZiel);
     }
     if (S_ISDIR(st.st_mode))
         Scheitere(name, EISDIR);
@@ -110,7 +124,7 @@ Ziel Untersuche(const std::string& name)
     if ((st.st_mode & Schreibrechte) == 0)
         Scheitere(name, EACCES);
     PruefeSchreibrecht(name);
-    return {Zielart::Ersetzen, FolgeLinks(name), st.st_mode & Rechte};
+    return FolgeLinks(name, st.st_mode & Rechte);
 }
 
 // A pipe whose reader has gone answers a write with SIGPIPE, which would end the

@@ -3,8 +3,9 @@
 // under a short temporary name beside it and renamed over it only when complete,
 // so a failure never destroys an older file of that name and never leaves a
 // partial one. A symbolic link is followed: the file it leads to is replaced and
-// the link stays. A character device or a named pipe (/dev/null, /dev/stdout, a
-// FIFO) is written in place, as any Unix tool writes it.
+// the link stays. A character device or a named pipe (/dev/null, a FIFO), and
+// whatever the kernel's links such as /dev/stdout lead to, is written in place,
+// as any Unix tool writes it.
 
 #include <cstdint>
 #include <span>

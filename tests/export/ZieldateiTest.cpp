@@ -144,6 +144,27 @@ TEST_F(ZieldateiTest, CharacterDevicesAreWrittenInPlace)
     EXPECT_EQ(Entries(), std::vector<std::string>{"null.gif"});
 }
 
+// /dev/stdout sent to a file: the file that was opened gets the bytes, and no
+// new file takes its name from under the open one.
+TEST_F(ZieldateiTest, AnOpenFileNamedThroughProcIsWrittenInPlace)
+{
+    const fs::path path = dir_ / "aus.gif";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0640);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    for (const std::string& name : {"/dev/fd/" + std::to_string(fd), "/proc/self/fd/" + std::to_string(fd)}) {
+        SCOPED_TRACE(name);
+        ZielPruefen(name);
+        Write(name, "picture");
+        struct stat open {};
+        ASSERT_EQ(::fstat(fd, &open), 0);
+        EXPECT_EQ(open.st_nlink, 1u);
+        EXPECT_EQ(Stat(path).st_ino, open.st_ino);
+        EXPECT_EQ(Read(path), "picture");
+    }
+    ::close(fd);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"aus.gif"});
+}
+
 TEST_F(ZieldateiTest, NamedPipesAreWrittenInPlace)
 {
     const fs::path pipe = dir_ / "rohr.gif";
