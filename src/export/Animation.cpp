@@ -7,12 +7,12 @@ namespace lk::gif {
 
 namespace {
 
-int GeprueftesMass(int wert, int groesster, const char* was)
+// Checks both sides; the width is returned for the first member, so the check
+// comes before the file is created.
+int GepruefteBreite(int breite, int hoehe)
 {
-    if (wert < 1 || wert > groesster)
-        throw std::invalid_argument(std::string("animation ") + was + " " + std::to_string(wert) +
-                                    " lies outside 1.." + std::to_string(groesster));
-    return wert;
+    PruefeGroesse("animation", breite, hoehe);
+    return breite;
 }
 
 int GeprueftesHundertstel(int millisekunden)
@@ -29,8 +29,8 @@ int Hundertstel(int millisekunden) { return (millisekunden + 5) / 10; }
 
 Animationsschreiber::Animationsschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe,
                                          int verzoegerungMs)
-    : breite_(GeprueftesMass(breite, GroessteBreite, "width")),
-      hoehe_(GeprueftesMass(hoehe, GroessteHoehe, "height")),
+    : breite_(GepruefteBreite(breite, hoehe)),
+      hoehe_(hoehe),
       hundertstel_(GeprueftesHundertstel(verzoegerungMs)),
       datei_(std::move(name))
 {

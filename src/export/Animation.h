@@ -24,7 +24,7 @@ int Hundertstel(int millisekunden);
 
 class Animationsschreiber {
 public:
-    // Checks the size (1..1280 × 1..1024) and the delay (0..GroessteVerzoegerung ms)
+    // Checks the size (PruefeGroesse) and the delay (0..GroessteVerzoegerung ms)
     // with std::invalid_argument before any file is touched, then creates the
     // temporary file and writes everything before the first frame. Throws
     // DateiFehler naming the file and the reason.

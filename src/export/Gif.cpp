@@ -1,6 +1,5 @@
 #include "Gif.h"
 
-#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -28,8 +27,8 @@ Ausschnitt Zuschneiden(int links, int oben, int rechts, int unten)
                                     Ecken(links, oben, rechts, unten));
     const std::int64_t breite = std::int64_t{rechts} - links + 1;
     const std::int64_t hoehe = std::int64_t{unten} - oben + 1;
-    return {links, oben, static_cast<int>(std::min<std::int64_t>(breite, GroessteBreite)),
-            static_cast<int>(std::min<std::int64_t>(hoehe, GroessteHoehe))};
+    PruefeGroesse("GIF rectangle " + Ecken(links, oben, rechts, unten), breite, hoehe);
+    return {links, oben, static_cast<int>(breite), static_cast<int>(hoehe)};
 }
 
 void GifSchreiben(GifSchreiber& s, const std::string& name, int links, int oben, int rechts, int unten)
@@ -38,6 +37,8 @@ void GifSchreiben(GifSchreiber& s, const std::string& name, int links, int oben,
     // The picture is the whole screen.
     const Bildlage lage{0, 0, a.Breite, a.Hoehe};
     const auto breite = static_cast<std::size_t>(a.Breite);
+    if (!s.Zeilen)
+        s.Zeile.resize(breite);
     // The row's colour numbers: straight from a row source, else pixel by pixel into Zeile.
     const Bildzeilen zeilen = [&s, &a, breite](int zeile) {
         const int y = a.Oben + zeile;

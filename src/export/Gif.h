@@ -4,10 +4,10 @@
 // open-addressing hash table. Pixels are pulled through a pixel source one row
 // at a time, so the writer never holds the picture.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "export/Gifbloecke.h"
 
@@ -25,13 +25,13 @@ struct GifSchreiber {
     Farbtabelle Farben{};
     Pixelquelle Quelle;
     Zeilenquelle Zeilen;  // when set, read instead of Quelle
-    std::array<std::uint8_t, GroessteBreite> Zeile{};
+    std::vector<std::uint8_t> Zeile;  // one row of the picture, for Quelle
     Bilddatenkodierer Kodierer;
 };
 
 // The rectangle a file holds of the inclusive corners links..rechts, oben..unten:
-// its surface position and size, wider than 1280 or higher than 1024 cut.
-// Throws std::invalid_argument for an empty or inverted rectangle.
+// its surface position and size. Throws std::invalid_argument for an empty or
+// inverted rectangle and for one wider or higher than GroessteSeite.
 struct Ausschnitt {
     int Links = 0;
     int Oben = 0;
@@ -40,11 +40,11 @@ struct Ausschnitt {
 };
 Ausschnitt Zuschneiden(int links, int oben, int rechts, int unten);
 
-// Writes the rectangle (inclusive corners; wider than 1280 or higher than 1024
-// is cut) with Farben and Zeilen or Quelle. The file appears only when complete; an older
-// file of that name survives a failure. Throws DateiFehler naming the file and the
-// reason, std::invalid_argument for an empty or inverted rectangle (before any
-// file is touched); an exception from Quelle passes through.
+// Writes the rectangle (inclusive corners) with Farben and Zeilen or Quelle. The
+// file appears only when complete; an older file of that name survives a failure.
+// Throws DateiFehler naming the file and the reason, std::invalid_argument for a
+// rectangle Zuschneiden refuses (before any file is touched); an exception from
+// Quelle passes through.
 void GifSchreiben(GifSchreiber& s, const std::string& name, int links, int oben, int rechts, int unten);
 
 } // namespace lk::gif

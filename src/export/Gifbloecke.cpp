@@ -1,5 +1,8 @@
 #include "Gifbloecke.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "export/Zieldatei.h"
 
 namespace lk::gif {
@@ -16,15 +19,31 @@ constexpr std::uint8_t Bildtrenner = 0x2C;
 constexpr std::uint8_t Blockende = 0;
 constexpr std::uint8_t Dateiende = 0x3B;
 
-// Most bytes one row can add: a code per pixel, a clear code, the pending
+// A row is coded in pieces of at most this many pixels, so that the block buffer
+// always has room for one more piece however wide the picture is.
+constexpr std::size_t Stueckbreite = 4096;
+// Most bytes one piece can add: a code per pixel, a clear code, the pending
 // prefix and the end code, 12 bits each, and a partial byte.
-constexpr std::size_t GroessteZeilendaten = (GroessteBreite + 3) * 12 / 8 + 1;
-static_assert(Blockpuffer::Kapazitaet > Blockpuffer::Blocklaenge + GroessteZeilendaten);
+constexpr std::size_t GroessteStueckdaten = (Stueckbreite + 3) * 12 / 8 + 1;
+static_assert(Blockpuffer::Kapazitaet > Blockpuffer::Blocklaenge + GroessteStueckdaten);
 
 constexpr std::uint8_t Tief(int wert) { return static_cast<std::uint8_t>(wert & 0xFF); }
 constexpr std::uint8_t Hoch(int wert) { return static_cast<std::uint8_t>(wert >> 8 & 0xFF); }
 
+void PruefeSeite(const std::string& was, const char* seite, std::int64_t wert)
+{
+    if (wert < 1 || wert > GroessteSeite)
+        throw std::invalid_argument(was + " " + seite + " " + std::to_string(wert) + " lies outside 1.." +
+                                    std::to_string(GroessteSeite) + ", the 16 bits a GIF file gives it");
+}
+
 } // namespace
+
+void PruefeGroesse(const std::string& was, std::int64_t breite, std::int64_t hoehe)
+{
+    PruefeSeite(was, "width", breite);
+    PruefeSeite(was, "height", hoehe);
+}
 
 void SchreibeKopf(Zieldatei& datei, Fassung fassung)
 {
@@ -76,10 +95,16 @@ void SchreibeBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer, const Bild
     datei.Schreibe(std::span(&LzwMindestgroesse, 1));
     kodierer.Lzw.Beginne(kodierer.Bits, bloecke);
     for (int zeile = 0; zeile < lage.Hoehe; ++zeile) {
-        // Sub-blocks go to the file in large pieces, always leaving room for one more row.
-        if (bloecke.Belegt() + GroessteZeilendaten > Blockpuffer::Kapazitaet)
-            datei.Schreibe(bloecke.NimmVolleBloecke());
-        kodierer.Lzw.Kodiere(zeilen(zeile), kodierer.Bits, bloecke);
+        // The rows are one stream to the coder: cutting them into pieces changes no byte.
+        std::span<const std::uint8_t> rest = zeilen(zeile);
+        while (!rest.empty()) {
+            const std::span<const std::uint8_t> stueck = rest.first(std::min(rest.size(), Stueckbreite));
+            rest = rest.subspan(stueck.size());
+            // Sub-blocks go to the file in large pieces, always leaving room for one more piece.
+            if (bloecke.Belegt() + GroessteStueckdaten > Blockpuffer::Kapazitaet)
+                datei.Schreibe(bloecke.NimmVolleBloecke());
+            kodierer.Lzw.Kodiere(stueck, kodierer.Bits, bloecke);
+        }
     }
     kodierer.Lzw.Beende(kodierer.Bits, bloecke);
     datei.Schreibe(bloecke.NimmAlleBloecke());

@@ -19,8 +19,12 @@ namespace lk::gif {
 // 256 entries of (red, green, blue).
 using Farbtabelle = std::array<std::uint8_t, 768>;
 
-inline constexpr int GroessteBreite = 1280;
-inline constexpr int GroessteHoehe = 1024;
+// The logical screen and every image give their width and height in 16 bits.
+inline constexpr int GroessteSeite = 65535;
+
+// Throws std::invalid_argument, naming the side and the limit, unless width and
+// height both lie in 1..GroessteSeite; was names the picture in the message.
+void PruefeGroesse(const std::string& was, std::int64_t breite, std::int64_t hoehe);
 
 enum class Fassung { Gif87a, Gif89a };
 
@@ -57,7 +61,7 @@ void SchreibeBildsteuerung(Zieldatei& datei, Entsorgung entsorgung, int hunderts
 // Image descriptor without a local colour table, not interlaced.
 void SchreibeBildbeschreibung(Zieldatei& datei, const Bildlage& lage);
 // The minimum code size, the LZW sub-blocks of lage.Hoehe rows of lage.Breite
-// (at most GroessteBreite) pixels each, and the block terminator.
+// pixels each, and the block terminator.
 void SchreibeBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer, const Bildlage& lage,
                        const Bildzeilen& zeilen);
 void SchreibeAbschluss(Zieldatei& datei);

@@ -1,11 +1,17 @@
 #include "Zieldatei.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "errors/Fehler.h"
@@ -17,50 +23,175 @@ namespace {
 constexpr mode_t KeinZiel = static_cast<mode_t>(-1);
 constexpr mode_t Rechte = 0777;
 constexpr mode_t Schreibrechte = 0222;
+// Hidden and short, so that a target name of NAME_MAX bytes still leaves room.
+constexpr const char* Temporaervorsilbe = ".lk~";
+// Stale temporary files of earlier runs with the same process id.
+constexpr int Temporaerversuche = 100;
+// As many links as Linux follows in one path name before it reports ELOOP.
+constexpr int GroessteLinkkette = 40;
+
+enum class Zielart { Ersetzen, Direkt };
+
+struct Ziel {
+    Zielart Art = Zielart::Ersetzen;
+    std::string Pfad;          // the regular file that is replaced, links followed
+    mode_t Rechte = KeinZiel;  // its permission bits, KeinZiel when it does not exist yet
+};
+
+[[noreturn]] void Scheitere(const std::string& name, int fehler) { throw DateiFehler(name, std::strerror(fehler)); }
+
+// Up to and including the last slash; empty for a name in the working directory.
+std::string Verzeichnisteil(const std::string& pfad)
+{
+    const std::size_t schraegstrich = pfad.rfind('/');
+    return schraegstrich == std::string::npos ? std::string() : pfad.substr(0, schraegstrich + 1);
+}
+
+// Whether the link pfad lies in /proc, where the kernel's links (/dev/stdout ->
+// /proc/self/fd/1, /dev/fd/N) stand for open files rather than names: the file
+// behind one belongs to whoever opened it and is written in place.
+bool IstKernellink(const std::string& pfad)
+{
+    const std::string verzeichnis = Verzeichnisteil(pfad);
+    struct statfs fs {};
+    return ::statfs(verzeichnis.empty() ? "." : verzeichnis.c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
+// The file the links of the last component lead to, followed one at a time, so
+// that a dangling link gives the name of the file to create. A relative link
+// counts from the directory that holds the link, as the kernel counts it.
+Ziel FolgeLinks(const std::string& name, mode_t rechte)
+{
+    std::string pfad = name;
+    for (int schritt = 0; schritt <= GroessteLinkkette; ++schritt) {
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return {Zielart::Ersetzen, pfad, KeinZiel};
+            Scheitere(name, errno);
+        }
+        if (!S_ISLNK(st.st_mode))
+            return {Zielart::Ersetzen, pfad, rechte};
+        if (IstKernellink(pfad))
+            return {Zielart::Direkt, name, KeinZiel};
+        std::string inhalt(PATH_MAX, '\0');
+        const ssize_t laenge = ::readlink(pfad.c_str(), inhalt.data(), inhalt.size());
+        if (laenge < 0)
+            Scheitere(name, errno);
+        if (static_cast<std::size_t>(laenge) == inhalt.size())
+            Scheitere(name, ENAMETOOLONG);
+        inhalt.resize(static_cast<std::size_t>(laenge));
+        pfad = inhalt.starts_with('/') ? inhalt : Verzeichnisteil(pfad) + inhalt;
+    }
+    Scheitere(name, ELOOP);
+}
+
+void PruefeSchreibrecht(const std::string& name)
+{
+    if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0)
+        Scheitere(name, errno);
+}
+
+// What writing name means: which file is replaced with which permissions, or
+// whether it is written in place; refuses what must not be written.
+Ziel Untersuche(const std::string& name)
+{
+    if (name.empty())
+        throw DateiFehler(name, "no file name given");
+    // stat follows every link, also the kernel's own ones such as /dev/stdout ->
+    // /proc/self/fd/1, which lead to no path that could be opened by name.
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0) {
+        // Nothing of that name yet, or a link to nothing: a new file is created there,
+        // if its directory allows it (LegeTemporaerAn shows that).
+        if (errno != ENOENT)
+            Scheitere(name, errno);
+        return FolgeLinks(name, KeinZiel);
+    }
+    if (S_ISDIR(st.st_mode))
+        Scheitere(name, EISDIR);
+    // A device or a pipe has no content a new file could stand in for, and
+    // replacing it would give a regular file with the device's permissions.
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
+        PruefeSchreibrecht(name);
+        return {Zielart::Direkt, name, KeinZiel};
+    }
+    // A block device would take a picture over a disk; a socket cannot be opened.
+    if (!S_ISREG(st.st_mode))
+        throw DateiFehler(name, "not a regular file");
+    // Root may write any file, so the bits decide as well: a file that nobody may
+    // write stays, as it does for any other user.
+    if ((st.st_mode & Schreibrechte) == 0)
+        Scheitere(name, EACCES);
+    PruefeSchreibrecht(name);
+    return FolgeLinks(name, st.st_mode & Rechte);
+}
+
+// A pipe whose reader has gone answers a write with SIGPIPE, which would end the
+// program. Held back for the thread while it writes, the write fails with EPIPE
+// instead, and the signal it raised is taken back before the mask returns.
+class PipesignalZurueckgehalten {
+public:
+    PipesignalZurueckgehalten()
+    {
+        ::sigemptyset(&pipe_);
+        ::sigaddset(&pipe_, SIGPIPE);
+        sigset_t anstehend;
+        ::sigpending(&anstehend);
+        schonAnstehend_ = ::sigismember(&anstehend, SIGPIPE) == 1;
+        ::pthread_sigmask(SIG_BLOCK, &pipe_, &vorher_);
+    }
+    ~PipesignalZurueckgehalten()
+    {
+        sigset_t anstehend;
+        ::sigpending(&anstehend);
+        if (!schonAnstehend_ && ::sigismember(&anstehend, SIGPIPE) == 1) {
+            const timespec sofort{};
+            ::sigtimedwait(&pipe_, nullptr, &sofort);
+        }
+        ::pthread_sigmask(SIG_SETMASK, &vorher_, nullptr);
+    }
+    PipesignalZurueckgehalten(const PipesignalZurueckgehalten&) = delete;
+    PipesignalZurueckgehalten& operator=(const PipesignalZurueckgehalten&) = delete;
+
+private:
+    sigset_t pipe_{};
+    sigset_t vorher_{};
+    bool schonAnstehend_ = false;
+};
 
 } // namespace
 
 Zieldatei::Zieldatei(std::string name) : name_(std::move(name))
 {
-    const mode_t rechte = PruefeZiel();
-    LegeTemporaerAn();
+    const Ziel ziel = Untersuche(name_);
+    if (ziel.Art == Zielart::Direkt) {
+        // Opened by the name given: a pipe waits here for its reader.
+        do
+            fd_ = ::open(name_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0)
+            Scheitere(errno);
+        return;
+    }
+    ziel_ = ziel.Pfad;
+    LegeTemporaerAn(ziel_);
     // The replacement keeps the permissions of the file it replaces; a new file
     // gets the usual ones, limited by the umask.
-    if (rechte != KeinZiel && ::fchmod(fd_, rechte) != 0)
+    if (ziel.Rechte != KeinZiel && ::fchmod(fd_, ziel.Rechte) != 0)
         Scheitere(errno);
 }
 
-mode_t Zieldatei::PruefeZiel() const
+void Zieldatei::LegeTemporaerAn(const std::string& ziel)
 {
-    if (name_.empty())
-        throw DateiFehler(name_, "no file name given");
-    struct stat st {};
-    if (::stat(name_.c_str(), &st) != 0) {
-        // Nothing of that name yet; whether one can be created shows in LegeTemporaerAn.
-        if (errno == ENOENT)
-            return KeinZiel;
-        Scheitere(errno);
-    }
-    if (S_ISDIR(st.st_mode))
-        Scheitere(EISDIR);
-    // Root may write any file, so the bits decide as well: a file that nobody may
-    // write stays, as it does for any other user.
-    if ((st.st_mode & Schreibrechte) == 0)
-        Scheitere(EACCES);
-    if (::faccessat(AT_FDCWD, name_.c_str(), W_OK, AT_EACCESS) != 0)
-        Scheitere(errno);
-    return st.st_mode & Rechte;
-}
-
-void Zieldatei::LegeTemporaerAn()
-{
+    // Beside the target, so that the rename stays within one file system.
+    const std::string stamm = Verzeichnisteil(ziel) + Temporaervorsilbe + std::to_string(::getpid()) + "-";
     for (int versuch = 0;; ++versuch) {
-        temporaer_ = name_ + ".~" + std::to_string(::getpid()) + "-" + std::to_string(versuch);
+        temporaer_ = stamm + std::to_string(versuch);
         fd_ = ::open(temporaer_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0)
             return;
-        // A stale temporary file of an earlier run: try the next name.
-        if (errno == EEXIST && versuch < 100)
+        if (errno == EEXIST && versuch < Temporaerversuche)
             continue;
         const int fehler = errno;
         temporaer_.clear();
@@ -78,6 +209,10 @@ Zieldatei::~Zieldatei()
 
 void Zieldatei::Schreibe(std::span<const std::uint8_t> bytes)
 {
+    // Only a target written in place can be a pipe.
+    std::optional<PipesignalZurueckgehalten> zurueckgehalten;
+    if (temporaer_.empty())
+        zurueckgehalten.emplace();
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR)
@@ -93,15 +228,20 @@ void Zieldatei::Uebernehme()
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0)
         Scheitere(errno);
-    if (::rename(temporaer_.c_str(), name_.c_str()) != 0)
+    if (temporaer_.empty())
+        return;
+    if (::rename(temporaer_.c_str(), ziel_.c_str()) != 0)
         Scheitere(errno);
     temporaer_.clear();
 }
 
-void Zieldatei::Scheitere(int fehler) const { throw DateiFehler(name_, std::strerror(fehler)); }
+void Zieldatei::Scheitere(int fehler) const { lk::Scheitere(name_, fehler); }
 
 void ZielPruefen(const std::string& name)
 {
+    // A device or pipe is only checked: opening a pipe would wait for a reader.
+    if (Untersuche(name).Art == Zielart::Direkt)
+        return;
     // Creating the temporary file is the test; the destructor removes it again.
     const Zieldatei probe(name);
 }

@@ -18,9 +18,9 @@ void BildAlsGif(Zeichenkern& k, gif::GifSchreiber& s, const QString& name, int l
 // The palette as a GIF colour table: the bitmap-order copy turned to red, green, blue.
 gif::Farbtabelle GifFarbtabelle(const Palette& farben);
 
-// The colour numbers of the rectangle exactly as BildAlsGif writes them: cut
-// like the file, row by row. Throws std::invalid_argument for an empty or
-// inverted rectangle.
+// The colour numbers of the rectangle exactly as BildAlsGif writes them, row by
+// row. Throws std::invalid_argument for a rectangle the file refuses: empty,
+// inverted, or beyond GIF's size limit.
 struct Bildnummern {
     int Breite = 0;
     int Hoehe = 0;

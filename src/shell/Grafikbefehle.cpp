@@ -45,6 +45,74 @@ void Angleichen(lk::Flaeche& f, const QRect& bereich)
     }
 }
 
+std::uint32_t Wort32(const QByteArray& bytes, qsizetype ort)
+{
+    std::uint32_t wert = 0;
+    for (qsizetype i = 3; i >= 0; --i)
+        wert = wert << 8 | static_cast<std::uint8_t>(bytes[ort + i]);
+    return wert;
+}
+
+std::uint16_t Wort16(const QByteArray& bytes, qsizetype ort)
+{
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[ort]) |
+                                      static_cast<std::uint8_t>(bytes[ort + 1]) << 8);
+}
+
+// The reader sizes the picture from the headers alone, so a small file can ask
+// for gigabytes. Every pixel must come from the bytes after the headers (a
+// picture with undefined pixels is refused anyway): an uncompressed row takes
+// its stride, and a run-length pair of two bytes sets at most 255 pixels.
+// Checked before anything is allocated; the colour table is left out of the
+// count, so a file is never refused here for the bytes it is a few short.
+// Returns the reason, or nothing when the headers are for the reader to judge.
+QString ZuKurzFuerDieGroesse(const QByteArray& bytes)
+{
+    constexpr qsizetype Dateikopf = 14;
+    constexpr std::uint32_t Os2Kopf = 12;      // 16-bit sizes
+    constexpr std::uint32_t WindowsKopf = 40;  // and every later, longer header
+    constexpr std::int64_t PixelProLauf = 255;
+    constexpr std::int64_t BytesProLauf = 2;
+    enum : std::uint32_t { Unkomprimiert = 0, Rle8 = 1, Rle4 = 2, Bitfelder = 3, Alphabitfelder = 6 };
+
+    if (bytes.size() < Dateikopf + 4)
+        return {};
+    const std::uint32_t infokopf = Wort32(bytes, Dateikopf);
+    if ((infokopf != Os2Kopf && infokopf < WindowsKopf) || bytes.size() - Dateikopf < infokopf)
+        return {};
+    const std::int64_t daten = bytes.size() - Dateikopf - infokopf;
+    std::int64_t breite = 0, hoehe = 0, bits = 0;
+    std::uint32_t kompression = Unkomprimiert;
+    if (infokopf == Os2Kopf) {
+        breite = Wort16(bytes, 18);
+        hoehe = Wort16(bytes, 20);
+        bits = Wort16(bytes, 24);
+    } else {
+        breite = static_cast<std::int32_t>(Wort32(bytes, 18));
+        hoehe = static_cast<std::int32_t>(Wort32(bytes, 22));  // negative: top row first
+        bits = Wort16(bytes, 28);
+        kompression = Wort32(bytes, 30);
+    }
+    const std::int64_t zeilen = hoehe < 0 ? -hoehe : hoehe;
+    if (breite <= 0 || zeilen == 0 || bits == 0)
+        return {};
+    bool zuKurz = false;
+    if (kompression == Rle8 || kompression == Rle4) {
+        const std::int64_t laeufe = (breite * zeilen + PixelProLauf - 1) / PixelProLauf;
+        zuKurz = laeufe > daten / BytesProLauf;
+    } else if (kompression == Unkomprimiert || kompression == Bitfelder || kompression == Alphabitfelder) {
+        const std::int64_t schritt = (breite * bits + 31) / 32 * 4;
+        // schritt * zeilen > daten, without the product that can overflow.
+        zuKurz = schritt > daten / zeilen;
+    }
+    if (!zuKurz)
+        return {};
+    return QStringLiteral("the file of %1 bytes is too short for the declared %2 x %3 pixels")
+        .arg(bytes.size())
+        .arg(breite)
+        .arg(zeilen);
+}
+
 // Qt's reader fills the image it is given when size and format match, and leaves
 // alone the pixels the file does not give (rows missing at its end, runs that a
 // compressed file skips). Two reads into images that start out with different
@@ -147,6 +215,8 @@ QImage LadeBmp(const QString& name)
 
 QImage BmpAusBytes(const QByteArray& bytes, const QString& name)
 {
+    if (const QString grund = ZuKurzFuerDieGroesse(bytes); !grund.isEmpty())
+        throw lk::DateifehlerFuer(name, grund);
     QString fehler;
     const QImage bild = LiesBmp(bytes, 0x00, fehler);
     if (bild.isNull())

@@ -22,5 +22,6 @@ void SpeichereBmp(const QImage& bild, const QString& name);
 QImage LadeBmp(const QString& name);
 // The picture in the bytes of a BMP file named name. Refuses, with lk::DateiFehler,
 // bytes that are no BMP picture and pictures that would draw pixels the file does
-// not define: pixel data that ends early, values beyond the colour table.
+// not define: pixel data that ends early, values beyond the colour table, a size
+// far beyond what the file's bytes can hold (refused before any allocation).
 QImage BmpAusBytes(const QByteArray& bytes, const QString& name);

@@ -151,6 +151,10 @@ std::vector<Folge> Folgen()
          {Verrauscht(1280, 1024, 5), MitQuadrat(Verrauscht(1280, 1024, 5), 1280, 1200, 1000, 24)},
          {{0, 0, 1280, 1024}, {1200, 1000, 24, 24}}},
         {"OnePixel", 1, 1, {Bild{7}, Bild{7}, Bild{9}}, {{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}}},
+        // Frames larger than a screen in both directions: the single-picture writer's size rule.
+        {"Larger1400x1100", 1400, 1100,
+         {Verlauf(1400, 1100), MitQuadrat(Verlauf(1400, 1100), 1400, 1370, 1080, 20)},
+         {{0, 0, 1400, 1100}, {1370, 1080, 20, 20}}},
     };
 }
 
@@ -202,12 +206,22 @@ TEST_F(Animation, RefusedSizesAndDelaysTouchNoFile)
 {
     struct Fall {
         int Breite, Hoehe, Verzoegerung;
+        const char* Grund;
     };
-    const Fall faelle[] = {{0, 10, 100}, {10, 0, 100}, {1281, 10, 100}, {10, 1025, 100}, {10, 10, -1}, {10, 10, 655355}};
+    const Fall faelle[] = {{0, 10, 100, "width 0 lies outside 1..65535"},
+                           {10, 0, 100, "height 0 lies outside 1..65535"},
+                           {65536, 10, 100, "width 65536 lies outside 1..65535"},
+                           {10, 65536, 100, "height 65536 lies outside 1..65535"},
+                           {10, 10, -1, "delay -1 ms"},
+                           {10, 10, 655355, "delay 655355 ms"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.Breite << "x" << f.Hoehe << " " << f.Verzoegerung);
-        EXPECT_THROW(Animationsschreiber(Datei("film.gif"), Farben(), f.Breite, f.Hoehe, f.Verzoegerung),
-                     std::invalid_argument);
+        try {
+            Animationsschreiber(Datei("film.gif"), Farben(), f.Breite, f.Hoehe, f.Verzoegerung);
+            ADD_FAILURE() << "no std::invalid_argument";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(f.Grund), std::string::npos) << e.what();
+        }
     }
     EXPECT_TRUE(Eintraege().empty());
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -76,7 +77,10 @@ const Picture Pictures[] = {
     {"Width1280", 0, 0, 1279, 63, Frame, 1280, 64},
     {"OnePixel", 3, 4, 3, 4, Noise, 1, 1},
     {"DataFillsTwoSubBlocksExactly", 0, 0, 431, 0, Noise, 432, 1}, // see LastSubBlockIsFullWhenTheDataFillsIt
-    {"CutTo1280x1024", 5, 3, 1604, 1102, Frame, 1280, 1024},
+    // Larger than a screen in both directions; GIF's 16-bit sizes in each.
+    {"Larger2000x1100", 5, 3, 2004, 1102, Frame, 2000, 1100},
+    {"Width65535", -9, 0, 65525, 0, Noise, 65535, 1},
+    {"Height65535", 0, 2, 0, 65536, Noise, 1, 65535},
 };
 
 // ---------------------------------------------------------------------------
@@ -88,8 +92,8 @@ public:
     std::vector<std::uint8_t> Encode(const Farbtabelle& colours, const Picture& p)
     {
         out_.clear();
-        const int width = std::min(p.Rechts - p.Links + 1, 1280);
-        const int height = std::min(p.Unten - p.Oben + 1, 1024);
+        const int width = p.Rechts - p.Links + 1;
+        const int height = p.Unten - p.Oben + 1;
         for (char ch : std::string("GIF87a"))
             out_.push_back(static_cast<std::uint8_t>(ch));
         Put16(width);
@@ -536,7 +540,8 @@ TEST_F(GifTest, ReadOnlyTargetIsRefusedAndAReplacedFileKeepsItsPermissions)
     EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});
 }
 
-TEST_F(GifTest, EmptyOrInvertedRectangleThrowsBeforeTouchingTheFile)
+// The message says which rule the rectangle broke.
+TEST_F(GifTest, EmptyInvertedOrOversizedRectangleThrowsBeforeTouchingTheFile)
 {
     const fs::path path = dir_ / "bild.gif";
     std::ofstream(path) << "older picture";
@@ -545,10 +550,26 @@ TEST_F(GifTest, EmptyOrInvertedRectangleThrowsBeforeTouchingTheFile)
         ++fetched;
         return 0;
     };
-    const std::array<std::array<int, 4>, 3> rectangles{{{10, 0, 9, 5}, {0, 10, 5, 9}, {5, 5, -5, -5}}};
-    for (const auto& [links, oben, rechts, unten] : rectangles) {
+    struct Rectangle {
+        int Links, Oben, Rechts, Unten;
+        const char* Reason;
+    };
+    const Rectangle rectangles[] = {
+        {10, 0, 9, 5, "no columns"},
+        {0, 10, 5, 9, "no rows"},
+        {5, 5, -5, -5, "no columns"},
+        {0, 0, 65535, 0, "width 65536 lies outside 1..65535"},
+        {0, -1, 0, 65535, "height 65537 lies outside 1..65535"},
+        {INT_MIN, 0, INT_MAX, 0, "width 4294967296 lies outside"},
+    };
+    for (const auto& [links, oben, rechts, unten, reason] : rectangles) {
         SCOPED_TRACE(testing::Message() << links << "," << oben << "," << rechts << "," << unten);
-        EXPECT_THROW(GifSchreiben(*writer_, path.string(), links, oben, rechts, unten), std::invalid_argument);
+        try {
+            GifSchreiben(*writer_, path.string(), links, oben, rechts, unten);
+            ADD_FAILURE() << "no std::invalid_argument";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
     }
     EXPECT_EQ(fetched, 0);
     EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});

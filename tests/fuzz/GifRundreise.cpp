@@ -1,6 +1,6 @@
 // The GIF writer as a round trip: any rectangle up to 1300 x 1040 with any colour
-// numbers and colour table, read back with giflib, gives the same pixels (cut at
-// 1280 x 1024) and the same table.
+// numbers and colour table, read back with giflib, gives the same pixels and the
+// same table.
 
 #include <gif_lib.h>
 #include <unistd.h>
@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (DGifSlurp(gif) != GIF_OK || gif->ImageCount != 1 || !gif->SColorMap || gif->SColorMap->ColorCount != 256)
         Verletzt("giflib cannot decode the file");
     const SavedImage& bild = gif->SavedImages[0];
-    const int w = std::min(breite, lk::gif::GroessteBreite);
-    const int h = std::min(hoehe, lk::gif::GroessteHoehe);
+    const int w = breite;
+    const int h = hoehe;
     if (bild.ImageDesc.Width != w || bild.ImageDesc.Height != h || gif->SWidth != w || gif->SHeight != h)
         Verletzt("wrong size");
     for (int n = 0; n < 256; ++n) {

@@ -190,6 +190,24 @@ TEST_F(GrafikTest, BmpFilesWithUndefinedPixelsAreRefusedAndChangeNothing)
              b.Grau = [](int, int) { return std::uint8_t{0}; };
          },
          "ends before"},
+        // 3 KB of pixel data that claim gigabytes: refused before the picture is allocated.
+        {"16384 x 16384 declared",
+         [](BmpDatei& b) { b.AngegebeneBreite = b.AngegebeneHoehe = 16384; },
+         "too short for the declared 16384 x 16384 pixels"},
+        {"16384 x 16384 declared, top row first",
+         [](BmpDatei& b) {
+             b.AngegebeneBreite = 16384;
+             b.AngegebeneHoehe = -16384;
+         },
+         "too short for the declared 16384 x 16384 pixels"},
+        // The 4096 bytes after the headers hold at most 2048 runs of 255 pixels.
+        {"run-length data for more pixels than its runs can set",
+         [](BmpDatei& b) {
+             b.Kompression = 1;
+             b.AngegebeneBreite = 1024;
+             b.AngegebeneHoehe = 1024;
+         },
+         "too short for the declared 1024 x 1024 pixels"},
     };
     const QImage vorher = p.Kern.Zeichenflaeche->Bild;
     for (const Fall& f : faelle) {

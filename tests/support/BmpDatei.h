@@ -22,6 +22,10 @@ struct BmpDatei {
     const char* Signatur = "BM";
     std::uint32_t Infokopf = 40;  // the size the info header states
     int Farben = 256;             // colour table entries, grey levels 0, 1, 2, ...
+    // The size the info header states instead of Breite x Hoehe, when not 0;
+    // the pixel data stays that of Breite x Hoehe.
+    int AngegebeneBreite = 0;
+    int AngegebeneHoehe = 0;
 };
 
 inline void Schreibe32(QByteArray& d, std::uint32_t w)
@@ -47,8 +51,8 @@ inline QByteArray BmpBytes(const BmpDatei& b)
     Schreibe32(d, 0);
     Schreibe32(d, datenbeginn);
     Schreibe32(d, b.Infokopf);
-    Schreibe32(d, static_cast<std::uint32_t>(b.Breite));
-    Schreibe32(d, static_cast<std::uint32_t>(b.Hoehe));
+    Schreibe32(d, static_cast<std::uint32_t>(b.AngegebeneBreite != 0 ? b.AngegebeneBreite : b.Breite));
+    Schreibe32(d, static_cast<std::uint32_t>(b.AngegebeneHoehe != 0 ? b.AngegebeneHoehe : b.Hoehe));
     Schreibe16(d, 1);
     Schreibe16(d, b.Bits);
     Schreibe32(d, b.Kompression);
