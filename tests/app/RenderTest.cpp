@@ -343,6 +343,17 @@ TEST(Befehl, BadParametersAndFilesStopBeforeAnythingIsWritten)
     }
 }
 
+// A drawing area beyond 1280 x 1024 gives the whole picture, not a cut one.
+TEST(Befehl, LargePictureOfALargeWindowIsWrittenWhole)
+{
+    const Verzeichnis v;
+    const Lauf lauf = Ausfuehren(v.Pfad(), {"-q", "--window", "2048x2048", "--set", "Gross=j", "--set", "Bildname=g.gif"});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
+    const Gifbild bild = LiesGif(v.Pfad("g.gif"));
+    EXPECT_EQ(bild.Breite, 2048 - 2 * 50 + 1);
+    EXPECT_GT(bild.Hoehe, 1900);
+}
+
 TEST(Befehl, AnimationNamedAsAFrameIsRefusedBeforeDrawing)
 {
     const Verzeichnis v;
