@@ -81,7 +81,7 @@ void Bilder(benchmark::State& state, Bildart art)
     const Laufzustand& f = l->Lauf;
     const double pixel = double(f.BildRechts - f.BildLinks + 1) * double(f.BildUnten - f.BildOben + 1);
     for (auto _ : state)
-        BildBerechnen(l->Szenerie, l->Parameter, l->Lauf, l->Kern, l->Portrait);
+        BildBerechnen(l->Szenerie, l->Parameter, ErsterBildort(l->Szenerie), l->Lauf, l->Kern, l->Portrait);
     state.counters["Pixel"] = pixel;
     state.counters["MPixel/s"] = benchmark::Counter(pixel * double(state.iterations()) / 1e6,
                                                     benchmark::Counter::kIsRate);
@@ -104,7 +104,7 @@ enum class Ausgabe { BildAlsGif, Punktweise, EGifPutLine };
 void GifDatei(benchmark::State& state, Ausgabe ausgabe)
 {
     const auto l = Vorbereiten(1280, 1024, Bildart::Standard);
-    BildBerechnen(l->Szenerie, l->Parameter, l->Lauf, l->Kern, l->Portrait);
+    BildBerechnen(l->Szenerie, l->Parameter, ErsterBildort(l->Szenerie), l->Lauf, l->Kern, l->Portrait);
     const Laufzustand& f = l->Lauf;
     const int breite = f.BildRechts - f.BildLinks + 1;
     const int hoehe = f.BildUnten - f.BildOben + 1;

@@ -123,7 +123,7 @@ void Bildkopf(Programm& p)
     const Texte& t = p.Parameter.Text;
     const int h = k.Text.Zeilenhoehe;
 
-    OrtstexteSetzen(p.Ablauf, p.Szenerie.Anzeigeort);
+    OrtstexteSetzen(p.Ablauf, p.Ort.Anzeigeort);
     const Kopftexte kopf = KopftexteBilden(p);
     SetzeTextausrichtung(k, 0, 0);
     SchreibeText(k, 0, 2 * h, kopf.Darstellung, 0);

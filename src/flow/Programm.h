@@ -28,7 +28,10 @@ struct Programm {
     Zeichenkern Kern;
     Tastenpuffer Tasten;
     Parametersatz Parameter;
-    Szene Szenerie;
+    Szene Szenerie;       // set up when the dialogue ends, then only read
+    Bildort Ort;          // the frame being drawn, or the next one
+    Bildlage Lage;        // what its rows need of it
+    Zeilenrechner Rechner;  // the window's rows, one per tick
     Portraitbild Portrait;
     gif::GifSchreiber Gif;
     Ablaufzustand Ablauf;

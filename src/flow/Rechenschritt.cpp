@@ -55,9 +55,9 @@ void Zeilenschritt(Programm& p)
     try {
         if (lauf.Bildzeile == lauf.BildOben) {
             lauf.Phasentext = par.Text.TextBerechnung[s];
-            BildBeginnen(p.Szenerie, par);
+            p.Lage = BildBeginnen(p.Szenerie, par, p.Ort);
         }
-        ZeileBerechnen(p.Szenerie, par, lauf, p.Kern, p.Portrait, Rahmenhaken(p));
+        p.Rechner.Berechnen({p.Szenerie, p.Lage, par, p.Portrait}, lauf, p.Kern, Rahmenhaken(p));
     } catch (...) {
         // Stopped once, reported once: the next tick finds no calculation.
         Anhalten(lauf);
@@ -117,12 +117,12 @@ void EinfuehrungZeichnen(Programm& p, int breite, int hoehe)
         TextseiteSchreiben(p.Kern, Textdateizeilen(name), Einfuehrungsgroesse, breite, hoehe);
 }
 
-void BildBeenden(Programm& p) { PortraitWeiterruecken(p.Szenerie, p.Parameter); }
+void BildBeenden(Programm& p) { p.Ort = NaechsterBildort(p.Ort, p.Szenerie, p.Parameter); }
 
 bool AnimationGehtWeiter(const Programm& p)
 {
     const Parametersatz& par = p.Parameter;
-    const Wert3& ort = p.Szenerie.Anzeigeort;
+    const Wert3& ort = p.Ort.Anzeigeort;
     return ort.X <= par.xMax && ort.Y >= par.yMin && !par.Einzelbild;
 }
 

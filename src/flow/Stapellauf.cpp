@@ -80,7 +80,7 @@ void Parallel(int anzahl, const std::function<void(int)>& arbeit)
 }
 
 // The rows between a frame's first and last, worked out by several threads, each
-// with its own copy of the scene, then drawn in order. The threads take blocks of
+// with its own row calculator reading the one scene, then drawn in order. The threads take blocks of
 // rows in turn as they finish the last: rows above the horizon cost little, rows
 // of floor and portrait much.
 void MittlereZeilen(Programm& p, int threads)
@@ -98,13 +98,14 @@ void MittlereZeilen(Programm& p, int threads)
     std::atomic<int> naechster{0};
 
     const int grenze = SpeicherGrenze(threads, breite * BytesJeStrahl);
+    const Bildauftrag auftrag{p.Szenerie, p.Lage, p.Parameter, p.Portrait};
     Parallel(std::clamp(grenze, 1, std::max(bloecke, 1)), [&](int) {
-        Szene szene = p.Szenerie;
+        Zeilenrechner rechner;
         for (int block = naechster++; block < bloecke; block = naechster++) {
             const int von = erste + block * Blockzeilen;
             const int bis = std::min(von + Blockzeilen, lauf.BildUnten);
             for (int zeile = von; zeile < bis; ++zeile)
-                ZeileFaerben(szene, p.Parameter, lauf, p.Kern.Welt, p.Portrait, zeile, zeilennummern(zeile));
+                rechner.Faerben(auftrag, lauf, p.Kern.Welt, zeile, zeilennummern(zeile));
         }
     });
     for (int zeile = erste; zeile < lauf.BildUnten; ++zeile)
@@ -212,7 +213,7 @@ std::vector<Bildeintrag> Stapellauf::Bilder(int bis) const
                           .arg(Hoechstzahl)
                     : QStringLiteral("die Animation endet nicht innerhalb von %1 Bildern (xMax, deltax, yMin, deltay)")
                           .arg(Hoechstzahl));
-        bilder.push_back({index, p.Szenerie.Anzeigeort, Bilddateiname(p)});
+        bilder.push_back({index, p.Ort.Anzeigeort, Bilddateiname(p)});
         NaechstesBild(p);
         if (!AnimationGehtWeiter(p))
             break;

@@ -151,6 +151,7 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
         BildnameErfragen(p, fenster);
 
     SzeneAufbauen(p.Szenerie, par, lauf, p.Kern, p.Portrait, fenster);
+    p.Ort = ErsterBildort(p.Szenerie);
     AnimationBeginnen(p.Ablauf.Animation);
     // Keys typed before this calculation (the one that closed the introductory
     // text, say) are not meant for it: an old ESC would stop it at its first row.

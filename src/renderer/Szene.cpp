@@ -104,8 +104,11 @@ void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k
     // With the camera moving, the whole world moves against it.
     s.Relativgeschwindigkeit = s.KameraBewegt ? Vektor(-kv.X, -kv.Y, -kv.Z) : Vektor(pv.X, pv.Y, pv.Z);
     // Every row needs the Lorentz factor of the relative speed: refuse the speed of light here, once.
+    s.Relativgamma = 1.0;
+    s.Dopplerwurzel = 1.0;
     if (s.Relativistisch) {
         const double wurzel = Lorentzwurzel(s.Relativgeschwindigkeit.Betrag, "relative speed");
+        s.Relativgamma = 1.0 / wurzel;
         if (p.Doppler)
             s.Dopplerwurzel = wurzel;
     }
@@ -127,24 +130,30 @@ void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k
     lauf.Abgebrochen = false;
 }
 
-void BildBeginnen(Szene& s, const Parametersatz& p)
+Bildort ErsterBildort(const Szene& s) { return {s.Anzeigeort, s.Portraitort}; }
+
+Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Parametersatz& p)
 {
-    s.Portraitmitte = Vektor(s.Portraitort.X, s.Portraitort.Y, s.Portraitort.Z);
-    if (p.Nachfuehren)
-        s.Nachfuehrmatrix = KameraNachfuehren(s, s.Portraitmitte, s.Relativgeschwindigkeit);
-    s.Portraitquader =
-        BildeQuader(s.Portraitmitte, s.Portraitbreite, 0.01, s.Portraithoehe, 0.0, 0.0, 0.0, s.Seitenfarbe);
+    // The limits and the header go by the position as entered, whatever moves and
+    // whatever the contraction: a round trip through the scene's could land beyond a limit.
+    Bildort naechster = ort;
+    naechster.Anzeigeort.X += p.deltax;
+    naechster.Anzeigeort.Y += p.deltay;
+    naechster.Portraitort.X += s.deltax;
+    naechster.Portraitort.Y += s.deltay;
+    return naechster;
 }
 
-void PortraitWeiterruecken(Szene& s, Parametersatz& p)
+Bildlage BildBeginnen(const Szene& s, const Parametersatz& p, const Bildort& ort)
 {
-    p.Portraitort.X += p.deltax;
-    p.Portraitort.Y += p.deltay;
-    s.Portraitort.X += s.deltax;
-    s.Portraitort.Y += s.deltay;
-    // The limits and the header go by the position as entered, whatever moves and
-    // whatever the contraction: a round trip through it could land beyond a limit.
-    s.Anzeigeort = p.Portraitort;
+    Bildlage lage;
+    lage.Portraitort = ort.Portraitort;
+    lage.Portraitmitte = Vektor(ort.Portraitort.X, ort.Portraitort.Y, ort.Portraitort.Z);
+    if (p.Nachfuehren)
+        lage.Nachfuehrmatrix = KameraNachfuehren(s, lage.Portraitmitte, s.Relativgeschwindigkeit);
+    lage.Portraitquader =
+        BildeQuader(lage.Portraitmitte, s.Portraitbreite, 0.01, s.Portraithoehe, 0.0, 0.0, 0.0, s.Seitenfarbe);
+    return lage;
 }
 
 TMatrix3 KameraNachfuehren(const Szene& s, const TVektor& portraitmitte, const TVektor& u)

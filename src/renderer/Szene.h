@@ -28,6 +28,8 @@ struct Pixelstrahl {
     bool Licht = false;    // false where no light from the portrait's frame arrives
 };
 
+// Everything a calculation's frames share, set up once when the dialogue ends
+// and only read afterwards: by every row of every frame, on any thread.
 struct Szene {
     bool KameraBewegt = false;
     bool Relativistisch = false;
@@ -37,26 +39,35 @@ struct Szene {
     Wert3 Quadermass;           // 10, 50, Portraithoehe, contracted per axis
     geometrie::TVektor Relativgeschwindigkeit;  // of the portrait relative to the camera
     geometrie::TVektor Kamerageschwindigkeit;   // kept for the frame header
+    double Relativgamma = 1;    // Lorentz factor of the relative speed; 1 classically
     double Dopplerwurzel = 1;
     // Colour numbers in the ramp palette, the same for every scene.
     geometrie::Seitenfarben Seitenfarbe{255, 255, 255, 255, 255, 255};
     int Karofarbe = 100;   // the darker floor squares
     int Bodenfarbe = 110;  // the floor and its lighter squares
     geometrie::TFlaeche Bodenflaeche;
-    Wert3 Anzeigeort;  // the position as entered, for the header and the limits
-    // Where the portrait stands and how far it moves per frame, as the scene sees
-    // them: contracted along the motion when the camera moves relativistically.
+    Wert3 Anzeigeort;  // the first frame's position as entered, for the header and the limits
+    // Where the portrait stands in the first frame and how far it moves per frame,
+    // as the scene sees them: contracted along the motion when the camera moves
+    // relativistically.
     Wert3 Portraitort;
     double deltax = 0, deltay = 0;
+};
 
-    // Per frame.
+// Where the portrait stands in one frame. Frame k's is the first frame's with
+// the steps added k times in order, so a frame has the same bits however many
+// frames were drawn before it, on whatever thread.
+struct Bildort {
+    Wert3 Anzeigeort;   // as entered: the header and the animation's limits go by it
+    Wert3 Portraitort;  // as the scene sees it
+};
+
+// What the rays of one frame need of its position, worked out once at its start.
+struct Bildlage {
+    Wert3 Portraitort;  // as the scene sees it; the floor's squares travel with it
     geometrie::TVektor Portraitmitte;
     geometrie::TQuader Portraitquader;
-    geometrie::TMatrix3 Nachfuehrmatrix;
-
-    // One row's rays, and its colour numbers on their way to the surface.
-    std::vector<Pixelstrahl> Zeilenstrahlen;
-    std::vector<std::uint8_t> Zeilenpuffer;
+    geometrie::TMatrix3 Nachfuehrmatrix;  // the camera turn when Nachfuehren
 };
 
 // Turns the answers into the scene: flags, portrait, ramp palette, picture
@@ -67,13 +78,15 @@ struct Szene {
 void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, Portraitbild& bild,
                    const Oberflaeche& fenster);
 
-// Start of a frame: Portraitmitte from the scene's Portraitort, the camera turn
-// when Nachfuehren, the portrait box.
-void BildBeginnen(Szene& s, const Parametersatz& p);
+// The first frame's position.
+Bildort ErsterBildort(const Szene& s);
+// The next frame's: the entered position moved by the entered steps, the scene's
+// by its own.
+Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Parametersatz& p);
 
-// The portrait moves on by one step: the entered position by the entered steps,
-// the scene's by its own; Anzeigeort follows the entered one.
-void PortraitWeiterruecken(Szene& s, Parametersatz& p);
+// Start of a frame at ort: the portrait's centre and box, and the camera turn
+// when Nachfuehren. Throws GleitkommaFehler as KameraNachfuehren does.
+Bildlage BildBeginnen(const Szene& s, const Parametersatz& p, const Bildort& ort);
 
 // Rotation about z that points the film centre at where the portrait centre
 // stood when the light now arriving left it. Throws GleitkommaFehler when no
@@ -89,12 +102,12 @@ geometrie::TTreffer PortraitTreffer(const geometrie::TStrahl& strahl, const geom
                                     int& trefferseite);
 
 // The floor hit with its chequer colour, for a ray from the aperture.
-geometrie::TTreffer BodenTreffer(const Szene& s, const geometrie::TStrahl& strahl);
+geometrie::TTreffer BodenTreffer(const Szene& s, const Bildlage& lage, const geometrie::TStrahl& strahl);
 
 // The floor's colour number at punkt with the markers of a world moving along the
 // viewing axis alone: a white line under the portrait's position, a black patch
 // under the camera.
-int BodenMarke(const Szene& s, const geometrie::TVektor& punkt, int farbe);
+int BodenMarke(const Szene& s, const Bildlage& lage, const geometrie::TVektor& punkt, int farbe);
 
 // The two steps of the program flow around a row's pixels. An empty Bildkopf
 // draws nothing; an empty Zeilenende leaves the row end to ZeileBerechnen, which
@@ -104,21 +117,36 @@ struct Zeilenhaken {
     std::function<void()> Zeilenende;  // after every row: advances Bildzeile
 };
 
-// Renders row Bildzeile from BildLinks to BildRechts, with Bildkopf first when
-// Bildzeile is BildOben and Zeilenende after the pixels. Throws GleitkommaFehler
-// for a relativistic relative speed of 1 or more.
-void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild,
-                    const Zeilenhaken& haken);
+// What every row of one frame reads and no row changes.
+struct Bildauftrag {
+    const Szene& Szenerie;
+    const Bildlage& Lage;
+    const Parametersatz& Parameter;
+    const Portraitbild& Portrait;
+};
 
-// The colour numbers of screen row zeile from BildLinks to BildRechts, one for
-// each element of nummern, as ZeileBerechnen sets them, without drawing: rows of
-// one frame can so be worked out on several threads, each with its own Szene.
-void ZeileFaerben(Szene& s, const Parametersatz& p, const Laufzustand& lauf, const Weltabbildung& welt,
-                  const Portraitbild& bild, int zeile, std::span<std::uint8_t> nummern);
+// Works out rows. It holds one row's rays and colour numbers and nothing else,
+// so each thread that works out rows of a frame has one of its own.
+class Zeilenrechner {
+public:
+    // The colour numbers of screen row zeile from BildLinks to BildRechts, one for
+    // each element of nummern, as Berechnen sets them, without drawing.
+    void Faerben(const Bildauftrag& a, const Laufzustand& lauf, const Weltabbildung& welt, int zeile,
+                 std::span<std::uint8_t> nummern);
 
-// BildBeginnen, then every row of the frame from BildOben to BildUnten without
-// header or labels: exactly the pixels the row-per-tick path sets. Bildzeile ends
-// back at BildOben.
-void BildBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild);
+    // Renders row Bildzeile from BildLinks to BildRechts, with Bildkopf first when
+    // Bildzeile is BildOben and Zeilenende after the pixels.
+    void Berechnen(const Bildauftrag& a, Laufzustand& lauf, Zeichenkern& k, const Zeilenhaken& haken);
+
+private:
+    std::vector<Pixelstrahl> strahlen_;
+    std::vector<std::uint8_t> nummern_;
+};
+
+// BildBeginnen at ort, then every row of the frame from BildOben to BildUnten
+// without header or labels: exactly the pixels the row-per-tick path sets.
+// Bildzeile ends back at BildOben.
+void BildBerechnen(const Szene& s, const Parametersatz& p, const Bildort& ort, Laufzustand& lauf, Zeichenkern& k,
+                   const Portraitbild& bild);
 
 } // namespace lk

@@ -132,7 +132,7 @@ struct Bodenwerte {
     int Karofarbe = 0;
 };
 
-Bodenwerte Boden(const Szene& s)
+Bodenwerte Boden(const Szene& s, const Bildlage& lage)
 {
     Bodenwerte b;
     b.Flaeche = Ziel(s.Bodenflaeche);
@@ -147,9 +147,9 @@ Bodenwerte Boden(const Szene& s)
     if (s.KameraBewegt) {
         b.V = s.Relativgeschwindigkeit;
         if (b.V.X != 0.0)
-            b.PX = s.Portraitort.X;
+            b.PX = lage.Portraitort.X;
         if (b.V.X == 0.0 || b.V.Y != 0.0)
-            b.PY = s.Portraitort.Y;
+            b.PY = lage.Portraitort.Y;
     }
     b.WieDasPortrait = s.KameraBewegt && s.Relativgeschwindigkeit.Betrag != 0.0;
     b.Karofarbe = s.Karofarbe;
@@ -189,9 +189,10 @@ struct Zeilenwerte {
 
 // Colour number of one pixel whose light arrives along the unit direction r.N.
 // The intensity and the Doppler factor are worked out only where they change it.
-inline int Pixelfarbe(const Szene& s, const Parametersatz& p, const Portraitbild& bild, const Zeilenwerte& z,
-                      const Pixelstrahl& r)
+inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstrahl& r)
 {
+    const Szene& s = a.Szenerie;
+    const Parametersatz& p = a.Parameter;
     const bool schwarzweiss = p.Schwarzweiss;
     const TVektor& n = r.N;
     const TVektor& d = r.D;
@@ -200,7 +201,7 @@ inline int Pixelfarbe(const Szene& s, const Parametersatz& p, const Portraitbild
     int c = 0;
     bool hell = false;  // scaled by the intensity in a black-and-white picture
     if (t.Getroffen) {
-        c = PortraitFarbe(bild, t, seite, s.Portraitbreite, s.Portraithoehe);
+        c = PortraitFarbe(a.Portrait, t, seite, s.Portraitbreite, s.Portraithoehe);
         hell = schwarzweiss;
     } else {
         // Light that cannot reach the portrait still meets the floor along the ray.
@@ -209,7 +210,7 @@ inline int Pixelfarbe(const Szene& s, const Parametersatz& p, const Portraitbild
         // Light from above the horizon, or from beyond the floor.
         if (!b.Getroffen)
             return 0;
-        c = BodenMarke(s, b.Punkt, b.Farbe);
+        c = BodenMarke(s, a.Lage, b.Punkt, b.Farbe);
         // A floor resting with the camera keeps its brightness.
         hell = schwarzweiss && s.KameraBewegt;
     }
@@ -244,15 +245,15 @@ TTreffer PortraitTreffer(const TStrahl& strahl, const TQuader& quader, const TVe
     return PortraitTrefferAus(Flaechen(quader), d, trefferseite);
 }
 
-TTreffer BodenTreffer(const Szene& s, const TStrahl& strahl)
+TTreffer BodenTreffer(const Szene& s, const Bildlage& lage, const TStrahl& strahl)
 {
     if (!strahl.Gueltig)
         return TTreffer{};
-    const Bodenwerte w = Boden(s);
+    const Bodenwerte w = Boden(s, lage);
     return BodenTrefferAus(w, Bodenrichtung(w, s, strahl.Richtung));
 }
 
-int BodenMarke(const Szene& s, const TVektor& punkt, int farbe)
+int BodenMarke(const Szene& s, const Bildlage& lage, const TVektor& punkt, int farbe)
 {
     const TVektor& u = s.Relativgeschwindigkeit;
     // Only a world moving along the viewing axis alone is marked.
@@ -260,7 +261,7 @@ int BodenMarke(const Szene& s, const TVektor& punkt, int farbe)
         return farbe;
     // The portrait is seen where its light left it; a white line (the ramp's 63) under
     // where it stands now shows how far light travel time and aberration displace it.
-    if (std::fabs(punkt.X - s.Portraitort.X) < 0.1)
+    if (std::fabs(punkt.X - lage.Portraitort.X) < 0.1)
         farbe = 63;
     // Aberration shows the floor beneath a fast camera well ahead of straight down; a
     // black patch marks where the camera itself is.
@@ -271,33 +272,40 @@ int BodenMarke(const Szene& s, const TVektor& punkt, int farbe)
 
 namespace {
 
-Zeilenwerte Werte(const Szene& s, const Parametersatz& p)
+Zeilenwerte Werte(const Bildauftrag& a)
 {
+    const Szene& s = a.Szenerie;
     Zeilenwerte z;
     z.U = s.Relativgeschwindigkeit;
-    z.Gamma = s.Relativistisch ? 1.0 / Lorentzwurzel(z.U.Betrag, "relative speed") : 1.0;
+    z.Gamma = s.Relativgamma;
     z.Hell = HelligkeitsformelFuer(z.U, z.Gamma);
-    z.Portrait = Flaechen(s.Portraitquader);
-    z.Flur = Boden(s);
-    z.Verschiebung = {1.0, p.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
+    z.Portrait = Flaechen(a.Lage.Portraitquader);
+    z.Flur = Boden(s, a.Lage);
+    z.Verschiebung = {1.0, a.Parameter.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
     return z;
 }
 
 int Bildbreite(const Laufzustand& lauf) { return std::max(lauf.BildRechts - lauf.BildLinks + 1, 0); }
 
-void Faerben(Szene& s, const Parametersatz& p, const Zeilenwerte& z, const Laufzustand& lauf,
-             const Weltabbildung& welt, const Portraitbild& bild, int zeile, std::uint8_t* puffer)
+} // namespace
+
+void Zeilenrechner::Faerben(const Bildauftrag& a, const Laufzustand& lauf, const Weltabbildung& welt, int zeile,
+                            std::span<std::uint8_t> nummern)
 {
+    const int breite = Bildbreite(lauf);
+    Q_ASSERT(nummern.size() == static_cast<std::size_t>(breite));
+    const Szene& s = a.Szenerie;
+    const Parametersatz& p = a.Parameter;
+    const Zeilenwerte z = Werte(a);
     // The light reaching film point (Brennweite, −w, −h) passed the aperture at the origin;
     // the film image is inverted, so the screen shows the scene upright.
     const double f = p.Brennweite;
     const double y0 = -WeltY(welt, zeile);
     const double ff = f * f;
     const double zz = y0 * y0;
-    const TMatrix3& m = s.Nachfuehrmatrix;
-    const int breite = Bildbreite(lauf);
-    s.Zeilenstrahlen.resize(static_cast<std::size_t>(breite));
-    Pixelstrahl* strahlen = s.Zeilenstrahlen.data();
+    const TMatrix3& m = a.Lage.Nachfuehrmatrix;
+    strahlen_.resize(static_cast<std::size_t>(breite));
+    Pixelstrahl* strahlen = strahlen_.data();
     // The directions of the whole row come first, in loops without branches worth
     // the name: the square roots and divisions of one pixel then need not wait for
     // the branches of the one before.
@@ -321,31 +329,19 @@ void Faerben(Szene& s, const Parametersatz& p, const Zeilenwerte& z, const Laufz
         r.Licht = Portraitrichtung(r.N, z.U, s.Relativistisch, s.KameraBewegt, 1.0, r.D);
     }
     for (int i = 0; i < breite; ++i)
-        puffer[i] = strahlen[i].Strahl
-                        ? static_cast<std::uint8_t>(std::clamp(Pixelfarbe(s, p, bild, z, strahlen[i]), 0, 255))
-                        : 0;
+        nummern[static_cast<std::size_t>(i)] =
+            strahlen[i].Strahl ? static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, strahlen[i]), 0, 255)) : 0;
 }
 
-} // namespace
-
-void ZeileFaerben(Szene& s, const Parametersatz& p, const Laufzustand& lauf, const Weltabbildung& welt,
-                  const Portraitbild& bild, int zeile, std::span<std::uint8_t> nummern)
+void Zeilenrechner::Berechnen(const Bildauftrag& a, Laufzustand& lauf, Zeichenkern& k, const Zeilenhaken& haken)
 {
-    Q_ASSERT(nummern.size() == static_cast<std::size_t>(Bildbreite(lauf)));
-    Faerben(s, p, Werte(s, p), lauf, welt, bild, zeile, nummern.data());
-}
-
-void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild,
-                    const Zeilenhaken& haken)
-{
-    const Zeilenwerte z = Werte(s, p);
     if (lauf.Bildzeile == lauf.BildOben && haken.Bildkopf)
         haken.Bildkopf();
 
     const int zeile = lauf.Bildzeile;
-    s.Zeilenpuffer.resize(static_cast<std::size_t>(Bildbreite(lauf)));
-    Faerben(s, p, z, lauf, k.Welt, bild, zeile, s.Zeilenpuffer.data());
-    SetzeZeile(k, lauf.BildLinks, zeile, s.Zeilenpuffer);
+    nummern_.resize(static_cast<std::size_t>(Bildbreite(lauf)));
+    Faerben(a, lauf, k.Welt, zeile, nummern_);
+    SetzeZeile(k, lauf.BildLinks, zeile, nummern_);
 
     if (haken.Zeilenende)
         haken.Zeilenende();
@@ -353,13 +349,16 @@ void ZeileBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichen
         NaechsteZeile(lauf);
 }
 
-void BildBerechnen(Szene& s, const Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, const Portraitbild& bild)
+void BildBerechnen(const Szene& s, const Parametersatz& p, const Bildort& ort, Laufzustand& lauf, Zeichenkern& k,
+                   const Portraitbild& bild)
 {
-    BildBeginnen(s, p);
+    const Bildlage lage = BildBeginnen(s, p, ort);
+    const Bildauftrag auftrag{s, lage, p, bild};
+    Zeilenrechner rechner;
     lauf.Bildzeile = lauf.BildOben;
     const Zeilenhaken ohneHaken;
     for (int zeile = lauf.BildOben; zeile <= lauf.BildUnten; ++zeile)
-        ZeileBerechnen(s, p, lauf, k, bild, ohneHaken);
+        rechner.Berechnen(auftrag, lauf, k, ohneHaken);
 }
 
 } // namespace lk

@@ -245,7 +245,7 @@ TEST_F(Programmlauf, ASingleLargePictureFromStartUpToItsGifFile)
     ASSERT_EQ(q.Lauf.BildOben, lauf.BildOben);
     ASSERT_EQ(q.Lauf.BildRechts, lauf.BildRechts);
     ASSERT_EQ(q.Lauf.BildUnten, lauf.BildUnten);
-    BildBerechnen(q.Szenerie, q.Parameter, q.Lauf, q.Kern, q.Portrait);
+    BildBerechnen(q.Szenerie, q.Parameter, q.Ort, q.Lauf, q.Kern, q.Portrait);
 
     // The label lies in the picture's top rows; below them every pixel is the renderer's.
     const int etikettEnde = lauf.BildOben + 2 * p.Kern.Text.Zeilenhoehe + 20;

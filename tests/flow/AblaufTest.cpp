@@ -88,11 +88,13 @@ TEST_F(Rechenschritt, SinglePictureStopsAfterItsLastRowWithThePositionAdvanced)
     EXPECT_EQ(p.Lauf.Phasentext, QStringLiteral(" Berechnung des Bildes "));
     EXPECT_EQ(p.Lauf.Bildzeile, p.Lauf.BildOben);
     // The camera moves: the contracted position advanced by the contracted step,
-    // and the shown position is the entered one plus the entered step.
+    // and the shown position is the entered one plus the entered step; what was
+    // entered and the scene stay as they were.
     const double gamma = p.Szenerie.Gamma.X;
-    EXPECT_NEAR(p.Szenerie.Portraitort.X, -60.0 / gamma, 1e-9);
-    EXPECT_EQ(p.Parameter.Portraitort.X, -60.0);
-    EXPECT_EQ(p.Szenerie.Anzeigeort.X, -60.0);
+    EXPECT_NEAR(p.Ort.Portraitort.X, -60.0 / gamma, 1e-9);
+    EXPECT_EQ(p.Ort.Anzeigeort.X, -60.0);
+    EXPECT_EQ(p.Parameter.Portraitort.X, -70.0);
+    EXPECT_NEAR(p.Szenerie.Portraitort.X, -70.0 / gamma, 1e-9);
     EXPECT_EQ(p.Parameter.Bildnummer, 1);
     EXPECT_EQ(p.Parameter.Bildname, "WoRK0000.gif");
 
@@ -154,7 +156,7 @@ TEST_F(Rechenschritt, TheFrameCountIsTheSameWhateverMovesAndWhateverTheContracti
             Starten();
             EXPECT_EQ(BisZumEnde(), f.bilder * Bildhoehe());
             EXPECT_EQ(Gifdateien().size(), f.bilder);
-            EXPECT_EQ(par.Portraitort.X, std::stod(f.xMax) + std::stod(f.deltax));
+            EXPECT_EQ(p.Ort.Anzeigeort.X, std::stod(f.xMax) + std::stod(f.deltax));
         }
 }
 
@@ -193,7 +195,7 @@ TEST_F(Rechenschritt, AnimationFramesAreWrittenAsTheHeadlessRendererDrawsThem)
             ASSERT_EQ(qRgb(g.Red, g.Green, g.Blue), qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe))) << n;
         }
 
-        BildBerechnen(q.Szenerie, q.Parameter, q.Lauf, q.Kern, q.Portrait);
+        BildBerechnen(q.Szenerie, q.Parameter, q.Ort, q.Lauf, q.Kern, q.Portrait);
         int verschieden = 0;
         int weissImEtikett = 0;
         for (int y = 0; y < gif.Hoehe; ++y)
@@ -205,7 +207,7 @@ TEST_F(Rechenschritt, AnimationFramesAreWrittenAsTheHeadlessRendererDrawsThem)
             }
         EXPECT_EQ(verschieden, 0);
         EXPECT_GT(weissImEtikett, 10);
-        PortraitWeiterruecken(q.Szenerie, q.Parameter);
+        q.Ort = NaechsterBildort(q.Ort, q.Szenerie, q.Parameter);
     }
 }
 
@@ -250,7 +252,7 @@ TEST_F(Rechenschritt, EscapeOnTheLastRowLeavesTheFrameUnlabelledAndUnsavedButAdv
     EXPECT_EQ(p.Lauf.Bildzeile, p.Lauf.BildOben);
     EXPECT_TRUE(Gifdateien().isEmpty());
     EXPECT_EQ(p.Parameter.Bildnummer, 0);
-    EXPECT_NEAR(p.Szenerie.Anzeigeort.X, -60.0, 1e-9);
+    EXPECT_NEAR(p.Ort.Anzeigeort.X, -60.0, 1e-9);
     int weiss = 0;
     for (int y = beschriftung.top(); y <= beschriftung.bottom(); ++y)
         for (int x = beschriftung.left(); x <= beschriftung.right(); ++x)
@@ -282,10 +284,11 @@ TEST_F(Rechenschritt, StartDuringACalculationBeginsANewOne)
 // which "Start" begins afresh, instead of failing again on every tick.
 TEST_F(Rechenschritt, AnErrorInARowStopsTheCalculationOnce)
 {
+    // The camera turn at the frame's start finds no light travel time at the
+    // speed of light across the line of sight.
     Starten();
-    Ticken();
-    Ticken();
-    p.Szenerie.Relativgeschwindigkeit = geometrie::Vektor(1.0, 0.0, 0.0);
+    p.Parameter.Nachfuehren = true;
+    p.Szenerie.Relativgeschwindigkeit = geometrie::Vektor(0.0, 1.0, 0.0);
 
     EXPECT_THROW(Ticken(), GleitkommaFehler);
     EXPECT_FALSE(p.Lauf.BerechnungLaeuft);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "errors/Fehler.h"
 #include "renderer/Testszene.h"
 
@@ -21,7 +23,7 @@ protected:
         ASSERT_EQ(lauf.BildRechts, 82);
         ASSERT_EQ(lauf.BildOben, 12);
         ASSERT_EQ(lauf.BildUnten, 36);
-        BildBerechnen(s, p, lauf, k, bild);
+        BildBerechnen(s, p, ErsterBildort(s), lauf, k, bild);
     }
 };
 
@@ -82,7 +84,7 @@ TEST_F(BildTest, RowPerTickGivesTheHeadlessPixels)
     const Parametersatz eingabe = p;
 
     Aufbauen();
-    BildBerechnen(s, p, lauf, k, bild);
+    BildBerechnen(s, p, ErsterBildort(s), lauf, k, bild);
     EXPECT_EQ(lauf.Bildzeile, lauf.BildOben);
     const QImage ohneTakt = flaeche.Bild.copy();
 
@@ -96,11 +98,11 @@ TEST_F(BildTest, RowPerTickGivesTheHeadlessPixels)
                                 if (++lauf.Bildzeile > lauf.BildUnten)
                                     lauf.Bildzeile = lauf.BildOben;
                             }};
-    do {
-        if (lauf.Bildzeile == lauf.BildOben)
-            BildBeginnen(s, p);
-        ZeileBerechnen(s, p, lauf, k, bild, haken);
-    } while (lauf.Bildzeile != lauf.BildOben);
+    const Bildlage lage = Lage();
+    Zeilenrechner rechner;
+    do
+        rechner.Berechnen({s, lage, p, bild}, lauf, k, haken);
+    while (lauf.Bildzeile != lauf.BildOben);
 
     EXPECT_EQ(koepfe, 1);
     EXPECT_EQ(enden, lauf.BildUnten - lauf.BildOben + 1);
@@ -110,21 +112,25 @@ TEST_F(BildTest, RowPerTickGivesTheHeadlessPixels)
 TEST_F(BildTest, WithoutARowEndTheRowStillAdvancesAndWraps)
 {
     Aufbauen();
-    BildBeginnen(s, p);
+    const Bildlage lage = Lage();
+    Zeilenrechner rechner;
     lauf.Bildzeile = lauf.BildOben + 1;
-    ZeileBerechnen(s, p, lauf, k, bild, Zeilenhaken{});
+    rechner.Berechnen({s, lage, p, bild}, lauf, k, Zeilenhaken{});
     EXPECT_EQ(lauf.Bildzeile, lauf.BildOben + 2);
     lauf.Bildzeile = lauf.BildUnten;
-    ZeileBerechnen(s, p, lauf, k, bild, Zeilenhaken{});
+    rechner.Berechnen({s, lage, p, bild}, lauf, k, Zeilenhaken{});
     EXPECT_EQ(lauf.Bildzeile, lauf.BildOben);
 }
 
-TEST_F(BildTest, ARelativeSpeedOfLightEndsTheRowBeforeAnyPixel)
+// The Lorentz factor of the relative speed is the scene's, worked out once: a
+// speed of light is refused there, before any row, even with every component
+// below it.
+TEST_F(BildTest, ARelativeSpeedOfLightIsRefusedBeforeAnyRow)
 {
     Aufbauen();
-    BildBeginnen(s, p);
-    s.Relativgeschwindigkeit = geometrie::Vektor(1, 0, 0);
-    EXPECT_THROW(ZeileBerechnen(s, p, lauf, k, bild, Zeilenhaken{}), GleitkommaFehler);
+    EXPECT_DOUBLE_EQ(s.Relativgamma, 1.0 / std::sqrt(1.0 - 0.81));
+    p.Kamerageschwindigkeit = {-0.8, 0.8, 0};
+    EXPECT_THROW(Aufbauen(), GleitkommaFehler);
 }
 
 } // namespace

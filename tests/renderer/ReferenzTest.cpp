@@ -297,7 +297,7 @@ TEST_P(ReferenzTest, EveryPixelAsTheModelGivesIt)
     p.Portraitort = {m.Ort.x, m.Ort.y, m.Ort.z};
     p.Vergroesserung = m.Vergroesserung;
     Aufbauen();
-    BildBerechnen(s, p, lauf, k, bild);
+    BildBerechnen(s, p, ErsterBildort(s), lauf, k, bild);
 
     const Referenz ref(m, Fensterbreite, Fensterhoehe);
     ASSERT_EQ(lauf.BildLinks, ref.Links());

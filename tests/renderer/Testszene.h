@@ -66,6 +66,9 @@ protected:
         SzeneAufbauen(s, p, lauf, k, bild, fenster);
     }
 
+    // The first frame's position as its rows see it.
+    Bildlage Lage() const { return BildBeginnen(s, p, ErsterBildort(s)); }
+
     QTemporaryDir verzeichnis;
     QString altesVerzeichnis;
     Laufzustand lauf;

@@ -67,13 +67,13 @@ TEST_F(BodenTest, FloorRestingWithTheCameraHasSquaresOf20)
     };
     // i = |(X − 100000) / 20|, j = |(Y − 100000) / 20|: (5000, 4999) and (5000, 5000).
     for (const Fall& f : {Fall{-10, 10, 100}, Fall{-10, -10, 110}, Fall{-30, -10, 100}}) {
-        const TTreffer b = BodenTreffer(s, StrahlAus(-f.X, -f.Y, -zB));
+        const TTreffer b = BodenTreffer(s, Lage(), StrahlAus(-f.X, -f.Y, -zB));
         ASSERT_TRUE(b.Getroffen);
         EXPECT_NEAR(b.Punkt.X, f.X, 1e-9);
         EXPECT_EQ(b.Farbe, f.Farbe) << f.X << ", " << f.Y;
     }
     // Light travelling down came from the sky.
-    EXPECT_FALSE(BodenTreffer(s, StrahlAus(1, 0, -0.1)).Getroffen);
+    EXPECT_FALSE(BodenTreffer(s, Lage(), StrahlAus(1, 0, -0.1)).Getroffen);
 }
 
 TEST_F(BodenTest, MovingCameraContractsTheSquaresAndMovesThemWithThePortrait)
@@ -86,7 +86,7 @@ TEST_F(BodenTest, MovingCameraContractsTheSquaresAndMovesThemWithThePortrait)
     // An edge of the squares runs under the portrait's position.
     auto farbe = [&](double anteil) {
         const TVektor q = Vektor(s.Portraitort.X + anteil * sX, 10, zB);
-        const TTreffer b = BodenTreffer(s, BildeStrahl(TVektor{}, KameraRichtungZu(q, u)));
+        const TTreffer b = BodenTreffer(s, Lage(), BildeStrahl(TVektor{}, KameraRichtungZu(q, u)));
         EXPECT_TRUE(b.Getroffen);
         EXPECT_NEAR(b.Punkt.X, q.X, 1e-6);
         return b.Farbe;
@@ -113,13 +113,13 @@ TEST_F(BodenTest, MarkersOnlyForAWorldMovingAlongTheViewingAxis)
         {"beyond the patch along y", 0, 1.51, 110},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(BodenMarke(s, Vektor(f.X, f.Y, -27), 110), f.Farbe) << f.Name;
+        EXPECT_EQ(BodenMarke(s, Lage(), Vektor(f.X, f.Y, -27), 110), f.Farbe) << f.Name;
 
     s.Relativgeschwindigkeit = Vektor(0.9, 0.1, 0);
-    EXPECT_EQ(BodenMarke(s, Vektor(0, 0, -27), 110), 110) << "sideways motion";
+    EXPECT_EQ(BodenMarke(s, Lage(), Vektor(0, 0, -27), 110), 110) << "sideways motion";
     s.Relativgeschwindigkeit = Vektor(0.9, 0, 0);
     s.KameraBewegt = false;
-    EXPECT_EQ(BodenMarke(s, Vektor(0, 0, -27), 110), 110) << "portrait moving";
+    EXPECT_EQ(BodenMarke(s, Lage(), Vektor(0, 0, -27), 110), 110) << "portrait moving";
 }
 
 TEST(KameraNachfuehren, TurnsTheFilmCentreToWhereTheLightLeftThePortrait)
