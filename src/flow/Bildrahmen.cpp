@@ -24,10 +24,10 @@ void BildAbschliessen(Programm& p)
         SchreibeText(k, b.X, b.Y, b.Text, k.Farben.Weiss);
     SetzeHintergrundfarbe(k, k.Farben.Weiss);
 
-    p.Ablauf.Nummerntext = NummerAlsText(par.Bildnummer, IstJa(par.AntwortGross));
+    p.Ablauf.Nummerntext = NummerAlsText(par.Bildnummer, par.Groesse == Bildgroesse::Gross);
     par.Bildname = Bilddateiname(p);
     par.Bildnummer = NaechsteBildnummer(par.Bildnummer);
-    if (!par.Einzelbild || IstJa(par.AntwortGross)) {
+    if (BildWirdGespeichert(par)) {
         BildAlsGif(k, p.Gif, Zielpfad(p.Ablauf, par.Bildname), lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
                    lauf.BildUnten);
         lauf.Panel3Text = par.Bildname;
@@ -100,11 +100,13 @@ QString Namensvorsilbe(bool relativistisch, bool kameraBewegt)
 QString Bilddateiname(const Programm& p)
 {
     const Parametersatz& par = p.Parameter;
-    if (par.Einzelbild && !IstNein(par.AntwortGross))
+    if (GrossesEinzelbild(par))
         return par.Bildname;
     return Namensvorsilbe(p.Szenerie.Relativistisch, p.Szenerie.KameraBewegt) +
-           NummerAlsText(par.Bildnummer, IstJa(par.AntwortGross)) + ".gif";
+           NummerAlsText(par.Bildnummer, par.Groesse == Bildgroesse::Gross) + ".gif";
 }
+
+bool BildWirdGespeichert(const Parametersatz& par) { return !par.Einzelbild || GrossesEinzelbild(par); }
 
 int NaechsteBildnummer(int nummer)
 {

@@ -38,6 +38,10 @@ QString Namensvorsilbe(bool relativistisch, bool kameraBewegt);
 // The name of the frame about to be finished: numbered for animations and small
 // pictures, Bildname for a large single picture.
 QString Bilddateiname(const Programm& p);
+
+// Whether the window writes a finished frame: every frame of an animation and a
+// large single picture; a small single picture stays on the screen only.
+bool BildWirdGespeichert(const Parametersatz& par);
 // The frame number after nummer: counts on like the 32-bit counter it is, without overflowing.
 int NaechsteBildnummer(int nummer);
 // Where a frame file of that name is written: in Zielverzeichnis unless the name is absolute.

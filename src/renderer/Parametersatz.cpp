@@ -90,6 +90,15 @@ void FlagsAusAntworten(Parametersatz& p)
     p.Doppler = IstJa(p.AntwortDoppler);
     p.Nachfuehren = IstJa(p.AntwortNachfuehren);
     p.Schwarzweiss = !IstJa(p.AntwortFarbig);
+    ArtAusAntworten(p);
+}
+
+void ArtAusAntworten(Parametersatz& p)
+{
+    p.Groesse = IstJa(p.AntwortGross) ? Bildgroesse::Gross : Bildgroesse::Klein;
+    p.Bewegt = IstJa(p.AntwortKamera) ? Bewegung::Kamera : Bewegung::Portrait;
+    p.Art = IstJa(p.AntwortRelativ) ? Darstellung::Relativistisch : Darstellung::Klassisch;
+    p.AbStartnummer = IstNein(p.AntwortEinzelbild);
 }
 
 void Standardwerte(Parametersatz& p, Laufzustand& lauf, Portraitbild& portrait)

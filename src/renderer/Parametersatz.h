@@ -43,6 +43,13 @@ struct Wert3 {
     double X = 0, Y = 0, Z = 0;
 };
 
+// Small pictures (160 x 112), or large ones: the whole window for a single
+// picture, 544 x 352 for the frames of an animation.
+enum class Bildgroesse { Klein, Gross };
+// What moves: the camera through the resting world, or the portrait past the camera.
+enum class Bewegung { Kamera, Portrait };
+enum class Darstellung { Relativistisch, Klassisch };
+
 struct Parametersatz {
     Texte Text;
 
@@ -76,7 +83,17 @@ struct Parametersatz {
     bool Doppler = false;
     bool Nachfuehren = false;
     bool Schwarzweiss = false;
+
+    // Read from the answer letters once, when the scene is set up; nothing reads
+    // those letters afterwards.
+    Bildgroesse Groesse = Bildgroesse::Klein;
+    Bewegung Bewegt = Bewegung::Kamera;
+    Darstellung Art = Darstellung::Relativistisch;
+    bool AbStartnummer = false;  // the single-picture question had a no letter: numbering starts over
 };
+
+// A single picture that fills the window below the header.
+inline bool GrossesEinzelbild(const Parametersatz& p) { return p.Einzelbild && p.Groesse == Bildgroesse::Gross; }
 
 // J, j, Y, y.
 bool IstJa(QChar antwort);
@@ -86,8 +103,10 @@ bool IstGueltig(QChar antwort);
 bool IstNein(QChar antwort);
 
 // Einzelbild, Doppler and Nachfuehren from their yes letters; Schwarzweiss
-// unless AntwortFarbig is a yes letter.
+// unless AntwortFarbig is a yes letter; then ArtAusAntworten.
 void FlagsAusAntworten(Parametersatz& p);
+// Groesse, Bewegt, Art and AbStartnummer from their letters.
+void ArtAusAntworten(Parametersatz& p);
 
 // Every text pair in both languages.
 void TexteSetzen(Texte& texte);

@@ -17,7 +17,7 @@ void BildfensterSetzen(Laufzustand& lauf, const Parametersatz& p, const Oberflae
 {
     const int breite = fenster.Grafikbreite();
     const int hoehe = fenster.Grafikhoehe();
-    if (p.Einzelbild && IstJa(p.AntwortGross)) {
+    if (GrossesEinzelbild(p)) {
         lauf.BildLinks = 50;
         lauf.BildRechts = breite - 50;
         lauf.BildOben = 6 * texthoehe;
@@ -27,7 +27,7 @@ void BildfensterSetzen(Laufzustand& lauf, const Parametersatz& p, const Oberflae
             throw GleitkommaFehler("the window is too small for a full-window picture");
         return;
     }
-    const bool klein = IstNein(p.AntwortGross);
+    const bool klein = p.Groesse == Bildgroesse::Klein;
     const int w = klein ? 160 : 544;
     const int h = klein ? 112 : 352;
     lauf.BildLinks = (breite - (w - 1)) / 2;
@@ -70,10 +70,11 @@ TFlaeche BildeBoden(const Szene& s)
 void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, Portraitbild& bild,
                    const Oberflaeche& fenster)
 {
-    if (IstNein(p.AntwortEinzelbild))
+    ArtAusAntworten(p);
+    if (p.AbStartnummer)
         p.Bildnummer = p.Startnummer;
-    s.KameraBewegt = IstJa(p.AntwortKamera);
-    s.Relativistisch = IstJa(p.AntwortRelativ);
+    s.KameraBewegt = p.Bewegt == Bewegung::Kamera;
+    s.Relativistisch = p.Art == Darstellung::Relativistisch;
 
     LadePortrait(bild, Datenpfad(s.Relativistisch ? QStringLiteral("vestrand.bmp") : QStringLiteral("karmino.bmp")));
 

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "flow/Ablaufumgebung.h"
+#include "flow/Bildrahmen.h"
 #include "flow/Parameterdatei.h"
 #include "kernel/BildAlsGif.h"
 #include "support/Animationsleser.h"
@@ -133,7 +134,7 @@ protected:
         Starten(skript);
         BisZumEnde();
         const Laufzustand& lauf = p.Lauf;
-        if (p.Parameter.Einzelbild && !IstJa(p.Parameter.AntwortGross))
+        if (!BildWirdGespeichert(p.Parameter))
             BildAlsGif(p.Kern, p.Gif, p.Parameter.Bildname, lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
                        lauf.BildUnten);
         return GifInhalte(QDir::currentPath());
