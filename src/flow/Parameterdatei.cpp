@@ -27,52 +27,122 @@ struct Schluessel {
     Leser Art;
     QString (*Frage)(const Texte& t, int sprache);
     QString (*Vorgabe)(const Parametersatz& p);
+    // Whether the dialogue asks it, after the answers before it.
+    bool (*Gefragt)(const Parametersatz& p);
+    // Takes an answer the key's reader accepts: its text for the prompts, its value for the calculation.
+    void (*Setzen)(Parametersatz& p, const QString& antwort);
 };
+
+bool Immer(const Parametersatz&) { return true; }
+bool FuerAnimationen(const Parametersatz& p) { return !p.Einzelbild; }
+bool GrossesEinzelbildGefragt(const Parametersatz& p) { return p.Einzelbild && IstJa(p.AntwortGross); }
+
+// The dialogue's readers for an answer they accept.
+double Real(const QString& antwort)
+{
+    double wert = 0;
+    int fehlerposition = 0;
+    TextZuReal(QString(antwort).replace(u',', u'.'), wert, fehlerposition);
+    return wert;
+}
+
+int Ganz(const QString& antwort)
+{
+    int wert = 0;
+    int fehlerposition = 0;
+    TextZuInteger(antwort, wert, fehlerposition);
+    return wert;
+}
+
+// A letter is the answer's last character; an empty answer keeps the preset.
+void Buchstabe(QChar& buchstabe, const QString& antwort)
+{
+    if (!antwort.isEmpty())
+        buchstabe = antwort.back();
+}
+
+Wert3& Geschwindigkeit(Parametersatz& p)
+{
+    return IstJa(p.AntwortKamera) ? p.Kamerageschwindigkeit : p.Portraitgeschwindigkeit;
+}
 
 // In the order the dialogue asks.
 const Schluessel Schluesseltabelle[] = {
     {"Vergroesserung", Leser::Zahl, [](const Texte& t, int s) { return t.TextVergroesserung[s]; },
-     [](const Parametersatz& p) { return p.AntwortVergroesserung; }},
+     [](const Parametersatz& p) { return p.AntwortVergroesserung; }, Immer,
+     [](Parametersatz& p, const QString& a) { p.Vergroesserung = Real(p.AntwortVergroesserung = a); }},
     {"Einzelbild", Leser::Buchstabe, [](const Texte& t, int s) { return t.TextEinzelbild[s]; },
-     [](const Parametersatz& p) { return QString(p.AntwortEinzelbild); }},
+     [](const Parametersatz& p) { return QString(p.AntwortEinzelbild); }, Immer,
+     [](Parametersatz& p, const QString& a) {
+         Buchstabe(p.AntwortEinzelbild, a);
+         p.Einzelbild = IstJa(p.AntwortEinzelbild);
+     }},
     {"Startnummer", Leser::Ganzzahl, [](const Texte& t, int s) { return t.TextStartnummer[s]; },
-     [](const Parametersatz& p) { return p.AntwortStartnummer; }},
+     [](const Parametersatz& p) { return p.AntwortStartnummer; }, FuerAnimationen,
+     [](Parametersatz& p, const QString& a) { p.Startnummer = Ganz(p.AntwortStartnummer = a); }},
     {"Farbig", Leser::Buchstabe, [](const Texte& t, int s) { return t.TextFarbig[s]; },
-     [](const Parametersatz& p) { return QString(p.AntwortFarbig); }},
+     [](const Parametersatz& p) { return QString(p.AntwortFarbig); }, Immer,
+     [](Parametersatz& p, const QString& a) {
+         Buchstabe(p.AntwortFarbig, a);
+         p.Schwarzweiss = !IstJa(p.AntwortFarbig);
+     }},
     {"Gross", Leser::JaNein, [](const Texte& t, int s) { return t.TextGross[s]; },
-     [](const Parametersatz& p) { return QString(p.AntwortGross); }},
+     [](const Parametersatz& p) { return QString(p.AntwortGross); }, Immer,
+     [](Parametersatz& p, const QString& a) { Buchstabe(p.AntwortGross, a); }},
     {"Relativ", Leser::JaNein, [](const Texte& t, int s) { return t.TextRelativ[s]; },
-     [](const Parametersatz& p) { return QString(p.AntwortRelativ); }},
+     [](const Parametersatz& p) { return QString(p.AntwortRelativ); }, Immer,
+     [](Parametersatz& p, const QString& a) { Buchstabe(p.AntwortRelativ, a); }},
     {"Kamera", Leser::JaNein, [](const Texte& t, int s) { return t.TextKamera[s]; },
-     [](const Parametersatz& p) { return QString(p.AntwortKamera); }},
+     [](const Parametersatz& p) { return QString(p.AntwortKamera); }, Immer,
+     [](Parametersatz& p, const QString& a) { Buchstabe(p.AntwortKamera, a); }},
     {"Doppler", Leser::Buchstabe, [](const Texte& t, int s) { return t.TextDoppler[s]; },
-     [](const Parametersatz& p) { return QString(p.AntwortDoppler); }},
+     [](const Parametersatz& p) { return QString(p.AntwortDoppler); }, Immer,
+     [](Parametersatz& p, const QString& a) {
+         Buchstabe(p.AntwortDoppler, a);
+         p.Doppler = IstJa(p.AntwortDoppler);
+     }},
     {"x", Leser::Zahl, [](const Texte& t, int s) { return t.TextX[s]; },
-     [](const Parametersatz& p) { return p.AntwortPortraitort.X; }},
+     [](const Parametersatz& p) { return p.AntwortPortraitort.X; }, Immer,
+     [](Parametersatz& p, const QString& a) { p.Portraitort.X = Real(p.AntwortPortraitort.X = a); }},
     {"y", Leser::Zahl, [](const Texte& t, int s) { return t.TextY[s]; },
-     [](const Parametersatz& p) { return p.AntwortPortraitort.Y; }},
+     [](const Parametersatz& p) { return p.AntwortPortraitort.Y; }, Immer,
+     [](Parametersatz& p, const QString& a) { p.Portraitort.Y = Real(p.AntwortPortraitort.Y = a); }},
     {"z", Leser::Zahl, [](const Texte& t, int s) { return t.TextZ[s]; },
-     [](const Parametersatz& p) { return p.AntwortPortraitort.Z; }},
+     [](const Parametersatz& p) { return p.AntwortPortraitort.Z; }, Immer,
+     [](Parametersatz& p, const QString& a) { p.Portraitort.Z = Real(p.AntwortPortraitort.Z = a); }},
     {"Brennweite", Leser::Zahl, [](const Texte& t, int s) { return t.TextBrennweite[s]; },
-     [](const Parametersatz& p) { return p.AntwortBrennweite; }},
+     [](const Parametersatz& p) { return p.AntwortBrennweite; }, Immer,
+     [](Parametersatz& p, const QString& a) { p.Brennweite = Real(p.AntwortBrennweite = a); }},
     {"Nachfuehren", Leser::Buchstabe, [](const Texte& t, int s) { return t.TextNachfuehren[s]; },
-     [](const Parametersatz& p) { return QString(p.AntwortNachfuehren); }},
+     [](const Parametersatz& p) { return QString(p.AntwortNachfuehren); }, Immer,
+     [](Parametersatz& p, const QString& a) {
+         Buchstabe(p.AntwortNachfuehren, a);
+         p.Nachfuehren = IstJa(p.AntwortNachfuehren);
+     }},
     {"xMax", Leser::Zahl, [](const Texte&, int) { return TextXMax; },
-     [](const Parametersatz& p) { return p.AntwortXMax; }},
+     [](const Parametersatz& p) { return p.AntwortXMax; }, FuerAnimationen,
+     [](Parametersatz& p, const QString& a) { p.xMax = Real(p.AntwortXMax = a); }},
     {"deltax", Leser::Zahl, [](const Texte&, int) { return TextDeltaX; },
-     [](const Parametersatz& p) { return p.AntwortDeltaX; }},
+     [](const Parametersatz& p) { return p.AntwortDeltaX; }, FuerAnimationen,
+     [](Parametersatz& p, const QString& a) { p.deltax = Real(p.AntwortDeltaX = a); }},
     {"yMin", Leser::Zahl, [](const Texte&, int) { return TextYMin; },
-     [](const Parametersatz& p) { return p.AntwortYMin; }},
+     [](const Parametersatz& p) { return p.AntwortYMin; }, FuerAnimationen,
+     [](Parametersatz& p, const QString& a) { p.yMin = Real(p.AntwortYMin = a); }},
     {"deltay", Leser::Zahl, [](const Texte&, int) { return TextDeltaY; },
-     [](const Parametersatz& p) { return p.AntwortDeltaY; }},
+     [](const Parametersatz& p) { return p.AntwortDeltaY; }, FuerAnimationen,
+     [](Parametersatz& p, const QString& a) { p.deltay = Real(p.AntwortDeltaY = a); }},
     {"vx", Leser::Geschwindigkeit, [](const Texte& t, int s) { return t.TextVx[s]; },
-     [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.X; }},
+     [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.X; }, Immer,
+     [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).X = Real(p.AntwortGeschwindigkeit.X = a); }},
     {"vy", Leser::Geschwindigkeit, [](const Texte& t, int s) { return t.TextVy[s]; },
-     [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.Y; }},
+     [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.Y; }, Immer,
+     [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).Y = Real(p.AntwortGeschwindigkeit.Y = a); }},
     {"vz", Leser::Geschwindigkeit, [](const Texte& t, int s) { return t.TextVz[s]; },
-     [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.Z; }},
+     [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.Z; }, Immer,
+     [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).Z = Real(p.AntwortGeschwindigkeit.Z = a); }},
     {"Bildname", Leser::Text, [](const Texte& t, int s) { return t.TextBildname[s]; },
-     [](const Parametersatz& p) { return p.Bildname; }},
+     [](const Parametersatz& p) { return p.Bildname; }, GrossesEinzelbildGefragt,
+     [](Parametersatz& p, const QString& a) { p.Bildname = a; }},
 };
 
 const Schluessel* Finde(const QString& name)
@@ -258,41 +328,23 @@ QString Standardparameterdatei(const Parametersatz& p, int sprache)
     return text;
 }
 
-Antwortfenster::Antwortfenster(Antworten antworten, const Texte& texte, int sprache, int breite, int hoehe)
-    : antworten_(std::move(antworten)), sprache_(sprache), breite_(breite), hoehe_(hoehe)
+void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, int sprache)
 {
-    for (const Schluessel& s : Schluesseltabelle)
-        schluesselFuerFrage_[s.Frage(texte, sprache)] = QLatin1String(s.Name);
-}
-
-void Antwortfenster::StringEingabe(const QString& frage, QString& antwort)
-{
-    const auto gefunden = schluesselFuerFrage_.constFind(frage);
-    if (gefunden == schluesselFuerFrage_.constEnd())
-        throw std::logic_error("a prompt without a key: " + frage.toStdString());
-    const QString& schluessel = *gefunden;
-    // The dialogue asks again only after refusing the answer.
-    if (frage == letzteFrage_)
-        throw ParameterFehler(Sprachtext(sprache_, "Schlüssel ", "key ") + Zitat(schluessel, sprache_) + ", " +
-                              Sprachtext(sprache_, "Wert ", "value ") + Zitat(Beantwortet(schluessel), sprache_) +
-                              ": " + Ablehnungsgrund(*Finde(schluessel), Beantwortet(schluessel), sprache_));
-    letzteFrage_ = frage;
-    if (const auto wert = antworten_.constFind(schluessel); wert != antworten_.constEnd())
-        antwort = *wert;
-    gegeben_[schluessel] = antwort;
-}
-
-void Antwortfenster::Meldung(const QString& text)
-{
-    // The only message of the dialogue: the three components together reach the speed of light.
-    throw ParameterFehler("vx, vy, vz = " + Zitat(Beantwortet("vx"), sprache_) + ", " +
-                          Zitat(Beantwortet("vy"), sprache_) + ", " + Zitat(Beantwortet("vz"), sprache_) + ": " +
-                          text.simplified());
-}
-
-QString Antwortfenster::Beantwortet(const QString& schluessel) const
-{
-    return gegeben_.value(schluessel);
+    for (const Schluessel& s : Schluesseltabelle) {
+        if (!s.Gefragt(p))
+            continue;
+        const auto gegeben = antworten.constFind(QLatin1String(s.Name));
+        s.Setzen(p, gegeben != antworten.constEnd() ? *gegeben : s.Vorgabe(p));
+    }
+    ArtAusAntworten(p);
+    // Each component is below the speed of light; together they may not be.
+    const Wert3& v = Geschwindigkeit(p);
+    const double betrag = geometrie::Vektor(v.X, v.Y, v.Z).Betrag;
+    if (betrag >= 1) {
+        const Antwort3& a = p.AntwortGeschwindigkeit;
+        throw ParameterFehler("vx, vy, vz = " + Zitat(a.X, sprache) + ", " + Zitat(a.Y, sprache) + ", " +
+                              Zitat(a.Z, sprache) + ": " + p.Text.TextUeberlicht[sprache].arg(betrag).simplified());
+    }
 }
 
 } // namespace lk

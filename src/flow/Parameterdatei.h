@@ -1,13 +1,12 @@
 #pragma once
 // The start dialogue's answers by key, for a run without a window: read from a
-// parameter file and from KEY=VALUE assignments, and given to the dialogue by a window
-// that answers each prompt with its key's text.
+// parameter file and from KEY=VALUE assignments, and entered as the dialogue
+// enters them.
 
 #include <QMap>
 #include <QString>
 #include <stdexcept>
 
-#include "kernel/Oberflaeche.h"
 #include "Programm.h"
 
 namespace lk {
@@ -42,32 +41,11 @@ void SetzeAntwort(Antworten& antworten, const QString& zuweisung, int sprache);
 // dialogue presets (p after the defaults and the language choice).
 QString Standardparameterdatei(const Parametersatz& p, int sprache);
 
-// Answers each prompt with its key's text, or confirms the preset when the key is
-// missing. A prompt asked again means the dialogue refused the answer: that, and
-// the message about a speed of light or more, throw ParameterFehler.
-class Antwortfenster : public Oberflaeche {
-public:
-    Antwortfenster(Antworten antworten, const Texte& texte, int sprache, int breite, int hoehe);
-
-    int Grafikbreite() const override { return breite_; }
-    int Grafikhoehe() const override { return hoehe_; }
-    void StringEingabe(const QString& frage, QString& antwort) override;
-    bool EingabeSichtbar() const override { return false; }
-    void ZeigeTextdatei(const QString&, int) override {}
-    void Meldung(const QString& text) override;
-    // The command replaces the files it writes, as command-line tools do.
-    bool Bestaetigen(const QString&) override { return true; }
-
-private:
-    QString Beantwortet(const QString& schluessel) const;
-
-    Antworten antworten_;
-    QMap<QString, QString> schluesselFuerFrage_;
-    Antworten gegeben_;  // what each prompt was answered with
-    QString letzteFrage_;
-    int sprache_;
-    int breite_;
-    int hoehe_;
-};
+// The answers as the dialogue takes them, without a dialogue: each key the
+// dialogue would ask, in its order, takes its given answer or keeps its preset,
+// and its value is read as the dialogue reads it. The answers were checked when
+// they were given; throws ParameterFehler when the three velocity components
+// together reach the speed of light.
+void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, int sprache);
 
 } // namespace lk

@@ -194,8 +194,11 @@ Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), vorlag
     FlaecheAnschliessen(p.Kern, flaeche_);
     EinfuehrungZeichnen(p, auftrag.Breite, auftrag.Hoehe);
 
-    Antwortfenster fenster(auftrag.Eingaben, p.Parameter.Text, auftrag.Sprache, auftrag.Breite, auftrag.Hoehe);
-    Parametereingabe(p, fenster);
+    AntwortenEintragen(p.Parameter, auftrag.Eingaben, auftrag.Sprache);
+    if (GrossesEinzelbild(p.Parameter))
+        BildnamePruefen(p);
+    const Festfenster fenster(auftrag.Breite, auftrag.Hoehe);
+    Rechnungsbeginn(p, fenster);
     BildPasstPruefen(p.Lauf, auftrag);
 }
 

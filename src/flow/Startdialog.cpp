@@ -126,8 +126,8 @@ void BildnameErfragen(Programm& p, Oberflaeche& fenster)
     Parametersatz& par = p.Parameter;
     for (;;) {
         fenster.StringEingabe(par.Text.TextBildname[s], par.Bildname);
+        BildnamePruefen(p);
         const QString pfad = Zielpfad(p.Ablauf, par.Bildname);
-        ZielPruefen(Dateiname(pfad));
         if (!QFileInfo::exists(pfad) || fenster.Bestaetigen(par.Text.TextErsetzen[s].arg(pfad)))
             return;
     }
@@ -149,7 +149,20 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
     BewegungErfragen(p, fenster);
     if (par.Einzelbild && IstJa(par.AntwortGross))
         BildnameErfragen(p, fenster);
+    Rechnungsbeginn(p, fenster);
+}
 
+} // namespace
+
+void BildnamePruefen(const Programm& p)
+{
+    ZielPruefen(Dateiname(Zielpfad(p.Ablauf, p.Parameter.Bildname)));
+}
+
+void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster)
+{
+    Laufzustand& lauf = p.Lauf;
+    Parametersatz& par = p.Parameter;
     SzeneAufbauen(p.Szenerie, par, lauf, p.Kern, p.Portrait, fenster);
     p.Ort = ErsterBildort(p.Szenerie);
     AnimationBeginnen(p.Ablauf.Animation);
@@ -158,8 +171,6 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
     TastenpufferLeeren(p.Tasten);
     lauf.Phasentext = par.Text.TextErzeugung[lauf.Sprache];
 }
-
-} // namespace
 
 void Parametereingabe(Programm& p, Oberflaeche& fenster)
 {

@@ -13,4 +13,13 @@ namespace lk {
 // no phase.
 void Parametereingabe(Programm& p, Oberflaeche& fenster);
 
+// A large single picture's name is tried when it is given, not after every row
+// is drawn: throws the DateiFehler writing it would throw.
+void BildnamePruefen(const Programm& p);
+
+// What follows the answers, in the dialogue and in a run that takes them from
+// keys: the scene set up, the first frame's position, the animation keeper
+// begun, the key buffer emptied.
+void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster);
+
 } // namespace lk
