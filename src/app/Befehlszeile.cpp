@@ -10,11 +10,6 @@
 namespace lk {
 namespace {
 
-QString Text(Sprache sprache, const char* deutsch, const char* englisch)
-{
-    return QString::fromUtf8(sprache == Sprache::Deutsch ? deutsch : englisch);
-}
-
 const QCommandLineOption Hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption Version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
 

@@ -56,12 +56,7 @@ public:
 
 struct Meldungssprache {
     Sprache Wahl = Sprache::Deutsch;
-    // As the program flow counts: 1 German, 2 English.
-    int Nummer() const { return Wahl == Sprache::Englisch ? 2 : 1; }
-    QString operator()(const char* deutsch, const char* englisch) const
-    {
-        return QString::fromUtf8(Wahl == Sprache::Englisch ? englisch : deutsch);
-    }
+    QString operator()(const char* deutsch, const char* englisch) const { return Text(Wahl, deutsch, englisch); }
 };
 
 // Control characters from a parameter file or a file name are shown escaped, so
@@ -300,8 +295,8 @@ void StandardwerteAusgeben(const Meldungssprache& t)
 {
     const auto p = std::make_unique<Programm>();
     Programmvorbereitung(*p, QCoreApplication::applicationFilePath());
-    SpracheWaehlen(*p, t.Nummer());
-    Ausgeben(Standardparameterdatei(p->Parameter, t.Nummer()).toUtf8(), t);
+    SpracheWaehlen(*p, Sprachnummer(t.Wahl));
+    Ausgeben(Standardparameterdatei(p->Parameter, t.Wahl).toUtf8(), t);
 }
 
 // Where a file of that name lands: its directory as the system resolves it, so
@@ -379,7 +374,7 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
     if (dateien.size() > 1)
         throw OptionFehler(dateien[1] + ": " + t("nur eine Parameterdatei", "only one parameter file"));
     Stapelauftrag auftrag;
-    auftrag.Sprache = t.Nummer();
+    auftrag.Sprachwahl = t.Wahl;
     const QSize fenster = FensterAus(parser.value(o.Fenster), t);
     auftrag.Breite = fenster.width();
     auftrag.Hoehe = fenster.height();
@@ -391,9 +386,9 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
 
     // Parameters first (exit status 1), files after (2).
     if (!dateien.isEmpty())
-        auftrag.Eingaben = LiesParameterdatei(dateien.front(), t.Nummer());
+        auftrag.Eingaben = LiesParameterdatei(dateien.front(), t.Wahl);
     for (const QString& zuweisung : parser.values(o.Set))
-        SetzeAntwort(auftrag.Eingaben, zuweisung, t.Nummer());
+        SetzeAntwort(auftrag.Eingaben, zuweisung, t.Wahl);
     auftrag.Zielverzeichnis = parser.value(o.Ziel);
     BildnameImZielPruefen(auftrag, t);
 

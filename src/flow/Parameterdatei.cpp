@@ -153,36 +153,31 @@ const Schluessel* Finde(const QString& name)
     return nullptr;
 }
 
-QString Sprachtext(int sprache, const char* deutsch, const char* englisch)
+QString Zitat(const QString& text, Sprache sprache)
 {
-    return QString::fromUtf8(sprache == 2 ? englisch : deutsch);
+    return sprache == Sprache::Englisch ? u'"' + text + u'"' : QStringLiteral("„") + text + QStringLiteral("“");
 }
 
-QString Zitat(const QString& text, int sprache)
+ParameterFehler UnbekannterSchluessel(const QString& wo, const QString& name, Sprache sprache)
 {
-    return sprache == 2 ? u'"' + text + u'"' : QStringLiteral("„") + text + QStringLiteral("“");
-}
-
-ParameterFehler UnbekannterSchluessel(const QString& wo, const QString& name, int sprache)
-{
-    return ParameterFehler(wo + ": " + Sprachtext(sprache, "unbekannter Schlüssel ", "unknown key ") +
+    return ParameterFehler(wo + ": " + Text(sprache, "unbekannter Schlüssel ", "unknown key ") +
                            Zitat(name, sprache));
 }
 
-QString Zahlgrund(const QString& wert, int sprache)
+QString Zahlgrund(const QString& wert, Sprache sprache)
 {
     double zahl = 0;
     int fehlerposition = 0;
     TextZuReal(QString(wert).replace(u',', u'.'), zahl, fehlerposition);
     if (fehlerposition != 0)
-        return Sprachtext(sprache, "keine Zahl", "not a number");
+        return Text(sprache, "keine Zahl", "not a number");
     return {};
 }
 
 // Why the dialogue would refuse this answer at the key's prompt; empty when it
 // takes it. The dialogue reads a letter as the answer's last character, and an
 // empty answer keeps the preset.
-QString Ablehnungsgrund(const Schluessel& s, const QString& wert, int sprache)
+QString Ablehnungsgrund(const Schluessel& s, const QString& wert, Sprache sprache)
 {
     switch (s.Art) {
     case Leser::Zahl:
@@ -191,12 +186,12 @@ QString Ablehnungsgrund(const Schluessel& s, const QString& wert, int sprache)
         int zahl = 0;
         int fehlerposition = 0;
         TextZuInteger(wert, zahl, fehlerposition);
-        return fehlerposition == 0 ? QString() : Sprachtext(sprache, "keine ganze Zahl", "not a whole number");
+        return fehlerposition == 0 ? QString() : Text(sprache, "keine ganze Zahl", "not a whole number");
     }
     case Leser::JaNein:
         if (wert.isEmpty() || IstGueltig(wert.back()))
             return {};
-        return Sprachtext(sprache, "j, y oder n erwartet", "y, j or n expected");
+        return Text(sprache, "j, y oder n erwartet", "y, j or n expected");
     case Leser::Geschwindigkeit: {
         if (const QString grund = Zahlgrund(wert, sprache); !grund.isEmpty())
             return grund;
@@ -204,7 +199,7 @@ QString Ablehnungsgrund(const Schluessel& s, const QString& wert, int sprache)
         int fehlerposition = 0;
         TextZuReal(QString(wert).replace(u',', u'.'), zahl, fehlerposition);
         if (std::fabs(zahl) >= 1)
-            return Sprachtext(sprache, "Betrag nicht kleiner als 1 (die Lichtgeschwindigkeit)",
+            return Text(sprache, "Betrag nicht kleiner als 1 (die Lichtgeschwindigkeit)",
                               "magnitude not less than 1 (the speed of light)");
         return {};
     }
@@ -213,21 +208,21 @@ QString Ablehnungsgrund(const Schluessel& s, const QString& wert, int sprache)
     case Leser::Text:
         // A file name: the only text answer.
         if (wert.isEmpty())
-            return Sprachtext(sprache, "leerer Dateiname", "empty file name");
+            return Text(sprache, "leerer Dateiname", "empty file name");
         return {};
     }
     return {};
 }
 
 ParameterFehler Wertfehler(const QString& wo, const QString& schluessel, const QString& wert, const QString& grund,
-                           int sprache)
+                           Sprache sprache)
 {
-    return ParameterFehler(wo + ": " + Sprachtext(sprache, "Schlüssel ", "key ") + Zitat(schluessel, sprache) + ", " +
-                           Sprachtext(sprache, "Wert ", "value ") + Zitat(wert, sprache) + ": " + grund);
+    return ParameterFehler(wo + ": " + Text(sprache, "Schlüssel ", "key ") + Zitat(schluessel, sprache) + ", " +
+                           Text(sprache, "Wert ", "value ") + Zitat(wert, sprache) + ": " + grund);
 }
 
 // Enters one key's answer, refusing an unknown key and a value the dialogue would refuse.
-void Eintragen(Antworten& antworten, const QString& wo, const QString& schluessel, const QString& wert, int sprache)
+void Eintragen(Antworten& antworten, const QString& wo, const QString& schluessel, const QString& wert, Sprache sprache)
 {
     const Schluessel* s = Finde(schluessel);
     if (!s)
@@ -239,9 +234,9 @@ void Eintragen(Antworten& antworten, const QString& wo, const QString& schluesse
 
 bool IstStandardeingabe(const QString& name) { return name == QLatin1String("-"); }
 
-QString Standardeingabe(int sprache) { return Sprachtext(sprache, "Standardeingabe", "standard input"); }
+QString Standardeingabe(Sprache sprache) { return Text(sprache, "Standardeingabe", "standard input"); }
 
-QByteArray StandardeingabeLesen(int sprache)
+QByteArray StandardeingabeLesen(Sprache sprache)
 {
     QFile eingabe;
     if (!eingabe.open(stdin, QIODevice::ReadOnly))
@@ -262,7 +257,7 @@ QStringList Parameterschluessel()
     return namen;
 }
 
-Antworten ParameterAusText(const QString& text, const QString& quelle, int sprache)
+Antworten ParameterAusText(const QString& text, const QString& quelle, Sprache sprache)
 {
     Antworten antworten;
     QMap<QString, int> zeileVon;  // where each key was given
@@ -276,42 +271,42 @@ Antworten ParameterAusText(const QString& text, const QString& quelle, int sprac
             zeile == QLatin1String("[General]"))
             continue;
         if (zeile.startsWith(u'['))
-            throw ParameterFehler(wo + ": " + Sprachtext(sprache, "unbekannter Abschnitt ", "unknown section ") +
+            throw ParameterFehler(wo + ": " + Text(sprache, "unbekannter Abschnitt ", "unknown section ") +
                                   Zitat(zeile, sprache));
         const qsizetype gleich = zeile.indexOf(u'=');
         if (gleich < 0)
-            throw ParameterFehler(wo + ": " + Sprachtext(sprache, "SCHLÜSSEL=WERT erwartet: ", "KEY=VALUE expected: ") +
+            throw ParameterFehler(wo + ": " + Text(sprache, "SCHLÜSSEL=WERT erwartet: ", "KEY=VALUE expected: ") +
                                   Zitat(zeile, sprache));
         const QString schluessel = zeile.left(gleich).trimmed();
         if (const auto frueher = zeileVon.constFind(schluessel); frueher != zeileVon.constEnd())
-            throw ParameterFehler(wo + ": " + Sprachtext(sprache, "Schlüssel ", "key ") + Zitat(schluessel, sprache) +
-                                  Sprachtext(sprache, " schon in Zeile %1", " already given in line %1").arg(*frueher));
+            throw ParameterFehler(wo + ": " + Text(sprache, "Schlüssel ", "key ") + Zitat(schluessel, sprache) +
+                                  Text(sprache, " schon in Zeile %1", " already given in line %1").arg(*frueher));
         Eintragen(antworten, wo, schluessel, zeile.mid(gleich + 1).trimmed(), sprache);
         zeileVon[schluessel] = nummer;
     }
     return antworten;
 }
 
-Antworten LiesParameterdatei(const QString& name, int sprache)
+Antworten LiesParameterdatei(const QString& name, Sprache sprache)
 {
     if (IstStandardeingabe(name))
         return ParameterAusText(TextAusBytes(StandardeingabeLesen(sprache)), Standardeingabe(sprache), sprache);
     return ParameterAusText(TextAusBytes(DateiinhaltLesen(name)), name, sprache);
 }
 
-void SetzeAntwort(Antworten& antworten, const QString& zuweisung, int sprache)
+void SetzeAntwort(Antworten& antworten, const QString& zuweisung, Sprache sprache)
 {
     const qsizetype gleich = zuweisung.indexOf(u'=');
     if (gleich < 0)
         throw ParameterFehler("--set " + zuweisung + ": " +
-                              Sprachtext(sprache, "SCHLÜSSEL=WERT erwartet", "KEY=VALUE expected"));
+                              Text(sprache, "SCHLÜSSEL=WERT erwartet", "KEY=VALUE expected"));
     Eintragen(antworten, "--set " + zuweisung, zuweisung.left(gleich).trimmed(), zuweisung.mid(gleich + 1).trimmed(),
               sprache);
 }
 
-QString Standardparameterdatei(const Parametersatz& p, int sprache)
+QString Standardparameterdatei(const Parametersatz& p, Sprache sprache)
 {
-    QString text = Sprachtext(
+    QString text = Text(
         sprache,
         "; Parameter für lorentzkamera-render: die Antworten des Startdialogs, ein Schlüssel je Frage,\n"
         "; jeder Wert so, wie man ihn an der Frage tippen würde. Ein fehlender Schlüssel nimmt die Vorgabe.\n"
@@ -322,13 +317,13 @@ QString Standardparameterdatei(const Parametersatz& p, int sprache)
         "; Yes and no: y (or j) and n, the last letter counts; numbers with a point or a comma.\n"
         "; vx, vy, vz: the camera's velocity when Kamera=y, else the portrait's.\n");
     for (const Schluessel& s : Schluesseltabelle) {
-        text += "\n; " + s.Frage(p.Text, sprache).trimmed() + u'\n';
+        text += "\n; " + s.Frage(p.Text, Sprachnummer(sprache)).trimmed() + u'\n';
         text += QLatin1String(s.Name) + u'=' + s.Vorgabe(p) + u'\n';
     }
     return text;
 }
 
-void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, int sprache)
+void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, Sprache sprache)
 {
     for (const Schluessel& s : Schluesseltabelle) {
         if (!s.Gefragt(p))
@@ -343,7 +338,7 @@ void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, int sprach
     if (betrag >= 1) {
         const Antwort3& a = p.AntwortGeschwindigkeit;
         throw ParameterFehler("vx, vy, vz = " + Zitat(a.X, sprache) + ", " + Zitat(a.Y, sprache) + ", " +
-                              Zitat(a.Z, sprache) + ": " + p.Text.TextUeberlicht[sprache].arg(betrag).simplified());
+                              Zitat(a.Z, sprache) + ": " + p.Text.TextUeberlicht[Sprachnummer(sprache)].arg(betrag).simplified());
     }
 }
 

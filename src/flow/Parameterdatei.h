@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Programm.h"
+#include "kernel/Sprache.h"
 
 namespace lk {
 
@@ -31,21 +32,21 @@ QStringList Parameterschluessel();
 // naming the line for a line without "=", another section, an unknown or
 // repeated key, or a value that the key's prompt would refuse, whether or not the
 // dialogue comes to ask it.
-Antworten LiesParameterdatei(const QString& name, int sprache);
+Antworten LiesParameterdatei(const QString& name, Sprache sprache);
 // The same for a parameter file's text; quelle names it in the messages.
-Antworten ParameterAusText(const QString& text, const QString& quelle, int sprache);
+Antworten ParameterAusText(const QString& text, const QString& quelle, Sprache sprache);
 // Adds "KEY=VALUE", replacing an earlier value, checked as in a file.
-void SetzeAntwort(Antworten& antworten, const QString& zuweisung, int sprache);
+void SetzeAntwort(Antworten& antworten, const QString& zuweisung, Sprache sprache);
 
 // A complete INI file: every key with its prompt as a comment and the answer the
 // dialogue presets (p after the defaults and the language choice).
-QString Standardparameterdatei(const Parametersatz& p, int sprache);
+QString Standardparameterdatei(const Parametersatz& p, Sprache sprache);
 
 // The answers as the dialogue takes them, without a dialogue: each key the
 // dialogue would ask, in its order, takes its given answer or keeps its preset,
 // and its value is read as the dialogue reads it. The answers were checked when
 // they were given; throws ParameterFehler when the three velocity components
 // together reach the speed of light.
-void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, int sprache);
+void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, Sprache sprache);
 
 } // namespace lk

@@ -167,11 +167,10 @@ void BildPasstPruefen(const Laufzustand& lauf, const Stapelauftrag& auftrag)
         return;
     const QString bild = QStringLiteral("%1x%2").arg(lauf.BildRechts - lauf.BildLinks + 1).arg(lauf.BildUnten - lauf.BildOben + 1);
     const QString flaeche = QStringLiteral("%1x%2").arg(auftrag.Breite).arg(auftrag.Hoehe);
-    throw ParameterFehler(auftrag.Sprache == 2
-                              ? QStringLiteral("the picture of %1 pixels does not fit into the drawing area of %2 (--window)")
-                                    .arg(bild, flaeche)
-                              : QStringLiteral("das Bild mit %1 Pixeln passt nicht in die Zeichenfläche von %2 (--window)")
-                                    .arg(bild, flaeche));
+    throw ParameterFehler(Text(auftrag.Sprachwahl,
+                               "das Bild mit %1 Pixeln passt nicht in die Zeichenfläche von %2 (--window)",
+                               "the picture of %1 pixels does not fit into the drawing area of %2 (--window)")
+                              .arg(bild, flaeche));
 }
 
 } // namespace
@@ -188,13 +187,13 @@ Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), vorlag
     const QString programm =
         QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("lorentzkamera");
     Programmvorbereitung(p, programm);
-    SpracheWaehlen(p, auftrag.Sprache);
+    SpracheWaehlen(p, Sprachnummer(auftrag.Sprachwahl));
     p.Ablauf.Zielverzeichnis = auftrag.Zielverzeichnis;
     flaeche_ = NeueFlaeche(auftrag.Breite, auftrag.Hoehe);
     FlaecheAnschliessen(p.Kern, flaeche_);
     EinfuehrungZeichnen(p, auftrag.Breite, auftrag.Hoehe);
 
-    AntwortenEintragen(p.Parameter, auftrag.Eingaben, auftrag.Sprache);
+    AntwortenEintragen(p.Parameter, auftrag.Eingaben, auftrag.Sprachwahl);
     if (GrossesEinzelbild(p.Parameter))
         BildnamePruefen(p);
     const Festfenster fenster(auftrag.Breite, auftrag.Hoehe);
@@ -211,11 +210,9 @@ std::vector<Bildeintrag> Stapellauf::Bilder(int bis) const
     for (int index = 0; index <= bis; ++index) {
         if (index >= Hoechstzahl)
             throw ParameterFehler(
-                p.Lauf.Sprache == 2
-                    ? QStringLiteral("the animation does not end within %1 frames (xMax, deltax, yMin, deltay)")
-                          .arg(Hoechstzahl)
-                    : QStringLiteral("die Animation endet nicht innerhalb von %1 Bildern (xMax, deltax, yMin, deltay)")
-                          .arg(Hoechstzahl));
+                Text(auftrag_.Sprachwahl, "die Animation endet nicht innerhalb von %1 Bildern (xMax, deltax, yMin, deltay)",
+                     "the animation does not end within %1 frames (xMax, deltax, yMin, deltay)")
+                    .arg(Hoechstzahl));
         bilder.push_back({index, p.Ort.Anzeigeort, Bilddateiname(p)});
         NaechstesBild(p);
         if (!AnimationGehtWeiter(p))

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "kernel/Oberflaeche.h"
+#include "kernel/Sprache.h"
 
 namespace {
 
@@ -102,9 +103,11 @@ void TEingabeDialog::StringEingabe(const QString& frage, QString& antwort, int s
     Edit->setText(antwort);
     Label1->setText(frage);
     move(klient.x() + (klient.width() - width()) / 2, klient.y() + (klient.height() - frameGeometry().height()) / 2);
-    setWindowTitle(sprache == 1 ? QStringLiteral("Eingabe") : QStringLiteral("Input"));
-    EscBtn->setText(sprache == 2 ? QStringLiteral("Cancel") : QStringLiteral("Abbruch"));
-    EscBtn->setToolTip(sprache == 2 ? QStringLiteral("Ends the program") : QStringLiteral("Abbruch des Programmes"));
+    // The caption is English until German is chosen; the button keeps its German name until English is.
+    setWindowTitle(lk::Text(lk::SpracheAus(sprache, lk::Sprache::Englisch), "Eingabe", "Input"));
+    const lk::Sprache knopf = lk::SpracheAus(sprache, lk::Sprache::Deutsch);
+    EscBtn->setText(lk::Text(knopf, "Abbruch", "Cancel"));
+    EscBtn->setToolTip(lk::Text(knopf, "Abbruch des Programmes", "Ends the program"));
 
     // Only "Abbruch", Esc and the window manager's close reject; each ends the program.
     if (exec() == QDialog::Rejected)

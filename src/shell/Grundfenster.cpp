@@ -397,17 +397,17 @@ void TGrundfenster::Auffrischen()
     Grafikbitmap.Geaendert = QRect();
 }
 
-// German for language 1, English otherwise (before the choice too).
+// Messages are English until German is chosen.
 QString TGrundfenster::Sprachtext(const char* deutsch, const char* englisch) const
 {
-    return QString::fromUtf8(P.Lauf.Sprache == 1 ? deutsch : englisch);
+    return lk::Text(lk::SpracheAus(P.Lauf.Sprache, lk::Sprache::Englisch), deutsch, englisch);
 }
 
 // The menus follow the chosen language, German until English is chosen, and so
 // do Qt's own texts (message-box buttons, file dialogs). Done once per change.
 void TGrundfenster::MenuetexteSetzen()
 {
-    const lk::Sprache sprache = P.Lauf.Sprache == 2 ? lk::Sprache::Englisch : lk::Sprache::Deutsch;
+    const lk::Sprache sprache = lk::SpracheAus(P.Lauf.Sprache, lk::Sprache::Deutsch);
     if (sprache == GezeigteSprache && QtTexteGeladen)
         return;
     GezeigteSprache = sprache;
@@ -433,13 +433,10 @@ void TGrundfenster::MenuetexteSetzen()
         {Grafikspeichern, "Grafik speichern", "Save graphics"},
         {Grafikladen, "Grafik laden", "Load graphics"},
     };
-    const auto text = [sprache](const char* deutsch, const char* englisch) {
-        return QString::fromUtf8(sprache == lk::Sprache::Englisch ? englisch : deutsch);
-    };
     for (const Menuetext& t : texte)
-        t.Punkt->setText(text(t.Deutsch, t.Englisch));
-    AktionMenue->setTitle(text("Aktion", "Action"));
-    GrafikMenue->setTitle(text("Grafik", "Graphics"));
+        t.Punkt->setText(lk::Text(sprache, t.Deutsch, t.Englisch));
+    AktionMenue->setTitle(lk::Text(sprache, "Aktion", "Action"));
+    GrafikMenue->setTitle(lk::Text(sprache, "Grafik", "Graphics"));
 }
 
 // --- What the program flow asks of the window -----------------------------------------

@@ -30,7 +30,7 @@ TEST(Parameterdatei, ValuesAreTakenAsTheyStandButForTheBlanksAroundThem)
     };
     for (const Lesefall& f : faelle) {
         SCOPED_TRACE(f.Text);
-        const Antworten a = ParameterAusText(QString::fromUtf8(f.Text), QStringLiteral("p.ini"), 2);
+        const Antworten a = ParameterAusText(QString::fromUtf8(f.Text), QStringLiteral("p.ini"), Sprache::Englisch);
         EXPECT_EQ(a.size(), 1);
         EXPECT_EQ(a.value(QLatin1String(f.Schluessel)), QString::fromUtf8(f.Wert));
     }
@@ -59,7 +59,7 @@ TEST(Parameterdatei, RefusalsNameTheLine)
     for (const Fehlerfall& f : faelle) {
         SCOPED_TRACE(f.Text);
         try {
-            ParameterAusText(QString::fromUtf8(f.Text), QStringLiteral("p.ini"), 2);
+            ParameterAusText(QString::fromUtf8(f.Text), QStringLiteral("p.ini"), Sprache::Englisch);
             ADD_FAILURE() << "accepted";
         } catch (const ParameterFehler& fehler) {
             EXPECT_TRUE(QString::fromUtf8(fehler.what()).startsWith(QString::fromUtf8(f.Meldung))) << fehler.what();
@@ -70,9 +70,9 @@ TEST(Parameterdatei, RefusalsNameTheLine)
 TEST(Parameterdatei, SetIsCheckedAsAFileLine)
 {
     Antworten a;
-    SetzeAntwort(a, QStringLiteral("Bildname= a;b.gif "), 1);
+    SetzeAntwort(a, QStringLiteral("Bildname= a;b.gif "), Sprache::Deutsch);
     EXPECT_EQ(a.value(QStringLiteral("Bildname")), QStringLiteral("a;b.gif"));
-    EXPECT_THROW(SetzeAntwort(a, QStringLiteral("Startnummer=0x"), 1), ParameterFehler);
+    EXPECT_THROW(SetzeAntwort(a, QStringLiteral("Startnummer=0x"), Sprache::Deutsch), ParameterFehler);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         lk::TextAusBytes(QByteArray(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse)));
     lk::Antworten antworten;
     try {
-        antworten = lk::ParameterAusText(text, QStringLiteral("f.ini"), 2);
+        antworten = lk::ParameterAusText(text, QStringLiteral("f.ini"), lk::Sprache::Englisch);
     } catch (const lk::ParameterFehler& fehler) {
         if (!QString::fromUtf8(fehler.what()).startsWith(QStringLiteral("f.ini:")))
             Verletzt("a refusal that names no line");
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     QString wieder;
     for (auto it = antworten.cbegin(); it != antworten.cend(); ++it)
         wieder += it.key() + u'=' + it.value() + u'\n';
-    if (lk::ParameterAusText(wieder, QStringLiteral("f.ini"), 2) != antworten)
+    if (lk::ParameterAusText(wieder, QStringLiteral("f.ini"), lk::Sprache::Englisch) != antworten)
         Verletzt("accepted answers read back differently");
     return 0;
 }
