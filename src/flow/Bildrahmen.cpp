@@ -125,7 +125,7 @@ void Bildkopf(Programm& p)
 
     OrtstexteSetzen(p.Ablauf, p.Szenerie.Anzeigeort);
     const Kopftexte kopf = KopftexteBilden(p);
-    SetzeTextausrichtung(k, 0, 0);
+    SetzeTextausrichtung(k, Waagerecht::Links, Senkrecht::Unten);
     SchreibeText(k, 0, 2 * h, kopf.Darstellung, 0);
     SchreibeText(k, 0, 4 * h, t.TextGeschwVektor[s], 0);
     SchreibeText(k, 450, 4 * h, kopf.Geschwindigkeit, 0);

@@ -10,6 +10,9 @@ namespace lk {
 // A colour value as the palette stores it: red in bits 0..7, green 8..15, blue 16..23.
 using Farbwert = std::uint32_t;
 
+// The pen style of a rectangle's border; the values are the platform's pen styles.
+enum class Stiftstil : std::uint8_t { Durchgezogen = 0, Unsichtbar = 5 };
+
 struct Palette {
     // Starts as the default palette, so that the reverse lookup is valid from the start.
     Palette();
@@ -24,7 +27,7 @@ struct Palette {
 
     bool Farbig = true;              // named colours in colour, or black and white
     Farbwert Fuellfarbe = 0xFFFFFF;  // fill of Rechteck
-    int Randstil = 0;                // 0 solid border, 5 no border
+    Stiftstil Randstil = Stiftstil::Durchgezogen;
     int Randfarbe = 15;              // colour number of the border
     int Hintergrundfarbe = 15;       // colour number behind drawn text
 

@@ -44,9 +44,14 @@ struct Flaeche {
     std::array<std::uint8_t, 256> NummerVon{};  // what LiesPunkt reads where colour number n was set
 };
 
+// Which edge of a text lies at the point it is drawn at; the values are the
+// alignment's byte codes.
+enum class Waagerecht : std::uint8_t { Links = 0, Mitte = 1, Rechts = 2 };
+enum class Senkrecht : std::uint8_t { Unten = 0, Mitte = 1, Oben = 2 };
+
 struct Textausgabe {
-    int AusrichtungWaagerecht = 0;  // 0 left, 1 centre, 2 right edge at the point
-    int AusrichtungSenkrecht = 0;   // 0 bottom, 1 centre, 2 top edge at the point
+    Waagerecht AusrichtungWaagerecht = Waagerecht::Links;
+    Senkrecht AusrichtungSenkrecht = Senkrecht::Unten;
     int TextcursorX = 0;
     int TextcursorY = 0;
     int Zeilenhoehe = 0;    // height of "T" in the current font
@@ -119,7 +124,7 @@ void GrafikLoeschen(Zeichenkern& k, Laufzustand& lauf);
 // wert laid out by the code w.d: d decimals right-aligned in w + d + 2 places,
 // or, for d = 0, an integer in w places. Never cut.
 QString ZahlAlsText(double wert, double format);
-void SetzeTextausrichtung(Zeichenkern& k, int waagerecht, int senkrecht);
+void SetzeTextausrichtung(Zeichenkern& k, Waagerecht waagerecht, Senkrecht senkrecht);
 void SetzeHintergrundfarbe(Zeichenkern& k, int n);
 // Draws text at (x, y) by the alignment, in colour number n on Hintergrundfarbe.
 void SchreibeText(Zeichenkern& k, int x, int y, const QString& text, int n);
