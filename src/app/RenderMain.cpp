@@ -281,7 +281,7 @@ private:
 
 QString Ortstext(double wert)
 {
-    return ZahlAlsText(wert, 2.2).trimmed();
+    return ZahlAlsText(wert, Ortsformat).trimmed();
 }
 
 void Auflisten(const std::vector<Bildeintrag>& bilder, const Meldungssprache& t)

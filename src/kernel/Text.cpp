@@ -62,10 +62,10 @@ void ZeichneText(Flaeche& f, const QPoint& ecke, const QString& text, QRgb hinte
 
 } // namespace
 
-QString ZahlAlsText(double wert, double format)
+QString ZahlAlsText(double wert, Zahlformat format)
 {
-    const int w = static_cast<int>(std::trunc(format));
-    const int d = static_cast<int>(std::nearbyint((format - w) * 10.0));
+    const int w = format.Stellen;
+    const int d = format.Nachkomma;
     if (d >= 1)
         return Rechtsbuendig(Festkomma(wert, d), w + d + 2);
     return Rechtsbuendig(Festkomma(std::nearbyint(wert), 0), w);

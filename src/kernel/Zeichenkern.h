@@ -121,9 +121,17 @@ void GrafikLoeschen(Zeichenkern& k, Laufzustand& lauf);
 
 // --- Text ------------------------------------------------------------------
 
-// wert laid out by the code w.d: d decimals right-aligned in w + d + 2 places,
+// The layout of a number, written w.d: w places before the decimal point, d decimals.
+struct Zahlformat {
+    int Stellen = 0;    // w
+    int Nachkomma = 0;  // d
+};
+inline constexpr Zahlformat Ortsformat{2, 2};              // the header's position
+inline constexpr Zahlformat Geschwindigkeitsformat{1, 2};  // the header's velocity
+
+// wert laid out by the format w.d: d decimals right-aligned in w + d + 2 places,
 // or, for d = 0, an integer in w places. Never cut.
-QString ZahlAlsText(double wert, double format);
+QString ZahlAlsText(double wert, Zahlformat format);
 void SetzeTextausrichtung(Zeichenkern& k, Waagerecht waagerecht, Senkrecht senkrecht);
 void SetzeHintergrundfarbe(Zeichenkern& k, int n);
 // Draws text at (x, y) by the alignment, in colour number n on Hintergrundfarbe.

@@ -10,25 +10,29 @@ namespace {
 TEST(ZahlAlsText, LaysOutByWidthAndDecimals)
 {
     const struct {
-        double wert, format;
+        double wert;
+        Zahlformat format;
         const char* text;
     } faelle[] = {
-        {-0.9, 1.2, "-0.90"},
-        {0, 1.2, " 0.00"},
-        {-70, 2.2, "-70.00"},
-        {12345.678, 2.2, "12345.68"},  // wider than its field of 6, never cut
-        {3.14159, 2.2, "  3.14"},
-        {2.5, 3.0, "  2"},             // integer branch: ties to even
-        {3.5, 3.0, "  4"},
-        {-0.3, 3.0, "  0"},            // no negative zero
-        {-12.6, 2.0, "-13"},
-        {7, 0.0, "7"},
-        {1e20, 1.0, "100000000000000000000"},
-        {0.26, 1.1, " 0.3"},           // a field of 1 + 1 + 2
+        {-0.9, {1, 2}, "-0.90"},
+        {0, {1, 2}, " 0.00"},
+        {-70, {2, 2}, "-70.00"},
+        {12345.678, {2, 2}, "12345.68"},  // wider than its field of 6, never cut
+        {3.14159, {2, 2}, "  3.14"},
+        {2.5, {3, 0}, "  2"},             // integer branch: ties to even
+        {3.5, {3, 0}, "  4"},
+        {-0.3, {3, 0}, "  0"},            // no negative zero
+        {-12.6, {2, 0}, "-13"},
+        {7, {0, 0}, "7"},
+        {1e20, {1, 0}, "100000000000000000000"},
+        {0.26, {1, 1}, " 0.3"},           // a field of 1 + 1 + 2
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(ZahlAlsText(fall.wert, fall.format), QString::fromLatin1(fall.text))
-            << fall.wert << " " << fall.format;
+            << fall.wert << " " << fall.format.Stellen << "." << fall.format.Nachkomma;
+    // The header's two formats.
+    EXPECT_EQ(ZahlAlsText(-0.9, Geschwindigkeitsformat), QStringLiteral("-0.90"));
+    EXPECT_EQ(ZahlAlsText(-70, Ortsformat), QStringLiteral("-70.00"));
 }
 
 class Text : public KernFixture {
