@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "errors/Fehler.h"
+#include "kernel/Palette.h"
 
 namespace lk {
 
@@ -135,7 +136,7 @@ int PortraitFarbe(const Portraitbild& bild, const geometrie::TTreffer& treffer, 
     const double g = (1 - fy) * ((1 - fx) * oben[ix] + fx * oben[ix + 1]) +
                      fy * ((1 - fx) * unten[ix] + fx * unten[ix + 1]);
     const int c = static_cast<int>(std::lrint(0.245 * g));
-    return seitennummer == 2 ? c + 193 : c;
+    return seitennummer == 2 ? c + rampe::Rueckseite : c;
 }
 
 } // namespace lk

@@ -39,9 +39,10 @@ struct Szene {
     geometrie::TVektor Kamerageschwindigkeit;   // kept for the frame header
     double Dopplerwurzel = 1;
     // Colour numbers in the ramp palette, the same for every scene.
-    geometrie::Seitenfarben Seitenfarbe{255, 255, 255, 255, 255, 255};
-    int Karofarbe = 100;   // the darker floor squares
-    int Bodenfarbe = 110;  // the floor and its lighter squares
+    geometrie::Seitenfarben Seitenfarbe{rampe::Quaderseite, rampe::Quaderseite, rampe::Quaderseite,
+                                        rampe::Quaderseite, rampe::Quaderseite, rampe::Quaderseite};
+    int Karofarbe = rampe::Karo;    // the darker floor squares
+    int Bodenfarbe = rampe::Boden;  // the floor and its lighter squares
     geometrie::TFlaeche Bodenflaeche;
     Wert3 Anzeigeort;  // the position as entered, for the header and the limits
     // Where the portrait stands and how far it moves per frame, as the scene sees
