@@ -386,7 +386,7 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
     const int threads = parser.isSet(o.Threads) ? Ganzzahl("-j", parser.value(o.Threads), 1, 1024, t)
                                                  : std::max(QThread::idealThreadCount(), 1);
     const Bildbereich bereich = parser.isSet(o.Bereich) ? BereichAus(parser.value(o.Bereich), t) : Bildbereich{};
-    auftrag.Verzoegerung = Ganzzahl("--delay", parser.value(o.Verzoegerung), 0, 655350, t);
+    auftrag.Verzoegerung = Ganzzahl("--delay", parser.value(o.Verzoegerung), 0, gif::GroessteVerzoegerung, t);
     auftrag.Animationsdatei = parser.value(o.Animation);
 
     // Parameters first (exit status 1), files after (2).
