@@ -1,10 +1,10 @@
 #include "Portraitbild.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 
 #include "errors/Fehler.h"
+#include "kernel/Dateien.h"
 #include "kernel/Palette.h"
 
 namespace lk {
@@ -74,13 +74,7 @@ void PortraitLeeren(Portraitbild& bild)
 
 void LadePortrait(Portraitbild& bild, const QString& dateiname)
 {
-    QFile datei(dateiname);
-    if (!datei.open(QIODevice::ReadOnly))
-        Verweigern(dateiname, datei.errorString().toStdString());
-    const QByteArray d = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        Verweigern(dateiname, datei.errorString().toStdString());
-    PortraitAusBytes(bild, d, dateiname);
+    PortraitAusBytes(bild, DateiinhaltLesen(dateiname), dateiname);
 }
 
 void PortraitAusBytes(Portraitbild& bild, const QByteArray& d, const QString& dateiname)
