@@ -1,5 +1,6 @@
 #include "Zeichenkern.h"
 
+#include <QPainter>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -134,6 +135,30 @@ void MarkiereGeaendert(Flaeche& f, const QRect& r)
     const QRect teil = r & f.Bild.rect();
     f.Geaendert |= teil;
     f.NummernOffen |= teil;
+}
+
+void Angleichen(Flaeche& f, const QRect& bereich)
+{
+    if (!f.Monochrom)
+        return;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(f.Bild.scanLine(y));
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            zeile[x] = Flaechenfarbe(f, zeile[x]);
+    }
+}
+
+void ZeichneBild(Flaeche& ziel, const QImage& bild, QPoint ort)
+{
+    const QRect bereich = QRect(ort, bild.size()) & ziel.Bild.rect();
+    if (bereich.isEmpty())
+        return;
+    {
+        QPainter maler(&ziel.Bild);
+        maler.drawImage(ort, bild);
+    }
+    Angleichen(ziel, bereich);
+    MarkiereGeaendert(ziel, bereich);
 }
 
 int PunktInPixel(int punkte)

@@ -97,6 +97,12 @@ QRgb Flaechenfarbe(const Flaeche& f, QRgb farbe);
 // Adds the part of r that lies on the surface to what the window must repaint,
 // and to the pixels whose colour numbers are to be read back.
 void MarkiereGeaendert(Flaeche& f, const QRect& r);
+// On a monochrome surface the pixels in bereich become black or white, as every
+// colour drawn on it does.
+void Angleichen(Flaeche& f, const QRect& bereich);
+// Draws bild onto the surface with its top-left corner at ort, clipped to the
+// surface; a monochrome surface keeps only black and white.
+void ZeichneBild(Flaeche& ziel, const QImage& bild, QPoint ort);
 
 // --- Pixels, lines, rectangles ---------------------------------------------
 
