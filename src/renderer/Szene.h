@@ -83,15 +83,6 @@ void PortraitWeiterruecken(Szene& s, Parametersatz& p);
 geometrie::TMatrix3 KameraNachfuehren(const Szene& s, const geometrie::TVektor& portraitmitte,
                                       const geometrie::TVektor& u);
 
-// The portrait's front face (1) or back face (2) as the light leaves it, for a ray
-// from the aperture; sets trefferseite (0 for none).
-geometrie::TTreffer PortraitTreffer(const geometrie::TStrahl& strahl, const geometrie::TQuader& quader,
-                                    const geometrie::TVektor& u, bool relativistisch, bool kameraBewegt, double c,
-                                    int& trefferseite);
-
-// The floor hit with its chequer colour, for a ray from the aperture.
-geometrie::TTreffer BodenTreffer(const Szene& s, const geometrie::TStrahl& strahl);
-
 // The floor's colour number at punkt with the markers of a world moving along the
 // viewing axis alone: a white line under the portrait's position, a black patch
 // under the camera.
