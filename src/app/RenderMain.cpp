@@ -276,7 +276,7 @@ private:
 
 QString Ortstext(double wert)
 {
-    return ZahlAlsText(wert, 2.2).trimmed();
+    return ZahlAlsText(wert, Ortsformat).trimmed();
 }
 
 void Auflisten(const std::vector<Bildeintrag>& bilder, const Meldungssprache& t)
@@ -381,7 +381,7 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
     const int threads = parser.isSet(o.Threads) ? Ganzzahl("-j", parser.value(o.Threads), 1, 1024, t)
                                                  : std::max(QThread::idealThreadCount(), 1);
     const Bildbereich bereich = parser.isSet(o.Bereich) ? BereichAus(parser.value(o.Bereich), t) : Bildbereich{};
-    auftrag.Verzoegerung = Ganzzahl("--delay", parser.value(o.Verzoegerung), 0, 655350, t);
+    auftrag.Verzoegerung = Ganzzahl("--delay", parser.value(o.Verzoegerung), 0, gif::GroessteVerzoegerung, t);
     auftrag.Animationsdatei = parser.value(o.Animation);
 
     // Parameters first (exit status 1), files after (2).

@@ -1,5 +1,12 @@
 #pragma once
-// The two kinds of failure the program reports to the user.
+// The two kinds of failure that any layer may report to the user: a calculation
+// without a real result and a file that could not be read or written.
+// The other exceptions live beside the code that throws them: ProgrammAbbruch
+// (kernel/Oberflaeche.h: the user cancelled a prompt), ParameterFehler
+// (flow/Parameterdatei.h: a key or answer the dialogue refuses, from a parameter
+// file or --set) and OptionFehler (app/RenderMain.cpp: a bad option of
+// lorentzkamera-render). The GIF writers throw std::invalid_argument for what
+// they cannot write: a size or a delay beyond the format, a frame of the wrong size.
 
 #include <stdexcept>
 #include <string>

@@ -16,7 +16,8 @@
 
 namespace lk::gif {
 
-// Largest delay a graphic control extension holds, in milliseconds.
+// Largest delay a graphic control extension holds, in milliseconds: the field is
+// 16 bits of hundredths, and Hundertstel takes 655354 ms to 65535, 655355 to 65536.
 inline constexpr int GroessteVerzoegerung = 655354;
 
 // Milliseconds rounded to the GIF's hundredths of a second, halves up.

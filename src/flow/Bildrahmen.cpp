@@ -40,9 +40,9 @@ void BildAbschliessen(Programm& p)
 // Anzeigeort as the header writes it: each component in the format 2.2.
 void OrtstexteSetzen(Ablaufzustand& ablauf, const Wert3& anzeigeort)
 {
-    ablauf.OrtText[0] = ZahlAlsText(anzeigeort.X, 2.2);
-    ablauf.OrtText[1] = ZahlAlsText(anzeigeort.Y, 2.2);
-    ablauf.OrtText[2] = ZahlAlsText(anzeigeort.Z, 2.2);
+    ablauf.OrtText[0] = ZahlAlsText(anzeigeort.X, Ortsformat);
+    ablauf.OrtText[1] = ZahlAlsText(anzeigeort.Y, Ortsformat);
+    ablauf.OrtText[2] = ZahlAlsText(anzeigeort.Z, Ortsformat);
 }
 
 } // namespace
@@ -59,7 +59,8 @@ Kopftexte KopftexteBilden(const Programm& p)
     kopf.Darstellung = (sz.Relativistisch ? t.TextRelDarst[s] : t.TextKlassDarst[s]) +
                        (sz.KameraBewegt ? t.TextMitKamera[s] : t.TextMitPortrait[s]);
     kopf.Mittelpunkt = p.Ablauf.OrtText[0] + " " + p.Ablauf.OrtText[1] + " " + p.Ablauf.OrtText[2];
-    kopf.Geschwindigkeit = " " + ZahlAlsText(v.X, 1.2) + "  " + ZahlAlsText(v.Y, 1.2) + "  " + ZahlAlsText(v.Z, 1.2);
+    kopf.Geschwindigkeit = " " + ZahlAlsText(v.X, Geschwindigkeitsformat) + "  " +
+                           ZahlAlsText(v.Y, Geschwindigkeitsformat) + "  " + ZahlAlsText(v.Z, Geschwindigkeitsformat);
     kopf.Brennweite = t.TextBrennweite[s] + p.Parameter.AntwortBrennweite + " m";
     return kopf;
 }
@@ -127,7 +128,7 @@ void Bildkopf(Programm& p)
 
     OrtstexteSetzen(p.Ablauf, p.Ort.Anzeigeort);
     const Kopftexte kopf = KopftexteBilden(p);
-    SetzeTextausrichtung(k, 0, 0);
+    SetzeTextausrichtung(k, Waagerecht::Links, Senkrecht::Unten);
     SchreibeText(k, 0, 2 * h, kopf.Darstellung, 0);
     SchreibeText(k, 0, 4 * h, t.TextGeschwVektor[s], 0);
     SchreibeText(k, 450, 4 * h, kopf.Geschwindigkeit, 0);

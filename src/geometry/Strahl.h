@@ -5,8 +5,9 @@
 //
 // A ray's Aufpunkt is where the light arrives and its Richtung the direction the
 // light travels, so the scene lies at negative ray parameters. A face is seen only
-// from the side its Normale points to. Failures are reported through the records'
-// flags, never by an exception.
+// from the side its Normale points to. These primitives report failures through
+// the records' flags, never by an exception; of the vector operations beneath
+// them only ArcSin and ArcCos throw.
 
 #include <array>
 

@@ -24,9 +24,11 @@ struct TMatrix3 {
 
 inline constexpr double Pi = 3.14159265358979323846;
 
-// Inverse sine built on the arc tangent; |x| > 1 has no real result.
+// Inverse sine built on the arc tangent; |x| > 1 has no real result and throws
+// GleitkommaFehler.
 double ArcSin(double x);
-// Inverse cosine built on the arc tangent; |x| > 1 has no real result.
+// Inverse cosine built on the arc tangent; |x| > 1 has no real result and throws
+// GleitkommaFehler.
 double ArcCos(double x);
 // Angle of the point (x, y) in (-pi, pi]; ordinate first. Never divides by zero.
 double ArcTan2(double y, double x);

@@ -116,11 +116,11 @@ void RampenPalette(Palette& p)
         SetzeBeideTabellen(p, 128 + i, 4, 0, i, 0);
         SetzeBeideTabellen(p, 192 + i, 4, 0, 0, i);
     }
-    SetzeBeideTabellen(p, 0, 1, 0, 0, 0);
-    p.Schwarz = 0;
+    SetzeBeideTabellen(p, rampe::Schwarz, 1, 0, 0, 0);
+    p.Schwarz = rampe::Schwarz;
     // Pure white for the same reason as in the default palette: cleared pixels read back as Weiss.
-    SetzeBeideTabellen(p, 63, 1, 255, 255, 255);
-    p.Weiss = 63;
+    SetzeBeideTabellen(p, rampe::Weiss, 1, 255, 255, 255);
+    p.Weiss = rampe::Weiss;
     p.Hintergrundfarbe = p.Weiss;
     BaueRueckschau(p);
 }

@@ -10,6 +10,9 @@ namespace lk {
 // A colour value as the palette stores it: red in bits 0..7, green 8..15, blue 16..23.
 using Farbwert = std::uint32_t;
 
+// The pen style of a rectangle's border; the values are the platform's pen styles.
+enum class Stiftstil : std::uint8_t { Durchgezogen = 0, Unsichtbar = 5 };
+
 struct Palette {
     // Starts as the default palette, so that the reverse lookup is valid from the start.
     Palette();
@@ -24,7 +27,7 @@ struct Palette {
 
     bool Farbig = true;              // named colours in colour, or black and white
     Farbwert Fuellfarbe = 0xFFFFFF;  // fill of Rechteck
-    int Randstil = 0;                // 0 solid border, 5 no border
+    Stiftstil Randstil = Stiftstil::Durchgezogen;
     int Randfarbe = 15;              // colour number of the border
     int Hintergrundfarbe = 15;       // colour number behind drawn text
 
@@ -45,6 +48,16 @@ void SetzeFarbe(Palette& p, int n, int faktor, int rot, int gruen, int blau);
 void StandardPalette(Palette& p);
 // Grey 0..63, red 64..127, green 128..191, blue 192..255; Schwarz 0, Weiss 63.
 void RampenPalette(Palette& p);
+
+// The colour numbers the renderer draws with in the ramp palette.
+namespace rampe {
+inline constexpr int Schwarz = 0;
+inline constexpr int Weiss = 63;
+inline constexpr int Karo = 100;          // red: the darker floor squares
+inline constexpr int Boden = 110;         // red: the floor and its lighter squares
+inline constexpr int Rueckseite = 193;    // blue: the portrait's back face starts here
+inline constexpr int Quaderseite = 255;   // blue: the portrait box's faces
+} // namespace rampe
 // Gives the named colour numbers their colours, or black and white (Farbtabelle only).
 void NamensFarben(Palette& p);
 

@@ -24,22 +24,24 @@ QString Rechtsbuendig(const QString& text, int breite)
     return text.size() >= breite ? text : QString(breite - text.size(), QLatin1Char(' ')) + text;
 }
 
-int Links(int x, int breite, int ausrichtung)
+int Links(int x, int breite, Waagerecht ausrichtung)
 {
     switch (ausrichtung) {
-    case 1: return x - breite / 2;
-    case 2: return x - breite;
-    default: return x;
+    case Waagerecht::Mitte: return x - breite / 2;
+    case Waagerecht::Rechts: return x - breite;
+    case Waagerecht::Links: break;
     }
+    return x;
 }
 
-int Oben(int y, int hoehe, int ausrichtung)
+int Oben(int y, int hoehe, Senkrecht ausrichtung)
 {
     switch (ausrichtung) {
-    case 1: return y - hoehe / 2;
-    case 2: return y;
-    default: return y - hoehe;
+    case Senkrecht::Mitte: return y - hoehe / 2;
+    case Senkrecht::Oben: return y;
+    case Senkrecht::Unten: break;
     }
+    return y - hoehe;
 }
 
 // Text drawn opaque: its cell in the background colour, then the glyphs without antialiasing.
@@ -60,16 +62,16 @@ void ZeichneText(Flaeche& f, const QPoint& ecke, const QString& text, QRgb hinte
 
 } // namespace
 
-QString ZahlAlsText(double wert, double format)
+QString ZahlAlsText(double wert, Zahlformat format)
 {
-    const int w = static_cast<int>(std::trunc(format));
-    const int d = static_cast<int>(std::nearbyint((format - w) * 10.0));
+    const int w = format.Stellen;
+    const int d = format.Nachkomma;
     if (d >= 1)
         return Rechtsbuendig(Festkomma(wert, d), w + d + 2);
     return Rechtsbuendig(Festkomma(std::nearbyint(wert), 0), w);
 }
 
-void SetzeTextausrichtung(Zeichenkern& k, int waagerecht, int senkrecht)
+void SetzeTextausrichtung(Zeichenkern& k, Waagerecht waagerecht, Senkrecht senkrecht)
 {
     k.Text.AusrichtungWaagerecht = waagerecht;
     k.Text.AusrichtungSenkrecht = senkrecht;
@@ -128,7 +130,7 @@ void TextseiteSchreiben(Zeichenkern& k, const QStringList& zeilen, int groesse, 
     Rechteck(k, 0, 0, breite, hoehe);
     f.Schrift.setFamily(QStringLiteral("Courier"));
     f.Schrift.setStyleHint(QFont::TypeWriter);
-    SetzeTextausrichtung(k, 0, 0);
+    SetzeTextausrichtung(k, Waagerecht::Links, Senkrecht::Unten);
     SetzeSchriftgroesse(k, groesse);
     SchreibeZeile(k, QString());
     for (const QString& zeile : zeilen)

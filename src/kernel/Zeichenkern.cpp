@@ -1,5 +1,6 @@
 #include "Zeichenkern.h"
 
+#include <QPainter>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@ namespace lk {
 namespace {
 
 constexpr QRgb Fensterfarbe = 0xFFFFFFFFu;  // the main window's white, used only for clearing
-constexpr int StiftUnsichtbar = 5;
 
 // The numbers beside the picture, made to belong to the palette p: after a change
 // of the palette or of the picture's size every number is read back again.
@@ -137,6 +137,30 @@ void MarkiereGeaendert(Flaeche& f, const QRect& r)
     f.NummernOffen |= teil;
 }
 
+void Angleichen(Flaeche& f, const QRect& bereich)
+{
+    if (!f.Monochrom)
+        return;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(f.Bild.scanLine(y));
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            zeile[x] = Flaechenfarbe(f, zeile[x]);
+    }
+}
+
+void ZeichneBild(Flaeche& ziel, const QImage& bild, QPoint ort)
+{
+    const QRect bereich = QRect(ort, bild.size()) & ziel.Bild.rect();
+    if (bereich.isEmpty())
+        return;
+    {
+        QPainter maler(&ziel.Bild);
+        maler.drawImage(ort, bild);
+    }
+    Angleichen(ziel, bereich);
+    MarkiereGeaendert(ziel, bereich);
+}
+
 int PunktInPixel(int punkte)
 {
     return static_cast<int>(std::lround(punkte * 96.0 / 72.0));
@@ -176,7 +200,7 @@ void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& progra
     p.Farbig = true;
     StandardPalette(p);
     p.Fuellfarbe = AlsFarbwert(qRgb(255, 255, 255));
-    p.Randstil = 0;
+    p.Randstil = Stiftstil::Durchgezogen;
     p.Randfarbe = p.Weiss;
     p.Hintergrundfarbe = p.Weiss;
     lauf.Programmname = ProgrammnameAus(programmpfad);
@@ -185,7 +209,7 @@ void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& progra
     lauf.Panel2Text.clear();
     lauf.Panel3Text.clear();
     lauf.Sprache = 1;
-    SetzeTextausrichtung(k, 0, 0);
+    SetzeTextausrichtung(k, Waagerecht::Links, Senkrecht::Unten);
 }
 
 void SetzePunkt(Zeichenkern& k, int x, int y, int n)
@@ -261,7 +285,7 @@ void SetzeFuellung(Zeichenkern& k, int helligkeit, int n, int rand)
     const QRgb farbe = p.Rgb[n];
     const auto anteil = [h](int komponente) { return static_cast<int>(std::nearbyint(komponente / 255.0 * h)); };
     p.Fuellfarbe = AlsFarbwert(qRgb(anteil(qRed(farbe)), anteil(qGreen(farbe)), anteil(qBlue(farbe))));
-    p.Randstil = rand == n ? StiftUnsichtbar : 0;
+    p.Randstil = rand == n ? Stiftstil::Unsichtbar : Stiftstil::Durchgezogen;
     p.Randfarbe = rand;
 }
 
@@ -271,7 +295,7 @@ void Rechteck(Zeichenkern& k, int x, int y, int breite, int hoehe)
     const Palette& p = k.Farben;
     Fuelle(f, p, QRect(x, y, breite, hoehe), Flaechenfarbe(f, AlsRgb(p.Fuellfarbe)));
     // Without a border the rectangle is its fill alone.
-    if (p.Randstil != 0)
+    if (p.Randstil != Stiftstil::Durchgezogen)
         return;
     // The border runs one column and one row beyond the fill.
     const QRgb rand = Flaechenfarbe(f, p.Rgb[p.Randfarbe]);

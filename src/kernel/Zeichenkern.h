@@ -44,9 +44,14 @@ struct Flaeche {
     std::array<std::uint8_t, 256> NummerVon{};  // what LiesPunkt reads where colour number n was set
 };
 
+// Which edge of a text lies at the point it is drawn at; the values are the
+// alignment's byte codes.
+enum class Waagerecht : std::uint8_t { Links = 0, Mitte = 1, Rechts = 2 };
+enum class Senkrecht : std::uint8_t { Unten = 0, Mitte = 1, Oben = 2 };
+
 struct Textausgabe {
-    int AusrichtungWaagerecht = 0;  // 0 left, 1 centre, 2 right edge at the point
-    int AusrichtungSenkrecht = 0;   // 0 bottom, 1 centre, 2 top edge at the point
+    Waagerecht AusrichtungWaagerecht = Waagerecht::Links;
+    Senkrecht AusrichtungSenkrecht = Senkrecht::Unten;
     int TextcursorX = 0;
     int TextcursorY = 0;
     int Zeilenhoehe = 0;    // height of "T" in the current font
@@ -92,6 +97,12 @@ QRgb Flaechenfarbe(const Flaeche& f, QRgb farbe);
 // Adds the part of r that lies on the surface to what the window must repaint,
 // and to the pixels whose colour numbers are to be read back.
 void MarkiereGeaendert(Flaeche& f, const QRect& r);
+// On a monochrome surface the pixels in bereich become black or white, as every
+// colour drawn on it does.
+void Angleichen(Flaeche& f, const QRect& bereich);
+// Draws bild onto the surface with its top-left corner at ort, clipped to the
+// surface; a monochrome surface keeps only black and white.
+void ZeichneBild(Flaeche& ziel, const QImage& bild, QPoint ort);
 
 // --- Pixels, lines, rectangles ---------------------------------------------
 
@@ -116,10 +127,18 @@ void GrafikLoeschen(Zeichenkern& k, Laufzustand& lauf);
 
 // --- Text ------------------------------------------------------------------
 
-// wert laid out by the code w.d: d decimals right-aligned in w + d + 2 places,
+// The layout of a number, written w.d: w places before the decimal point, d decimals.
+struct Zahlformat {
+    int Stellen = 0;    // w
+    int Nachkomma = 0;  // d
+};
+inline constexpr Zahlformat Ortsformat{2, 2};              // the header's position
+inline constexpr Zahlformat Geschwindigkeitsformat{1, 2};  // the header's velocity
+
+// wert laid out by the format w.d: d decimals right-aligned in w + d + 2 places,
 // or, for d = 0, an integer in w places. Never cut.
-QString ZahlAlsText(double wert, double format);
-void SetzeTextausrichtung(Zeichenkern& k, int waagerecht, int senkrecht);
+QString ZahlAlsText(double wert, Zahlformat format);
+void SetzeTextausrichtung(Zeichenkern& k, Waagerecht waagerecht, Senkrecht senkrecht);
 void SetzeHintergrundfarbe(Zeichenkern& k, int n);
 // Draws text at (x, y) by the alignment, in colour number n on Hintergrundfarbe.
 void SchreibeText(Zeichenkern& k, int x, int y, const QString& text, int n);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "errors/Fehler.h"
+#include "kernel/Palette.h"
 
 namespace lk {
 
@@ -134,7 +135,7 @@ int Helligkeit(const Helligkeitsformel& h, int c, const TVektor& n, bool doppler
 bool Verschiebbar(int c, const Farbverschiebungsdaten& d)
 {
     // Black and white are not shifted; a floor resting with the camera sends unshifted light.
-    return c != 0 && c != 63 && (d.KameraBewegt || (c != d.Bodenfarbe && c != d.Karofarbe));
+    return c != rampe::Schwarz && c != rampe::Weiss && (d.KameraBewegt || (c != d.Bodenfarbe && c != d.Karofarbe));
 }
 
 int Farbverschiebung(int c, const Farbverschiebungsdaten& d)

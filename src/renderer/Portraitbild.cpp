@@ -1,10 +1,11 @@
 #include "Portraitbild.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 
 #include "errors/Fehler.h"
+#include "kernel/Dateien.h"
+#include "kernel/Palette.h"
 
 namespace lk {
 
@@ -73,13 +74,7 @@ void PortraitLeeren(Portraitbild& bild)
 
 void LadePortrait(Portraitbild& bild, const QString& dateiname)
 {
-    QFile datei(dateiname);
-    if (!datei.open(QIODevice::ReadOnly))
-        Verweigern(dateiname, datei.errorString().toStdString());
-    const QByteArray d = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        Verweigern(dateiname, datei.errorString().toStdString());
-    PortraitAusBytes(bild, d, dateiname);
+    PortraitAusBytes(bild, DateiinhaltLesen(dateiname), dateiname);
 }
 
 void PortraitAusBytes(Portraitbild& bild, const QByteArray& d, const QString& dateiname)
@@ -135,7 +130,7 @@ int PortraitFarbe(const Portraitbild& bild, const geometrie::TTreffer& treffer, 
     const double g = (1 - fy) * ((1 - fx) * oben[ix] + fx * oben[ix + 1]) +
                      fy * ((1 - fx) * unten[ix] + fx * unten[ix + 1]);
     const int c = static_cast<int>(std::lrint(0.245 * g));
-    return seitennummer == 2 ? c + 193 : c;
+    return seitennummer == 2 ? c + rampe::Rueckseite : c;
 }
 
 } // namespace lk

@@ -42,9 +42,10 @@ struct Szene {
     double Relativgamma = 1;    // Lorentz factor of the relative speed; 1 classically
     double Dopplerwurzel = 1;
     // Colour numbers in the ramp palette, the same for every scene.
-    geometrie::Seitenfarben Seitenfarbe{255, 255, 255, 255, 255, 255};
-    int Karofarbe = 100;   // the darker floor squares
-    int Bodenfarbe = 110;  // the floor and its lighter squares
+    geometrie::Seitenfarben Seitenfarbe{rampe::Quaderseite, rampe::Quaderseite, rampe::Quaderseite,
+                                        rampe::Quaderseite, rampe::Quaderseite, rampe::Quaderseite};
+    int Karofarbe = rampe::Karo;    // the darker floor squares
+    int Bodenfarbe = rampe::Boden;  // the floor and its lighter squares
     geometrie::TFlaeche Bodenflaeche;
     Wert3 Anzeigeort;  // the first frame's position as entered, for the header and the limits
     // Where the portrait stands in the first frame and how far it moves per frame,
@@ -94,15 +95,6 @@ Bildlage BildBeginnen(const Szene& s, const Parametersatz& p, const Bildort& ort
 // sight (at the speed of light along it there still is one).
 geometrie::TMatrix3 KameraNachfuehren(const Szene& s, const geometrie::TVektor& portraitmitte,
                                       const geometrie::TVektor& u);
-
-// The portrait's front face (1) or back face (2) as the light leaves it, for a ray
-// from the aperture; sets trefferseite (0 for none).
-geometrie::TTreffer PortraitTreffer(const geometrie::TStrahl& strahl, const geometrie::TQuader& quader,
-                                    const geometrie::TVektor& u, bool relativistisch, bool kameraBewegt, double c,
-                                    int& trefferseite);
-
-// The floor hit with its chequer colour, for a ray from the aperture.
-geometrie::TTreffer BodenTreffer(const Szene& s, const Bildlage& lage, const geometrie::TStrahl& strahl);
 
 // The floor's colour number at punkt with the markers of a world moving along the
 // viewing axis alone: a white line under the portrait's position, a black patch

@@ -259,14 +259,14 @@ int BodenMarke(const Szene& s, const Bildlage& lage, const TVektor& punkt, int f
     // Only a world moving along the viewing axis alone is marked.
     if (!s.KameraBewegt || u.X == 0.0 || u.Y != 0.0)
         return farbe;
-    // The portrait is seen where its light left it; a white line (the ramp's 63) under
-    // where it stands now shows how far light travel time and aberration displace it.
+    // The portrait is seen where its light left it; a white line under where it
+    // stands now shows how far light travel time and aberration displace it.
     if (std::fabs(punkt.X - lage.Portraitort.X) < 0.1)
-        farbe = 63;
+        farbe = rampe::Weiss;
     // Aberration shows the floor beneath a fast camera well ahead of straight down; a
     // black patch marks where the camera itself is.
     if (std::fabs(punkt.X) / s.Quadermass.X < 0.15 && std::fabs(punkt.Y) / (s.Quadermass.Y / 5.0) < 0.15)
-        farbe = 0;
+        farbe = rampe::Schwarz;
     return farbe;
 }
 

@@ -69,7 +69,7 @@ void TGrundfenster::ZeigeInformation()
     k.Zeichenflaeche = &Infoflaeche;
     lk::SetzeFuellung(k, 255, k.Farben.Weiss, k.Farben.Rot);
     lk::Rechteck(k, 0, 0, box.width() - 1, box.height() - 1);
-    lk::SetzeTextausrichtung(k, 0, 2);
+    lk::SetzeTextausrichtung(k, lk::Waagerecht::Links, lk::Senkrecht::Oben);
     lk::SetzeHintergrundfarbe(k, k.Farben.Weiss);
     for (int i = 0; i < zeilen.size(); ++i)
         lk::SchreibeText(k, (box.width() - lk::Textbreite(schrift, zeilen[i])) / 2, i * abstand + Kopfrand, zeilen[i],

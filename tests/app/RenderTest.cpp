@@ -321,6 +321,7 @@ TEST(Befehl, BadParametersAndFilesStopBeforeAnythingIsWritten)
         {{"-o", "vestrand.bmp"}, 2, "vestrand.bmp: Not a directory"},
         {{"--animation", "fehlt/film.gif"}, 2, "fehlt/film.gif"},
         {{"--delay", "-1"}, 1, "--delay -1"},
+        {{"--delay", "655355"}, 1, "--delay 655355: ganze Zahl von 0 bis 655354 erwartet"},
         // A key the chosen kind of picture does not ask is checked all the same.
         {{"--set", "Startnummer=x"}, 1, "„Startnummer“, Wert „x“"},
         {{"--set", "Gross=j", "--set", "Bildname="}, 1, "„Bildname“, Wert „“: leerer Dateiname"},

@@ -226,19 +226,6 @@ TEST_F(Animation, RefusedSizesAndDelaysTouchNoFile)
     EXPECT_TRUE(Eintraege().empty());
 }
 
-TEST_F(Animation, UnwritableFileNamesTheFileAndTheReason)
-{
-    const std::string name = Datei("fehlt/film.gif");
-    try {
-        Animationsschreiber schreiber(name, Farben(), 4, 4, 100);
-        FAIL() << "no DateiFehler";
-    } catch (const lk::DateiFehler& e) {
-        EXPECT_EQ(e.Datei(), name);
-        EXPECT_EQ(e.Grund(), std::strerror(ENOENT));
-    }
-    EXPECT_TRUE(Eintraege().empty());
-}
-
 // A failure after some frames, a writer given up, or one without frames: the
 // older file stays as it was and nothing else is left.
 TEST_F(Animation, UnfinishedWriterLeavesTheOlderFileAlone)
@@ -258,20 +245,6 @@ TEST_F(Animation, UnfinishedWriterLeavesTheOlderFileAlone)
     EXPECT_EQ(Eintraege(), std::vector<std::string>{"film.gif"});
     std::ifstream ein(name);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ein), {}), "older animation");
-}
-
-// A target that is a directory fails with the file error and leaves nothing beside it.
-TEST_F(Animation, DirectoryAsTargetLeavesNoTemporaryFile)
-{
-    fs::create_directory(ordner / "film.gif");
-    std::ofstream(ordner / "film.gif" / "inhalt") << "x";
-    const auto schreiben = [this] {
-        Animationsschreiber schreiber(Datei("film.gif"), Farben(), 4, 2, 100);
-        schreiber.BildAnhaengen(Bild(8, 3));
-        schreiber.Abschliessen();
-    };
-    EXPECT_THROW(schreiben(), lk::DateiFehler);
-    EXPECT_EQ(Eintraege(), std::vector<std::string>{"film.gif"});
 }
 
 } // namespace

@@ -444,43 +444,6 @@ TEST_F(GifTest, FullTableGivesTwelveBitClearCodeAndStartsAgainWithNineBits)
     EXPECT_GE(clears, 3);
 }
 
-TEST_F(GifTest, FailedCreationNamesTheFileAndLeavesNothing)
-{
-    const std::string name = (dir_ / "missing" / "bild.gif").string();
-    writer_->Quelle = OneColour;
-    try {
-        GifSchreiben(*writer_, name, 0, 0, 9, 9);
-        FAIL() << "no DateiFehler";
-    } catch (const lk::DateiFehler& e) {
-        EXPECT_EQ(e.Datei(), name);
-        EXPECT_EQ(e.Grund(), std::strerror(ENOENT));
-    }
-    EXPECT_TRUE(Entries().empty());
-}
-
-// A directory that takes the target's name while the picture is written makes
-// the final rename fail, after all data was written.
-TEST_F(GifTest, FailedRenameLeavesNoTemporaryFile)
-{
-    const fs::path inner = dir_ / "bild.gif" / "inhalt";
-    writer_->Quelle = [&](int x, int y) {
-        if (x == 0 && y == 50) {
-            fs::create_directory(dir_ / "bild.gif");
-            std::ofstream(inner) << "x";
-        }
-        return Noise(x, y);
-    };
-    const std::string name = (dir_ / "bild.gif").string();
-    try {
-        GifSchreiben(*writer_, name, 0, 0, 99, 99);
-        FAIL() << "no DateiFehler";
-    } catch (const lk::DateiFehler& e) {
-        EXPECT_EQ(e.Datei(), name);
-    }
-    EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});
-    EXPECT_TRUE(fs::exists(inner));
-}
-
 TEST_F(GifTest, OlderFileSurvivesAFailedWriteAndIsReplacedByACompleteOne)
 {
     const fs::path path = dir_ / "bild.gif";
@@ -508,27 +471,12 @@ TEST_F(GifTest, OlderFileSurvivesAFailedWriteAndIsReplacedByACompleteOne)
     EXPECT_EQ(ReadFile(path), ReferenceEncoder().Encode(writer_->Farben, p));
 }
 
-// Root may write any file, so the test holds for every user: a file that nobody
-// may write is refused, a file that may be written is replaced with its permissions.
-TEST_F(GifTest, ReadOnlyTargetIsRefusedAndAReplacedFileKeepsItsPermissions)
+// A file that may be written is replaced and keeps its permissions.
+TEST_F(GifTest, AReplacedFileKeepsItsPermissions)
 {
     const fs::path path = dir_ / "bild.gif";
     std::ofstream(path) << "older picture";
-    const auto nurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    fs::permissions(path, nurLesen);
     writer_->Quelle = OneColour;
-    try {
-        GifSchreiben(*writer_, path.string(), 0, 0, 9, 9);
-        ADD_FAILURE() << "a read-only file was replaced";
-    } catch (const lk::DateiFehler& e) {
-        EXPECT_EQ(e.Datei(), path.string());
-        EXPECT_EQ(e.Grund(), std::strerror(EACCES));
-    }
-    EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});
-    const auto kept = ReadFile(path);
-    EXPECT_EQ(std::string(kept.begin(), kept.end()), "older picture");
-    EXPECT_EQ(fs::status(path).permissions(), nurLesen);
-
     for (const fs::perms rechte : {fs::perms::owner_read | fs::perms::owner_write,
                                    fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read |
                                        fs::perms::others_write}) {

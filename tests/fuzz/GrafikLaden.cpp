@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "errors/Fehler.h"
+#include "kernel/Bmpdatei.h"
 #include "kernel/Zeichenkern.h"
-#include "shell/Grafikbefehle.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     static lk::Flaeche schwarzweiss = lk::NeueFlaeche(96, 64, true);
     const QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
     try {
-        const QImage bild = BmpAusBytes(bytes, QStringLiteral("fuzz.bmp"));
-        ZeichneBild(farbig, bild, QPoint(0, 0));
-        ZeichneBild(schwarzweiss, bild, QPoint(-3, 5));
+        const QImage bild = lk::BmpAusBytes(bytes, QStringLiteral("fuzz.bmp"));
+        lk::ZeichneBild(farbig, bild, QPoint(0, 0));
+        lk::ZeichneBild(schwarzweiss, bild, QPoint(-3, 5));
     } catch (const lk::DateiFehler&) {
         // Refused, as the window would refuse it.
     }

@@ -194,21 +194,22 @@ TEST_F(PalettenFlaeche, ForeignColoursReadBackAs255)
 TEST_F(PalettenFlaeche, FillColourFromBrightness)
 {
     const Palette& p = k.Farben;
+    constexpr Stiftstil Durch = Stiftstil::Durchgezogen, Ohne = Stiftstil::Unsichtbar;
     const struct {
         int helligkeit, n, rand;
         QRgb fuellung;
-        int randstil;
+        Stiftstil randstil;
     } faelle[] = {
-        {255, p.Weiss, p.Rot, qRgb(255, 255, 255), 0},
-        {255, p.Weiss, p.Weiss, qRgb(255, 255, 255), 5},
-        {100, p.Weiss, p.Weiss, qRgb(115, 115, 115), 5},
-        {222, p.Weiss, p.Rot, qRgb(255, 255, 255), 0},  // 255.3 is cut to 255
-        {221, p.Weiss, p.Rot, qRgb(254, 254, 254), 0},  // 254.15
-        {10, p.Weiss, p.Rot, qRgb(12, 12, 12), 0},      // 11.5: ties go to the even neighbour
-        {30, p.Weiss, p.Rot, qRgb(34, 34, 34), 0},      // 34.5
-        {100, p.Rot, p.Schwarz, qRgb(72, 13, 13), 0},   // 160·115/255 = 72.2, 28·115/255 = 12.6
-        {0, p.Gelb, p.Gelb, qRgb(0, 0, 0), 5},
-        {-20, p.Gelb, p.Gelb, qRgb(0, 0, 0), 5},
+        {255, p.Weiss, p.Rot, qRgb(255, 255, 255), Durch},
+        {255, p.Weiss, p.Weiss, qRgb(255, 255, 255), Ohne},
+        {100, p.Weiss, p.Weiss, qRgb(115, 115, 115), Ohne},
+        {222, p.Weiss, p.Rot, qRgb(255, 255, 255), Durch},  // 255.3 is cut to 255
+        {221, p.Weiss, p.Rot, qRgb(254, 254, 254), Durch},  // 254.15
+        {10, p.Weiss, p.Rot, qRgb(12, 12, 12), Durch},      // 11.5: ties go to the even neighbour
+        {30, p.Weiss, p.Rot, qRgb(34, 34, 34), Durch},      // 34.5
+        {100, p.Rot, p.Schwarz, qRgb(72, 13, 13), Durch},   // 160·115/255 = 72.2, 28·115/255 = 12.6
+        {0, p.Gelb, p.Gelb, qRgb(0, 0, 0), Ohne},
+        {-20, p.Gelb, p.Gelb, qRgb(0, 0, 0), Ohne},
     };
     for (const auto& fall : faelle) {
         SetzeFuellung(k, fall.helligkeit, fall.n, fall.rand);

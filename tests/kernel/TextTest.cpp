@@ -10,25 +10,29 @@ namespace {
 TEST(ZahlAlsText, LaysOutByWidthAndDecimals)
 {
     const struct {
-        double wert, format;
+        double wert;
+        Zahlformat format;
         const char* text;
     } faelle[] = {
-        {-0.9, 1.2, "-0.90"},
-        {0, 1.2, " 0.00"},
-        {-70, 2.2, "-70.00"},
-        {12345.678, 2.2, "12345.68"},  // wider than its field of 6, never cut
-        {3.14159, 2.2, "  3.14"},
-        {2.5, 3.0, "  2"},             // integer branch: ties to even
-        {3.5, 3.0, "  4"},
-        {-0.3, 3.0, "  0"},            // no negative zero
-        {-12.6, 2.0, "-13"},
-        {7, 0.0, "7"},
-        {1e20, 1.0, "100000000000000000000"},
-        {0.26, 1.1, " 0.3"},           // a field of 1 + 1 + 2
+        {-0.9, {1, 2}, "-0.90"},
+        {0, {1, 2}, " 0.00"},
+        {-70, {2, 2}, "-70.00"},
+        {12345.678, {2, 2}, "12345.68"},  // wider than its field of 6, never cut
+        {3.14159, {2, 2}, "  3.14"},
+        {2.5, {3, 0}, "  2"},             // integer branch: ties to even
+        {3.5, {3, 0}, "  4"},
+        {-0.3, {3, 0}, "  0"},            // no negative zero
+        {-12.6, {2, 0}, "-13"},
+        {7, {0, 0}, "7"},
+        {1e20, {1, 0}, "100000000000000000000"},
+        {0.26, {1, 1}, " 0.3"},           // a field of 1 + 1 + 2
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(ZahlAlsText(fall.wert, fall.format), QString::fromLatin1(fall.text))
-            << fall.wert << " " << fall.format;
+            << fall.wert << " " << fall.format.Stellen << "." << fall.format.Nachkomma;
+    // The header's two formats.
+    EXPECT_EQ(ZahlAlsText(-0.9, Geschwindigkeitsformat), QStringLiteral("-0.90"));
+    EXPECT_EQ(ZahlAlsText(-70, Ortsformat), QStringLiteral("-70.00"));
 }
 
 class Text : public KernFixture {
@@ -61,25 +65,29 @@ TEST_F(Text, AlignmentPlacesTheCellAroundThePoint)
 {
     const QString text = QStringLiteral(" x ");
     const int w = Weite(text), h = Zellhoehe();
+    constexpr auto Links = Waagerecht::Links, MitteW = Waagerecht::Mitte, Rechts = Waagerecht::Rechts;
+    constexpr auto Unten = Senkrecht::Unten, MitteS = Senkrecht::Mitte, Oben = Senkrecht::Oben;
     const struct {
-        int waagerecht, senkrecht;
+        Waagerecht waagerecht;
+        Senkrecht senkrecht;
         QPoint ecke;
     } faelle[] = {
-        {0, 0, {100, 50 - h}},         {1, 0, {100 - w / 2, 50 - h}}, {2, 0, {100 - w, 50 - h}},
-        {0, 1, {100, 50 - h / 2}},     {1, 1, {100 - w / 2, 50 - h / 2}}, {2, 1, {100 - w, 50 - h / 2}},
-        {0, 2, {100, 50}},             {1, 2, {100 - w / 2, 50}},     {2, 2, {100 - w, 50}},
+        {Links, Unten, {100, 50 - h}},      {MitteW, Unten, {100 - w / 2, 50 - h}},      {Rechts, Unten, {100 - w, 50 - h}},
+        {Links, MitteS, {100, 50 - h / 2}}, {MitteW, MitteS, {100 - w / 2, 50 - h / 2}}, {Rechts, MitteS, {100 - w, 50 - h / 2}},
+        {Links, Oben, {100, 50}},           {MitteW, Oben, {100 - w / 2, 50}},           {Rechts, Oben, {100 - w, 50}},
     };
     for (const auto& fall : faelle) {
         flaeche.Bild.fill(qRgb(255, 255, 255));
         SetzeTextausrichtung(k, fall.waagerecht, fall.senkrecht);
         SchreibeText(k, 100, 50, text, k.Farben.Rot);
-        EXPECT_EQ(Zelle(), QRect(fall.ecke, QSize(w, h))) << fall.waagerecht << "/" << fall.senkrecht;
+        EXPECT_EQ(Zelle(), QRect(fall.ecke, QSize(w, h)))
+            << static_cast<int>(fall.waagerecht) << "/" << static_cast<int>(fall.senkrecht);
     }
 }
 
 TEST_F(Text, DrawsOnlyPaletteColours)
 {
-    SetzeTextausrichtung(k, 0, 2);
+    SetzeTextausrichtung(k, Waagerecht::Links, Senkrecht::Oben);
     SchreibeText(k, 10, 10, QStringLiteral("Wg@"), k.Farben.Rot);
     const QRect zelle(10, 10, Weite(QStringLiteral("Wg@")), Zellhoehe());
     int glyphenpixel = 0;

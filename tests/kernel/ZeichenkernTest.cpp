@@ -41,16 +41,16 @@ TEST(Zeichenkern, InitialisationSetsPaletteFillAndRunState)
     lauf.Panel3Text = QStringLiteral("x");
     k.Farben.Farbig = false;
     RampenPalette(k.Farben);
-    k.Farben.Randstil = 5;
+    k.Farben.Randstil = Stiftstil::Unsichtbar;
     k.Farben.Fuellfarbe = 0;
-    k.Text.AusrichtungWaagerecht = 2;
-    k.Text.AusrichtungSenkrecht = 1;
+    k.Text.AusrichtungWaagerecht = Waagerecht::Rechts;
+    k.Text.AusrichtungSenkrecht = Senkrecht::Mitte;
     KernInitialisieren(k, lauf, QStringLiteral("/usr/bin/lorentzkamera"));
     EXPECT_TRUE(k.Farben.Farbig);
     EXPECT_EQ(k.Farben.Weiss, 15);
     EXPECT_EQ(AlsRgb(k.Farben.Farbtabelle[15]), qRgb(255, 255, 255));
     EXPECT_EQ(AlsRgb(k.Farben.Fuellfarbe), qRgb(255, 255, 255));
-    EXPECT_EQ(k.Farben.Randstil, 0);
+    EXPECT_EQ(k.Farben.Randstil, Stiftstil::Durchgezogen);
     EXPECT_EQ(k.Farben.Randfarbe, 15);
     EXPECT_EQ(k.Farben.Hintergrundfarbe, 15);
     EXPECT_EQ(lauf.Programmname, QStringLiteral("lorentzkamera"));
@@ -59,8 +59,8 @@ TEST(Zeichenkern, InitialisationSetsPaletteFillAndRunState)
     EXPECT_TRUE(lauf.Panel2Text.isEmpty());
     EXPECT_TRUE(lauf.Panel3Text.isEmpty());
     EXPECT_EQ(lauf.Sprache, 1);
-    EXPECT_EQ(k.Text.AusrichtungWaagerecht, 0);
-    EXPECT_EQ(k.Text.AusrichtungSenkrecht, 0);
+    EXPECT_EQ(k.Text.AusrichtungWaagerecht, Waagerecht::Links);
+    EXPECT_EQ(k.Text.AusrichtungSenkrecht, Senkrecht::Unten);
 }
 
 TEST_F(Zeichnen, PixelsOutsideTheSurfaceAreIgnored)

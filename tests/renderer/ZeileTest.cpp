@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "errors/Fehler.h"
+#include "renderer/Einzeltreffer.h"
 #include "renderer/Testszene.h"
 
 namespace lk {
