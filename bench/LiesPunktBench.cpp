@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "kernel/Zeichenkern.h"
+#include "support/Kernverdrahtung.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ void BM_LiesPunkt(benchmark::State& state)
 {
     lk::Flaeche flaeche = lk::NeueFlaeche(Breite, Hoehe);
     lk::Zeichenkern k;
-    lk::FlaecheAnschliessen(k, flaeche);
+    lk::Laufzustand lauf;
+    lk::test::KernVerdrahten(k, lauf, flaeche);
     lk::RampenPalette(k.Farben);
     ZeichneRampen(k);
     for (auto _ : state) {

@@ -17,6 +17,7 @@
 #include "kernel/BildAlsGif.h"
 #include "renderer/Festfenster.h"
 #include "renderer/Szene.h"
+#include "support/Kernverdrahtung.h"
 
 namespace {
 
@@ -51,12 +52,11 @@ enum class Bildart { Standard, SchwarzweissSeitwaerts };
 std::unique_ptr<Zustand> Vorbereiten(int breite, int hoehe, Bildart art)
 {
     auto l = std::make_unique<Zustand>();
-    KernInitialisieren(l->Kern, l->Lauf, QStringLiteral("bench"));
     const bool gross = breite > 544;
     const int fensterbreite = gross ? breite + 99 : 800;
     const int fensterhoehe = gross ? hoehe + 9 : 600;
     l->Surface = NeueFlaeche(fensterbreite, fensterhoehe);
-    FlaecheAnschliessen(l->Kern, l->Surface);
+    test::KernVerdrahten(l->Kern, l->Lauf, l->Surface);
     // No header above a large picture: it fills the client area from the top.
     l->Kern.Text.Zeilenhoehe = 0;
 

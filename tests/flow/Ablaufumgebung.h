@@ -14,6 +14,7 @@
 
 #include "Skriptfenster.h"
 #include "support/Arbeitsverzeichnis.h"
+#include "support/Kernverdrahtung.h"
 #include "flow/Laufzyklus.h"
 #include "flow/Programm.h"
 #include "flow/Rechenschritt.h"
@@ -25,8 +26,7 @@ namespace lk::test {
 // A program drawing on the surface f, with the default answers, German chosen.
 inline void ProgrammEinrichten(Programm& p, Flaeche& f)
 {
-    KernInitialisieren(p.Kern, p.Lauf, QStringLiteral("/opt/lk/bin/lorentzkamera"));
-    FlaecheAnschliessen(p.Kern, f);
+    KernVerdrahten(p.Kern, p.Lauf, f);
     Standardwerte(p.Parameter, p.Lauf, p.Portrait);
     p.Lauf.Sprache = 1;
 }

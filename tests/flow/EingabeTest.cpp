@@ -12,6 +12,7 @@
 
 #include "Skriptfenster.h"
 #include "flow/Eingabe.h"
+#include "support/Kernverdrahtung.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class LeserTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        lk::KernInitialisieren(k, lauf, QStringLiteral("/opt/lk/bin/lorentzkamera"));
-        lk::FlaecheAnschliessen(k, flaeche);
+        lk::test::KernVerdrahten(k, lauf, flaeche);
         lk::SetzeTextcursor(k, k.Text.Zeichenbreite, k.Text.Zeilenhoehe);
     }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/Zeichenkern.h"
+#include "support/Kernverdrahtung.h"
 
 namespace lk::test {
 
@@ -14,8 +15,7 @@ protected:
 
     void SetUp() override
     {
-        KernInitialisieren(k, lauf, QStringLiteral("/opt/lk/bin/lorentzkamera"));
-        FlaecheAnschliessen(k, flaeche);
+        KernVerdrahten(k, lauf, flaeche);
         flaeche.Geaendert = QRect();
     }
 

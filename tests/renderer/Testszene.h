@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "support/BmpDatei.h"
+#include "support/Kernverdrahtung.h"
 #include "renderer/Festfenster.h"
 #include "kernel/Zeichenkern.h"
 #include "renderer/Parametersatz.h"
@@ -52,9 +53,8 @@ protected:
         QDir::setCurrent(verzeichnis.path());
         SchreibeBmp(QStringLiteral("vestrand.bmp"), Portraitdatei());
         SchreibeBmp(QStringLiteral("karmino.bmp"), Portraitdatei());
-        KernInitialisieren(k, lauf, QStringLiteral("test"));
         flaeche = NeueFlaeche(Fensterbreite, Fensterhoehe);
-        FlaecheAnschliessen(k, flaeche);
+        KernVerdrahten(k, lauf, flaeche);
         Standardwerte(p, lauf, bild);
     }
 
