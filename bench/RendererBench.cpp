@@ -99,8 +99,8 @@ enum class Ausgabe { BildAlsGif, Punktweise, EGifPutLine };
 
 // The default 1280 x 1024 frame, rendered once, written to a file in the working
 // directory: by BildAlsGif from the colour numbers kept beside the picture, by the
-// same writer fed pixel by pixel through LiesPunkt (the way frames used to reach
-// it), and by giflib's EGifPutLine from the same colour numbers.
+// same writer fed rows read pixel by pixel through LiesPunkt (the way frames used
+// to reach it), and by giflib's EGifPutLine from the same colour numbers.
 void GifDatei(benchmark::State& state, Ausgabe ausgabe)
 {
     const auto l = Vorbereiten(1280, 1024, Bildart::Standard);

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <span>
 #include <ostream>
 #include <stdexcept>
