@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -100,15 +99,11 @@ void BM_GifSchreiben(benchmark::State& state)
     const TempDir dir;
     const std::string name = dir.File("frame.gif").string();
     const auto& frame = Frame();
-    auto writer = std::make_unique<lk::gif::GifSchreiber>();
-    writer->Farben = Colours();
-    // The cheapest source there is, so that the writer is measured and not the surface.
-    writer->Quelle = [pixels = frame.data()](int x, int y) {
-        return pixels[static_cast<std::size_t>(y) * Width + x];
-    };
+    const auto colours = Colours();
     for (auto _ : state) {
         try {
-            lk::gif::GifSchreiben(*writer, name, 0, 0, Width - 1, Height - 1);
+            // The frame's rows handed in as they lie, as EGifPutLine takes them.
+            lk::gif::GifSchreiben(name, colours, Width, Height, frame);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;

@@ -99,8 +99,8 @@ enum class Ausgabe { BildAlsGif, Punktweise, EGifPutLine };
 
 // The default 1280 x 1024 frame, rendered once, written to a file in the working
 // directory: by BildAlsGif from the colour numbers kept beside the picture, by the
-// same writer fed pixel by pixel through LiesPunkt (the way frames used to reach
-// it), and by giflib's EGifPutLine from the same colour numbers.
+// same writer fed rows read pixel by pixel through LiesPunkt (the way frames used
+// to reach it), and by giflib's EGifPutLine from the same colour numbers.
 void GifDatei(benchmark::State& state, Ausgabe ausgabe)
 {
     const auto l = Vorbereiten(1280, 1024, Bildart::Standard);
@@ -108,12 +108,12 @@ void GifDatei(benchmark::State& state, Ausgabe ausgabe)
     const Laufzustand& f = l->Lauf;
     const int breite = f.BildRechts - f.BildLinks + 1;
     const int hoehe = f.BildUnten - f.BildOben + 1;
-    auto gif = std::make_unique<gif::GifSchreiber>();
     std::vector<GifByteType> nummern(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
     for (int y = 0; y < hoehe; ++y)
         for (int x = 0; x < breite; ++x)
             nummern[static_cast<std::size_t>(y * breite + x)] =
                 static_cast<GifByteType>(LiesPunkt(l->Kern, f.BildLinks + x, f.BildOben + y));
+    std::vector<std::uint8_t> zeile(static_cast<std::size_t>(breite));
     std::vector<GifColorType> farben(256);
     for (std::size_t n = 0; n < 256; ++n) {
         const auto& q = l->Kern.Farben.QuadTabelle[n];
@@ -122,10 +122,16 @@ void GifDatei(benchmark::State& state, Ausgabe ausgabe)
 
     for (auto _ : state) {
         if (ausgabe == Ausgabe::BildAlsGif) {
-            BildAlsGif(l->Kern, *gif, QStringLiteral("bild.gif"), f.BildLinks, f.BildOben, f.BildRechts, f.BildUnten);
+            BildAlsGif(l->Kern, QStringLiteral("bild.gif"), f.BildLinks, f.BildOben, f.BildRechts, f.BildUnten);
         } else if (ausgabe == Ausgabe::Punktweise) {
-            gif->Quelle = [&l](int x, int y) { return static_cast<std::uint8_t>(LiesPunkt(l->Kern, x, y)); };
-            gif::GifSchreiben(*gif, "bild.gif", f.BildLinks, f.BildOben, f.BildRechts, f.BildUnten);
+            gif::Bildschreiber schreiber("bild.gif", GifFarbtabelle(l->Kern.Farben), breite, hoehe);
+            for (int y = 0; y < hoehe; ++y) {
+                for (int x = 0; x < breite; ++x)
+                    zeile[static_cast<std::size_t>(x)] =
+                        static_cast<std::uint8_t>(LiesPunkt(l->Kern, f.BildLinks + x, f.BildOben + y));
+                schreiber.ZeileAnhaengen(zeile);
+            }
+            schreiber.Abschliessen();
         } else {
             int fehler = 0;
             GifFileType* datei = EGifOpenFileName("bild.gif", false, &fehler);

@@ -48,14 +48,15 @@ void Animationsschreiber::BildAnhaengen(std::span<const std::uint8_t> farbnummer
                                     " colour numbers instead of " + std::to_string(breite_) + " x " +
                                     std::to_string(hoehe_));
     const Bildlage lage = vorheriges_.empty() ? Bildlage{0, 0, breite_, hoehe_} : Veraenderung(farbnummern);
-    const Bildzeilen zeilen = [&farbnummern, &lage, breite](int zeile) {
-        const std::size_t anfang = static_cast<std::size_t>(lage.Oben + zeile) * breite + static_cast<std::size_t>(lage.Links);
-        return farbnummern.subspan(anfang, static_cast<std::size_t>(lage.Breite));
-    };
     // Left standing, so that the next frame's rectangle completes it.
     SchreibeBildsteuerung(datei_, Entsorgung::Stehenlassen, hundertstel_);
     SchreibeBildbeschreibung(datei_, lage);
-    SchreibeBilddaten(datei_, *kodierer_, lage, zeilen);
+    BeginneBilddaten(datei_, *kodierer_);
+    for (int y = lage.Oben; y < lage.Oben + lage.Hoehe; ++y) {
+        const std::size_t anfang = static_cast<std::size_t>(y) * breite + static_cast<std::size_t>(lage.Links);
+        SchreibeBildzeile(datei_, *kodierer_, farbnummern.subspan(anfang, static_cast<std::size_t>(lage.Breite)));
+    }
+    BeendeBilddaten(datei_, *kodierer_);
     vorheriges_.assign(farbnummern.begin(), farbnummern.end());
 }
 

@@ -1,9 +1,6 @@
 #include "Gif.h"
 
-#include <span>
 #include <stdexcept>
-
-#include "export/Zieldatei.h"
 
 namespace lk::gif {
 
@@ -13,6 +10,14 @@ std::string Ecken(int links, int oben, int rechts, int unten)
 {
     return "(links " + std::to_string(links) + ", oben " + std::to_string(oben) + ", rechts " +
            std::to_string(rechts) + ", unten " + std::to_string(unten) + ")";
+}
+
+// Checks both sides; the width is returned for the first member, so the check
+// comes before the file is created.
+int GepruefteBreite(int breite, int hoehe)
+{
+    PruefeGroesse("GIF picture", breite, hoehe);
+    return breite;
 }
 
 } // namespace
@@ -31,32 +36,50 @@ Ausschnitt Zuschneiden(int links, int oben, int rechts, int unten)
     return {links, oben, static_cast<int>(breite), static_cast<int>(hoehe)};
 }
 
-void GifSchreiben(GifSchreiber& s, const std::string& name, int links, int oben, int rechts, int unten)
+Bildschreiber::Bildschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe)
+    : breite_(GepruefteBreite(breite, hoehe)), hoehe_(hoehe), datei_(std::move(name))
 {
-    const Ausschnitt a = Zuschneiden(links, oben, rechts, unten);
     // The picture is the whole screen.
-    const Bildlage lage{0, 0, a.Breite, a.Hoehe};
-    const auto breite = static_cast<std::size_t>(a.Breite);
-    if (!s.Zeilen)
-        s.Zeile.resize(breite);
-    // The row's colour numbers: straight from a row source, else pixel by pixel into Zeile.
-    const Bildzeilen zeilen = [&s, &a, breite](int zeile) {
-        const int y = a.Oben + zeile;
-        if (s.Zeilen)
-            return std::span<const std::uint8_t>(s.Zeilen(a.Links, y, a.Breite), breite);
-        for (std::size_t c = 0; c < breite; ++c)
-            s.Zeile[c] = s.Quelle(a.Links + static_cast<int>(c), y);
-        return std::span<const std::uint8_t>(s.Zeile.data(), breite);
-    };
+    SchreibeKopf(datei_, Fassung::Gif87a);
+    SchreibeBildschirmbeschreibung(datei_, breite_, hoehe_);
+    SchreibeFarbtabelle(datei_, farben);
+    SchreibeBildbeschreibung(datei_, Bildlage{0, 0, breite_, hoehe_});
+    BeginneBilddaten(datei_, *kodierer_);
+}
 
-    Zieldatei datei(name);
-    SchreibeKopf(datei, Fassung::Gif87a);
-    SchreibeBildschirmbeschreibung(datei, a.Breite, a.Hoehe);
-    SchreibeFarbtabelle(datei, s.Farben);
-    SchreibeBildbeschreibung(datei, lage);
-    SchreibeBilddaten(datei, s.Kodierer, lage, zeilen);
-    SchreibeAbschluss(datei);
-    datei.Uebernehme();
+void Bildschreiber::ZeileAnhaengen(std::span<const std::uint8_t> farbnummern)
+{
+    if (farbnummern.size() != static_cast<std::size_t>(breite_))
+        throw std::invalid_argument("GIF row holds " + std::to_string(farbnummern.size()) +
+                                    " colour numbers instead of " + std::to_string(breite_));
+    if (zeilen_ == hoehe_)
+        throw std::invalid_argument("GIF picture has only " + std::to_string(hoehe_) + " rows");
+    SchreibeBildzeile(datei_, *kodierer_, farbnummern);
+    ++zeilen_;
+}
+
+void Bildschreiber::Abschliessen()
+{
+    if (zeilen_ != hoehe_)
+        throw std::invalid_argument("GIF picture has " + std::to_string(zeilen_) + " of its " +
+                                    std::to_string(hoehe_) + " rows");
+    BeendeBilddaten(datei_, *kodierer_);
+    SchreibeAbschluss(datei_);
+    datei_.Uebernehme();
+}
+
+void GifSchreiben(const std::string& name, const Farbtabelle& farben, int breite, int hoehe,
+                  std::span<const std::uint8_t> farbnummern)
+{
+    const auto zeile = static_cast<std::size_t>(GepruefteBreite(breite, hoehe));
+    if (farbnummern.size() != zeile * static_cast<std::size_t>(hoehe))
+        throw std::invalid_argument("GIF picture holds " + std::to_string(farbnummern.size()) +
+                                    " colour numbers instead of " + std::to_string(breite) + " x " +
+                                    std::to_string(hoehe));
+    Bildschreiber schreiber(name, farben, breite, hoehe);
+    for (std::size_t anfang = 0; anfang < farbnummern.size(); anfang += zeile)
+        schreiber.ZeileAnhaengen(farbnummern.subspan(anfang, zeile));
+    schreiber.Abschliessen();
 }
 
 } // namespace lk::gif

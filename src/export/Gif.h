@@ -1,33 +1,18 @@
 #pragma once
 // GIF87a writer: one rectangle as a single image with a 256-entry global colour
 // table, 8 bits per pixel, LZW codes of 9 to 12 bits found through an
-// open-addressing hash table. Pixels are pulled through a pixel source one row
-// at a time, so the writer never holds the picture.
+// open-addressing hash table. The rows are handed in one at a time, so the
+// writer never holds the picture.
 
 #include <cstdint>
-#include <functional>
+#include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "export/Gifbloecke.h"
+#include "export/Zieldatei.h"
 
 namespace lk::gif {
-
-// Colour number of pixel (x, y).
-using Pixelquelle = std::function<std::uint8_t(int x, int y)>;
-// The colour numbers of `breite` pixels of row y from column x on, valid until
-// the next call: a picture kept as colour numbers hands out its rows directly.
-using Zeilenquelle = std::function<const std::uint8_t*(int x, int y, int breite)>;
-
-// Writer state: set afresh for each file. The row, the hash table and the
-// sub-blocks live here, so the pixels of a file need no buffers of their own.
-struct GifSchreiber {
-    Farbtabelle Farben{};
-    Pixelquelle Quelle;
-    Zeilenquelle Zeilen;  // when set, read instead of Quelle
-    std::vector<std::uint8_t> Zeile;  // one row of the picture, for Quelle
-    Bilddatenkodierer Kodierer;
-};
 
 // The rectangle a file holds of the inclusive corners links..rechts, oben..unten:
 // its surface position and size. Throws std::invalid_argument for an empty or
@@ -40,11 +25,34 @@ struct Ausschnitt {
 };
 Ausschnitt Zuschneiden(int links, int oben, int rechts, int unten);
 
-// Writes the rectangle (inclusive corners) with Farben and Zeilen or Quelle. The
-// file appears only when complete; an older file of that name survives a failure.
-// Throws DateiFehler naming the file and the reason, std::invalid_argument for a
-// rectangle Zuschneiden refuses (before any file is touched); an exception from
-// Quelle passes through.
-void GifSchreiben(GifSchreiber& s, const std::string& name, int links, int oben, int rechts, int unten);
+class Bildschreiber {
+public:
+    // Checks the size (PruefeGroesse) with std::invalid_argument before any file
+    // is touched, then creates the temporary file and writes everything before
+    // the first row. Throws DateiFehler naming the file and the reason.
+    Bildschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe);
+
+    // Codes the next row, top row first: breite colour numbers. Throws
+    // std::invalid_argument for another number or for a row below the last.
+    void ZeileAnhaengen(std::span<const std::uint8_t> farbnummern);
+
+    // After the last row: ends the image data and puts the file in place of any
+    // older one of its name. Throws std::invalid_argument while rows are missing.
+    // A writer that is not finished (an error, or no call) leaves neither a
+    // partial nor a temporary file.
+    void Abschliessen();
+
+private:
+    int breite_;
+    int hoehe_;
+    int zeilen_ = 0;  // rows coded so far
+    std::unique_ptr<Bilddatenkodierer> kodierer_ = std::make_unique<Bilddatenkodierer>();
+    Zieldatei datei_;
+};
+
+// Writes breite × hoehe colour numbers, row by row, top row first, as one file.
+// Throws std::invalid_argument for another number of colour numbers.
+void GifSchreiben(const std::string& name, const Farbtabelle& farben, int breite, int hoehe,
+                  std::span<const std::uint8_t> farbnummern);
 
 } // namespace lk::gif

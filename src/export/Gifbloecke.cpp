@@ -88,26 +88,31 @@ void SchreibeBildbeschreibung(Zieldatei& datei, const Bildlage& lage)
     datei.Schreibe(beschreibung);
 }
 
-void SchreibeBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer, const Bildlage& lage,
-                       const Bildzeilen& zeilen)
+void BeginneBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer)
+{
+    datei.Schreibe(std::span(&LzwMindestgroesse, 1));
+    kodierer.Lzw.Beginne(kodierer.Bits, kodierer.Bloecke);
+}
+
+void SchreibeBildzeile(Zieldatei& datei, Bilddatenkodierer& kodierer, std::span<const std::uint8_t> zeile)
 {
     Blockpuffer& bloecke = kodierer.Bloecke;
-    datei.Schreibe(std::span(&LzwMindestgroesse, 1));
-    kodierer.Lzw.Beginne(kodierer.Bits, bloecke);
-    for (int zeile = 0; zeile < lage.Hoehe; ++zeile) {
-        // The rows are one stream to the coder: cutting them into pieces changes no byte.
-        std::span<const std::uint8_t> rest = zeilen(zeile);
-        while (!rest.empty()) {
-            const std::span<const std::uint8_t> stueck = rest.first(std::min(rest.size(), Stueckbreite));
-            rest = rest.subspan(stueck.size());
-            // Sub-blocks go to the file in large pieces, always leaving room for one more piece.
-            if (bloecke.Belegt() + GroessteStueckdaten > Blockpuffer::Kapazitaet)
-                datei.Schreibe(bloecke.NimmVolleBloecke());
-            kodierer.Lzw.Kodiere(stueck, kodierer.Bits, bloecke);
-        }
+    // The rows are one stream to the coder: cutting them into pieces changes no byte.
+    std::span<const std::uint8_t> rest = zeile;
+    while (!rest.empty()) {
+        const std::span<const std::uint8_t> stueck = rest.first(std::min(rest.size(), Stueckbreite));
+        rest = rest.subspan(stueck.size());
+        // Sub-blocks go to the file in large pieces, always leaving room for one more piece.
+        if (bloecke.Belegt() + GroessteStueckdaten > Blockpuffer::Kapazitaet)
+            datei.Schreibe(bloecke.NimmVolleBloecke());
+        kodierer.Lzw.Kodiere(stueck, kodierer.Bits, bloecke);
     }
-    kodierer.Lzw.Beende(kodierer.Bits, bloecke);
-    datei.Schreibe(bloecke.NimmAlleBloecke());
+}
+
+void BeendeBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer)
+{
+    kodierer.Lzw.Beende(kodierer.Bits, kodierer.Bloecke);
+    datei.Schreibe(kodierer.Bloecke.NimmAlleBloecke());
     datei.Schreibe(std::span(&Blockende, 1));
 }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -43,10 +42,6 @@ struct Bilddatenkodierer {
     Blockpuffer Bloecke;
 };
 
-// The colour numbers of one row of the picture, left to right; rows are asked for
-// top to bottom, each once.
-using Bildzeilen = std::function<std::span<const std::uint8_t>(int zeile)>;
-
 // How the decoder treats a frame before it draws the next one.
 enum class Entsorgung : std::uint8_t { Keine = 0, Stehenlassen = 1 };
 
@@ -60,10 +55,12 @@ void SchreibeEndlosschleife(Zieldatei& datei);
 void SchreibeBildsteuerung(Zieldatei& datei, Entsorgung entsorgung, int hundertstel);
 // Image descriptor without a local colour table, not interlaced.
 void SchreibeBildbeschreibung(Zieldatei& datei, const Bildlage& lage);
-// The minimum code size, the LZW sub-blocks of lage.Hoehe rows of lage.Breite
-// pixels each, and the block terminator.
-void SchreibeBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer, const Bildlage& lage,
-                       const Bildzeilen& zeilen);
+// The image data in three steps: the minimum code size and the clear code; the
+// colour numbers of each row, left to right, top row first, one stream to the
+// coder; the rest of the codes as sub-blocks and the block terminator.
+void BeginneBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer);
+void SchreibeBildzeile(Zieldatei& datei, Bilddatenkodierer& kodierer, std::span<const std::uint8_t> zeile);
+void BeendeBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer);
 void SchreibeAbschluss(Zieldatei& datei);
 
 } // namespace lk::gif

@@ -28,7 +28,7 @@ void BildAbschliessen(Programm& p)
     par.Bildname = Bilddateiname(p);
     par.Bildnummer = NaechsteBildnummer(par.Bildnummer);
     if (BildWirdGespeichert(par)) {
-        BildAlsGif(k, p.Gif, Zielpfad(p.Ablauf, par.Bildname), lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
+        BildAlsGif(k, Zielpfad(p.Ablauf, par.Bildname), lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
                    lauf.BildUnten);
         lauf.Panel3Text = par.Bildname;
     }

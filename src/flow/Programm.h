@@ -4,7 +4,6 @@
 #include <QString>
 
 #include "Animationsspeicher.h"
-#include "export/Gif.h"
 #include "kernel/Laufzustand.h"
 #include "kernel/Tastenpuffer.h"
 #include "kernel/Zeichenkern.h"
@@ -33,7 +32,6 @@ struct Programm {
     Bildlage Lage;        // what its rows need of it
     Zeilenrechner Rechner;  // the window's rows, one per tick
     Portraitbild Portrait;
-    gif::GifSchreiber Gif;
     Ablaufzustand Ablauf;
 };
 

@@ -240,7 +240,7 @@ void Stapellauf::BildZeichnen(Programm& p, int zeilenthreads) const
     // The window keeps a small single picture on the screen only; here it is written too.
     const Parametersatz& par = p.Parameter;
     if (!BildWirdGespeichert(par))
-        BildAlsGif(p.Kern, p.Gif, Zielpfad(p.Ablauf, par.Bildname), lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
+        BildAlsGif(p.Kern, Zielpfad(p.Ablauf, par.Bildname), lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
                    lauf.BildUnten);
 }
 

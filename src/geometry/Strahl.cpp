@@ -2,18 +2,6 @@
 
 namespace lk::geometrie {
 
-namespace {
-
-// r·(a − b) from the plain component differences, in Skalarprodukt's order. Building
-// a − b with Subtrahiere would measure its length, which no one reads here, on up to
-// three faces per pixel.
-double SkalarproduktDifferenz(const TVektor& r, const TVektor& a, const TVektor& b)
-{
-    return r.X * (a.X - b.X) + r.Y * (a.Y - b.Y) + r.Z * (a.Z - b.Z);
-}
-
-} // namespace
-
 void LoeseQuadratisch(double a, double b, double c, int& anzahl, double& t1, double& t2)
 {
     if (a == 0.0) {
@@ -121,24 +109,11 @@ TQuader BildeQuader(const TVektor& mitte, double breite, double tiefe, double ho
 
 TTreffer SchneideFlaeche(const TStrahl& strahl, const TFlaeche& flaeche)
 {
-    TTreffer t;
-    if (!strahl.Gueltig || !flaeche.Gueltig)
-        return t;
-    // No hit for light that does not leave the visible side, or runs parallel to the face.
-    const double dn = Skalarprodukt(strahl.Richtung, flaeche.Normale);
-    if (dn <= 0.0)
-        return t;
-    const double s = -SkalarproduktDifferenz(flaeche.Normale, strahl.Aufpunkt, flaeche.Mitte) / dn;
-    // Only points the light came from, behind the arrival point, are sources.
-    if (s >= 0.0)
-        return t;
-    TVektor weg = strahl.Richtung;
-    Skaliere(weg, s);
-    t.Punkt = Addiere(strahl.Aufpunkt, weg);
-    t.U = SkalarproduktDifferenz(flaeche.Achse1, t.Punkt, flaeche.Mitte);
-    t.V = SkalarproduktDifferenz(flaeche.Achse2, t.Punkt, flaeche.Mitte);
-    t.Getroffen = std::fabs(t.U) <= flaeche.Halbachse1 && std::fabs(t.V) <= flaeche.Halbachse2;
-    t.Farbe = flaeche.Farbe;
+    if (!strahl.Gueltig)
+        return TTreffer{};
+    TTreffer t = Schneide(BildeZielflaeche(flaeche, strahl.Aufpunkt), strahl.Richtung);
+    // Punkt as Addiere builds it, with its length.
+    t.Punkt = Vektor(t.Punkt.X, t.Punkt.Y, t.Punkt.Z);
     return t;
 }
 
@@ -155,17 +130,7 @@ int Lichtgeschwindigkeit(const TVektor& u, const TStrahl& strahl, double c, doub
 bool Lichtrichtung(TStrahl strahl, const TVektor& u, double c, bool kameraBewegt, bool relativistisch,
                    TVektor& ergebnis)
 {
-    double x = c;
-    // Classical picture, moving camera: light has speed c in the world, not in the camera's frame.
-    if (kameraBewegt && !relativistisch) {
-        if (Lichtgeschwindigkeit(u, strahl, c, x) == 0)
-            return false;
-    }
-    TVektor n = strahl.Richtung;
-    Skaliere(n, x);
-    ergebnis = Subtrahiere(n, u);
-    Normiere(ergebnis);
-    return true;
+    return Lichtrichtung(strahl.Richtung, u, c, kameraBewegt, relativistisch, ergebnis);
 }
 
 } // namespace lk::geometrie

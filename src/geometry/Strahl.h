@@ -10,6 +10,7 @@
 // them only ArcSin and ArcCos throw.
 
 #include <array>
+#include <cmath>
 
 #include "Vektor.h"
 
@@ -63,11 +64,89 @@ TFlaeche BildeFlaeche(const TVektor& a, const TVektor& b, const TVektor& c, int 
 TQuader BildeQuader(const TVektor& mitte, double breite, double tiefe, double hoehe, double winkelX,
                     double winkelY, double winkelZ, const Seitenfarben& farben);
 
+// r·(a − b) from the plain component differences, in Skalarprodukt's order. Building
+// a − b with Subtrahiere would measure its length, which no one reads here, on up to
+// three faces per pixel.
+inline double SkalarproduktDifferenz(const TVektor& r, const TVektor& a, const TVektor& b)
+{
+    return r.X * (a.X - b.X) + r.Y * (a.Y - b.Y) + r.Z * (a.Z - b.Z);
+}
+
+// A face as the rays from one Aufpunkt meet it. A renderer sends every ray from the
+// same point (the aperture), so the numerator of the ray parameter is worked out
+// once here instead of once per ray. Refers to the face: it must outlive this.
+struct TZielflaeche {
+    const TFlaeche* Flaeche = nullptr;
+    TVektor Aufpunkt;
+    double Abstand = 0.0;  // −Normale·(Aufpunkt − Mitte)
+};
+
+inline TZielflaeche BildeZielflaeche(const TFlaeche& flaeche, const TVektor& aufpunkt)
+{
+    return {&flaeche, aufpunkt, -SkalarproduktDifferenz(flaeche.Normale, aufpunkt, flaeche.Mitte)};
+}
+
+// SchneideFlaeche for the ray from the prepared Aufpunkt along richtung, with the
+// same operations in the same order, so the hit has the same bits. Runs per pixel,
+// so Punkt's length is not measured: its Betrag stays 0.
+inline TTreffer Schneide(const TZielflaeche& ziel, const TVektor& richtung)
+{
+    TTreffer t;
+    const TFlaeche& f = *ziel.Flaeche;
+    if (!f.Gueltig)
+        return t;
+    // No hit for light that does not leave the visible side, or runs parallel to the face.
+    const double dn = Skalarprodukt(richtung, f.Normale);
+    if (dn <= 0.0)
+        return t;
+    const double s = ziel.Abstand / dn;
+    // Only points the light came from, behind the arrival point, are sources.
+    if (s >= 0.0)
+        return t;
+    // Aufpunkt + s·richtung, as Skaliere and Addiere give it.
+    t.Punkt.X = ziel.Aufpunkt.X + richtung.X * s;
+    t.Punkt.Y = ziel.Aufpunkt.Y + richtung.Y * s;
+    t.Punkt.Z = ziel.Aufpunkt.Z + richtung.Z * s;
+    t.U = SkalarproduktDifferenz(f.Achse1, t.Punkt, f.Mitte);
+    t.V = SkalarproduktDifferenz(f.Achse2, t.Punkt, f.Mitte);
+    t.Getroffen = std::fabs(t.U) <= f.Halbachse1 && std::fabs(t.V) <= f.Halbachse2;
+    t.Farbe = f.Farbe;
+    return t;
+}
+
 TTreffer SchneideFlaeche(const TStrahl& strahl, const TFlaeche& flaeche);
 
 // The x with |x·n - u| = c (n the ray's Richtung); returns the number of roots
 // and writes x (the larger root) only when there is one.
 int Lichtgeschwindigkeit(const TVektor& u, const TStrahl& strahl, double c, double& x);
+
+// Lichtrichtung for the direction n itself, for callers that hold no ray. The
+// result's Betrag is 1 and no length of an intermediate vector is cached: the
+// same bits as Skaliere, Subtrahiere and Normiere give. ergebnis may be n.
+inline bool Lichtrichtung(const TVektor& n, const TVektor& u, double c, bool kameraBewegt, bool relativistisch,
+                          TVektor& ergebnis)
+{
+    double x = c;
+    // Classical picture, moving camera: light has speed c in the world, not in the camera's frame.
+    if (kameraBewegt && !relativistisch) {
+        TStrahl strahl;
+        strahl.Richtung = n;
+        if (Lichtgeschwindigkeit(u, strahl, c, x) == 0)
+            return false;
+    }
+    double ex = n.X * x - u.X;
+    double ey = n.Y * x - u.Y;
+    double ez = n.Z * x - u.Z;
+    // Normiere: a zero vector stays zero.
+    const double b = std::sqrt(ex * ex + ey * ey + ez * ez);
+    if (b > 0.0) {
+        ex /= b;
+        ey /= b;
+        ez /= b;
+    }
+    ergebnis = TVektor{1.0, ex, ey, ez};
+    return true;
+}
 
 // The light direction unit(x·n - u) with x = c, or, for a classical picture with a
 // moving camera, the speed of light along n as the camera measures it. Returns

@@ -40,18 +40,15 @@ private:
 
 } // namespace
 
-void BildAlsGif(Zeichenkern& k, gif::GifSchreiber& s, const QString& name, int links, int oben, int rechts,
-                int unten)
+void BildAlsGif(Zeichenkern& k, const QString& name, int links, int oben, int rechts, int unten)
 {
-    s.Farben = GifFarbtabelle(k.Farben);
-    Nummernzeilen zeilen(k, QRect(QPoint(links, oben), QPoint(rechts, unten)));
-    s.Zeilen = [&zeilen](int x, int y, int breite) { return zeilen.Zeile(x, y, breite); };
-    // The source reads this call's locals: it must not outlive it, not even by an error.
-    struct Loesen {
-        gif::GifSchreiber& S;
-        ~Loesen() { S.Zeilen = nullptr; }
-    } loesen{s};
-    gif::GifSchreiben(s, Dateiname(name), links, oben, rechts, unten);
+    const gif::Ausschnitt a = gif::Zuschneiden(links, oben, rechts, unten);
+    Nummernzeilen zeilen(k, QRect(a.Links, a.Oben, a.Breite, a.Hoehe));
+    gif::Bildschreiber schreiber(Dateiname(name), GifFarbtabelle(k.Farben), a.Breite, a.Hoehe);
+    const auto breite = static_cast<std::size_t>(a.Breite);
+    for (int zeile = 0; zeile < a.Hoehe; ++zeile)
+        schreiber.ZeileAnhaengen({zeilen.Zeile(a.Links, a.Oben + zeile, a.Breite), breite});
+    schreiber.Abschliessen();
 }
 
 gif::Farbtabelle GifFarbtabelle(const Palette& farben)

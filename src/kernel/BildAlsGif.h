@@ -12,8 +12,9 @@
 namespace lk {
 
 // Colour table from QuadTabelle, pixels as LiesPunkt reads them.
-void BildAlsGif(Zeichenkern& k, gif::GifSchreiber& s, const QString& name, int links, int oben, int rechts,
-                int unten);
+// Throws std::invalid_argument for a rectangle the file refuses (before any file
+// is touched) and DateiFehler naming the file for one it cannot write.
+void BildAlsGif(Zeichenkern& k, const QString& name, int links, int oben, int rechts, int unten);
 
 // The palette as a GIF colour table: the bitmap-order copy turned to red, green, blue.
 gif::Farbtabelle GifFarbtabelle(const Palette& farben);

@@ -12,78 +12,11 @@ using namespace geometrie;
 
 namespace {
 
-// Every ray of a picture starts at the aperture, the origin. The functions below
-// are the geometry library's ray operations for such rays, with the same
-// operations in the same order, so that every pixel keeps its bits; what is the
-// same for every ray is worked out once per row, and no length that nobody reads
-// is measured.
+// Every ray of a picture starts at the aperture, the origin: its faces are
+// prepared once per row for rays from there.
+using Zielflaeche = TZielflaeche;
 
-// A face as rays from the aperture meet it: the numerator of the ray parameter,
-// −N·(0 − Mitte), is the same for every ray.
-struct Zielflaeche {
-    const TFlaeche* Flaeche = nullptr;
-    double Abstand = 0.0;
-};
-
-Zielflaeche Ziel(const TFlaeche& f)
-{
-    const TVektor a{};  // the aperture
-    const TVektor& n = f.Normale;
-    return {&f, -(n.X * (a.X - f.Mitte.X) + n.Y * (a.Y - f.Mitte.Y) + n.Z * (a.Z - f.Mitte.Z))};
-}
-
-// SchneideFlaeche for the ray from the aperture along the unit direction d.
-inline TTreffer Schneide(const Zielflaeche& z, const TVektor& d)
-{
-    TTreffer t;
-    const TFlaeche& f = *z.Flaeche;
-    if (!f.Gueltig)
-        return t;
-    // No hit for light that does not leave the visible side, or runs parallel to the face.
-    const double dn = d.X * f.Normale.X + d.Y * f.Normale.Y + d.Z * f.Normale.Z;
-    if (dn <= 0.0)
-        return t;
-    const double s = z.Abstand / dn;
-    // Only points the light came from, behind the aperture, are sources.
-    if (s >= 0.0)
-        return t;
-    t.Punkt.X = 0.0 + d.X * s;
-    t.Punkt.Y = 0.0 + d.Y * s;
-    t.Punkt.Z = 0.0 + d.Z * s;
-    const TVektor& p = t.Punkt;
-    const TVektor& a1 = f.Achse1;
-    const TVektor& a2 = f.Achse2;
-    t.U = a1.X * (p.X - f.Mitte.X) + a1.Y * (p.Y - f.Mitte.Y) + a1.Z * (p.Z - f.Mitte.Z);
-    t.V = a2.X * (p.X - f.Mitte.X) + a2.Y * (p.Y - f.Mitte.Y) + a2.Z * (p.Z - f.Mitte.Z);
-    t.Getroffen = std::fabs(t.U) <= f.Halbachse1 && std::fabs(t.V) <= f.Halbachse2;
-    t.Farbe = f.Farbe;
-    return t;
-}
-
-// geometrie::Lichtrichtung for the unit direction n: writes d and returns true,
-// or leaves d alone when that light does not exist.
-inline bool Lichtrichtung(const TVektor& n, const TVektor& u, double c, bool kameraBewegt, bool relativistisch,
-                          TVektor& d)
-{
-    double x = c;
-    if (kameraBewegt && !relativistisch) {
-        TStrahl strahl;
-        strahl.Richtung = n;
-        if (Lichtgeschwindigkeit(u, strahl, c, x) == 0)
-            return false;
-    }
-    double ex = n.X * x - u.X;
-    double ey = n.Y * x - u.Y;
-    double ez = n.Z * x - u.Z;
-    const double b = std::sqrt(ex * ex + ey * ey + ez * ez);
-    if (b > 0.0) {
-        ex /= b;
-        ey /= b;
-        ez /= b;
-    }
-    d = TVektor{1.0, ex, ey, ez};
-    return true;
-}
+Zielflaeche Ziel(const TFlaeche& f) { return BildeZielflaeche(f, TVektor{}); }
 
 // The portrait's faces as the light leaves them, for a ray from the aperture along n.
 struct Portraitflaechen {

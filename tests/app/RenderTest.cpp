@@ -135,7 +135,7 @@ protected:
         BisZumEnde();
         const Laufzustand& lauf = p.Lauf;
         if (!BildWirdGespeichert(p.Parameter))
-            BildAlsGif(p.Kern, p.Gif, p.Parameter.Bildname, lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
+            BildAlsGif(p.Kern, p.Parameter.Bildname, lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
                        lauf.BildUnten);
         return GifInhalte(QDir::currentPath());
     }

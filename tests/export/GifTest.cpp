@@ -10,8 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
-#include <memory>
+#include <span>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -24,10 +25,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using lk::gif::Bildschreiber;
 using lk::gif::Farbtabelle;
-using lk::gif::GifSchreiben;
-using lk::gif::GifSchreiber;
-using lk::gif::Pixelquelle;
+
+// Colour number of pixel (x, y).
+using Pixelquelle = std::function<std::uint8_t(int x, int y)>;
 
 // ---------------------------------------------------------------------------
 // Pictures
@@ -327,7 +329,6 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "lk-gif-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
         dir_ = pattern;
-        writer_->Farben = DistinctColours();
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -340,14 +341,27 @@ protected:
         return names;
     }
 
-    void Write(const Picture& p, const fs::path& path)
+    // The rectangle (inclusive corners) of the source, row by row as a caller hands it in.
+    void Write(const fs::path& path, int links, int oben, int rechts, int unten, const Pixelquelle& source) const
     {
-        writer_->Quelle = p.Source;
-        GifSchreiben(*writer_, path.string(), p.Links, p.Oben, p.Rechts, p.Unten);
+        const lk::gif::Ausschnitt a = lk::gif::Zuschneiden(links, oben, rechts, unten);
+        Bildschreiber writer(path.string(), colours_, a.Breite, a.Hoehe);
+        std::vector<std::uint8_t> row(static_cast<std::size_t>(a.Breite));
+        for (int r = 0; r < a.Hoehe; ++r) {
+            for (int c = 0; c < a.Breite; ++c)
+                row[static_cast<std::size_t>(c)] = source(a.Links + c, a.Oben + r);
+            writer.ZeileAnhaengen(row);
+        }
+        writer.Abschliessen();
+    }
+
+    void Write(const Picture& p, const fs::path& path) const
+    {
+        Write(path, p.Links, p.Oben, p.Rechts, p.Unten, p.Source);
     }
 
     fs::path dir_;
-    std::unique_ptr<GifSchreiber> writer_ = std::make_unique<GifSchreiber>();
+    const Farbtabelle colours_ = DistinctColours();
 };
 
 // Lengths of the data sub-blocks; checks that the block terminator and the
@@ -382,7 +396,7 @@ TEST_F(GifTest, FileLayoutFromHeaderToTrailer)
     EXPECT_EQ(f[10], 0xF7);
     EXPECT_EQ(f[11], 0);
     EXPECT_EQ(f[12], 0);
-    EXPECT_TRUE(std::equal(f.begin() + 13, f.begin() + 781, writer_->Farben.begin()));
+    EXPECT_TRUE(std::equal(f.begin() + 13, f.begin() + 781, colours_.begin()));
     EXPECT_EQ(f[781], 0x2C);
     EXPECT_EQ(At16(f, 782), 0);
     EXPECT_EQ(At16(f, 784), 0);
@@ -413,7 +427,7 @@ TEST_F(GifTest, SameBytesAsBitByBitReference)
         SCOPED_TRACE(p.Name);
         const fs::path path = dir_ / (std::string(p.Name) + ".gif");
         Write(p, path);
-        const auto expected = reference.Encode(writer_->Farben, p);
+        const auto expected = reference.Encode(colours_, p);
         const auto written = ReadFile(path);
         ASSERT_EQ(written.size(), expected.size());
         const auto diff = std::mismatch(written.begin(), written.end(), expected.begin());
@@ -450,7 +464,7 @@ TEST_F(GifTest, OlderFileSurvivesAFailedWriteAndIsReplacedByACompleteOne)
     std::ofstream(path) << "older picture";
     // Fails late enough that part of the new picture is already on disk.
     std::uintmax_t partial = 0;
-    writer_->Quelle = [&](int x, int y) -> std::uint8_t {
+    const Pixelquelle source = [&](int x, int y) -> std::uint8_t {
         if (y == 700) {
             for (const auto& e : fs::directory_iterator(dir_))
                 if (e.path() != path)
@@ -459,7 +473,7 @@ TEST_F(GifTest, OlderFileSurvivesAFailedWriteAndIsReplacedByACompleteOne)
         }
         return Frame(x, y);
     };
-    EXPECT_THROW(GifSchreiben(*writer_, path.string(), 0, 0, 1279, 1023), std::runtime_error);
+    EXPECT_THROW(Write(path, 0, 0, 1279, 1023, source), std::runtime_error);
     EXPECT_GT(partial, 781u);
     EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});
     const auto kept = ReadFile(path);
@@ -468,7 +482,7 @@ TEST_F(GifTest, OlderFileSurvivesAFailedWriteAndIsReplacedByACompleteOne)
     const Picture p{"Frame", 0, 0, 99, 99, Frame, 100, 100};
     Write(p, path);
     EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});
-    EXPECT_EQ(ReadFile(path), ReferenceEncoder().Encode(writer_->Farben, p));
+    EXPECT_EQ(ReadFile(path), ReferenceEncoder().Encode(colours_, p));
 }
 
 // A file that may be written is replaced and keeps its permissions.
@@ -476,12 +490,11 @@ TEST_F(GifTest, AReplacedFileKeepsItsPermissions)
 {
     const fs::path path = dir_ / "bild.gif";
     std::ofstream(path) << "older picture";
-    writer_->Quelle = OneColour;
     for (const fs::perms rechte : {fs::perms::owner_read | fs::perms::owner_write,
                                    fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read |
                                        fs::perms::others_write}) {
         fs::permissions(path, rechte);
-        GifSchreiben(*writer_, path.string(), 0, 0, 9, 9);
+        Write(path, 0, 0, 9, 9, OneColour);
         EXPECT_GT(ReadFile(path).size(), 781u);
         EXPECT_EQ(fs::status(path).permissions(), rechte);
     }
@@ -494,7 +507,7 @@ TEST_F(GifTest, EmptyInvertedOrOversizedRectangleThrowsBeforeTouchingTheFile)
     const fs::path path = dir_ / "bild.gif";
     std::ofstream(path) << "older picture";
     int fetched = 0;
-    writer_->Quelle = [&fetched](int, int) -> std::uint8_t {
+    const Pixelquelle source = [&fetched](int, int) -> std::uint8_t {
         ++fetched;
         return 0;
     };
@@ -513,7 +526,7 @@ TEST_F(GifTest, EmptyInvertedOrOversizedRectangleThrowsBeforeTouchingTheFile)
     for (const auto& [links, oben, rechts, unten, reason] : rectangles) {
         SCOPED_TRACE(testing::Message() << links << "," << oben << "," << rechts << "," << unten);
         try {
-            GifSchreiben(*writer_, path.string(), links, oben, rechts, unten);
+            Write(path, links, oben, rechts, unten, source);
             ADD_FAILURE() << "no std::invalid_argument";
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
@@ -523,6 +536,45 @@ TEST_F(GifTest, EmptyInvertedOrOversizedRectangleThrowsBeforeTouchingTheFile)
     EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});
     const auto kept = ReadFile(path);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "older picture");
+}
+
+std::uint8_t Column(int x, int) { return static_cast<std::uint8_t>(x + 1); }
+
+// The writer refuses what does not fit the picture it was made for, with a message
+// naming the limit, and a refused call leaves no trace in the file it finishes.
+TEST_F(GifTest, WriterRefusesWrongSizesAndRowsWithoutChangingTheBytes)
+{
+    const fs::path path = dir_ / "bild.gif";
+    std::ofstream(path) << "older picture";
+    const auto refused = [](const auto& call, const char* reason) {
+        try {
+            call();
+            ADD_FAILURE() << "no std::invalid_argument for " << reason;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+    };
+    const std::vector<std::uint8_t> pixels{1, 2, 3, 1, 2, 3};
+    // Before any file is touched.
+    refused([&] { Bildschreiber(path.string(), colours_, 0, 2); }, "width 0 lies outside 1..65535");
+    refused([&] { Bildschreiber(path.string(), colours_, 3, 65536); }, "height 65536 lies outside 1..65535");
+    refused([&] { lk::gif::GifSchreiben(path.string(), colours_, 3, 1, pixels); }, "holds 6 colour numbers");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"bild.gif"});
+
+    Bildschreiber writer(path.string(), colours_, 3, 2);
+    const std::span<const std::uint8_t> row(pixels.data(), 3);
+    refused([&] { writer.ZeileAnhaengen(std::span(pixels.data(), 4)); }, "holds 4 colour numbers instead of 3");
+    writer.ZeileAnhaengen(row);
+    refused([&] { writer.Abschliessen(); }, "has 1 of its 2 rows");
+    writer.ZeileAnhaengen(row);
+    refused([&] { writer.ZeileAnhaengen(row); }, "has only 2 rows");
+    writer.Abschliessen();
+    const Picture p{"Columns", 0, 0, 2, 1, Column, 3, 2};
+    EXPECT_EQ(ReadFile(path), ReferenceEncoder().Encode(colours_, p));
+
+    // The whole picture at once gives the same file.
+    lk::gif::GifSchreiben((dir_ / "ganz.gif").string(), colours_, 3, 2, pixels);
+    EXPECT_EQ(ReadFile(dir_ / "ganz.gif"), ReadFile(path));
 }
 
 // ---------------------------------------------------------------------------
@@ -537,7 +589,7 @@ TEST_P(GifDecodeTest, GiflibReadsBackEveryPixelAndTheColourTable)
     const fs::path path = dir_ / "bild.gif";
     std::vector<int> fetches(static_cast<std::size_t>(p.Width) * p.Height, 0);
     int outside = 0;
-    writer_->Quelle = [&](int x, int y) -> std::uint8_t {
+    const Pixelquelle source = [&](int x, int y) -> std::uint8_t {
         const int c = x - p.Links, r = y - p.Oben;
         if (c < 0 || c >= p.Width || r < 0 || r >= p.Height)
             ++outside;
@@ -545,7 +597,7 @@ TEST_P(GifDecodeTest, GiflibReadsBackEveryPixelAndTheColourTable)
             ++fetches[static_cast<std::size_t>(r) * p.Width + c];
         return p.Source(x, y);
     };
-    GifSchreiben(*writer_, path.string(), p.Links, p.Oben, p.Rechts, p.Unten);
+    Write(path, p.Links, p.Oben, p.Rechts, p.Unten, source);
 
     const Decoded d = DecodeWithGiflib(path);
     EXPECT_EQ(d.ImageCount, 1);
@@ -553,7 +605,7 @@ TEST_P(GifDecodeTest, GiflibReadsBackEveryPixelAndTheColourTable)
     EXPECT_EQ(d.ScreenHeight, p.Height);
     ASSERT_EQ(d.Width, p.Width);
     ASSERT_EQ(d.Height, p.Height);
-    EXPECT_EQ(d.Colours, writer_->Farben);
+    EXPECT_EQ(d.Colours, colours_);
     int wrong = 0;
     for (int r = 0; r < p.Height; ++r)
         for (int c = 0; c < p.Width; ++c)

@@ -29,13 +29,16 @@ constexpr int Seite = 100;
 // A picture of Seite x Seite; zwischendurch runs once, after part of it was written.
 void GifBild(const std::string& name, const Zwischendurch& zwischendurch)
 {
-    lk::gif::GifSchreiber s;
-    s.Quelle = [&](int x, int y) {
-        if (x == 0 && y == Seite / 2)
+    lk::gif::Bildschreiber s(name, lk::gif::Farbtabelle{}, Seite, Seite);
+    std::vector<std::uint8_t> zeile(Seite);
+    for (int y = 0; y < Seite; ++y) {
+        if (y == Seite / 2)
             zwischendurch();
-        return static_cast<std::uint8_t>(x ^ y);
-    };
-    lk::gif::GifSchreiben(s, name, 0, 0, Seite - 1, Seite - 1);
+        for (int x = 0; x < Seite; ++x)
+            zeile[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x ^ y);
+        s.ZeileAnhaengen(zeile);
+    }
+    s.Abschliessen();
 }
 
 // Two frames; zwischendurch runs between them.

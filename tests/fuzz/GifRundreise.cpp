@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "export/Gif.h"
 
@@ -48,14 +48,14 @@ std::string Dateiname()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     static const std::string name = Dateiname();
-    static auto schreiber = std::make_unique<lk::gif::GifSchreiber>();
 
     Eingabe e{daten, groesse};
     const int breite = 1 + e.Zahl(1300);
     const int hoehe = 1 + e.Zahl(1040);
     const int links = e.Zahl(50) - 25;
     const int oben = e.Zahl(50) - 25;
-    for (std::uint8_t& f : schreiber->Farben)
+    lk::gif::Farbtabelle farben{};
+    for (std::uint8_t& f : farben)
         f = e.Byte();
     // The rest of the input, repeated, gives the colour numbers; none left: all 0.
     const std::size_t anfang = e.Ort;
@@ -67,8 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                               static_cast<std::size_t>(x - links);
         return static_cast<std::uint8_t>(daten[anfang + i % rest] + i / rest);
     };
-    schreiber->Quelle = farbnummer;
-    lk::gif::GifSchreiben(*schreiber, name, links, oben, links + breite - 1, oben + hoehe - 1);
+    // Handed in row by row, as the program does.
+    lk::gif::Bildschreiber schreiber(name, farben, breite, hoehe);
+    std::vector<std::uint8_t> zeile(static_cast<std::size_t>(breite));
+    for (int y = oben; y < oben + hoehe; ++y) {
+        for (int x = links; x < links + breite; ++x)
+            zeile[static_cast<std::size_t>(x - links)] = farbnummer(x, y);
+        schreiber.ZeileAnhaengen(zeile);
+    }
+    schreiber.Abschliessen();
 
     int fehler = 0;
     GifFileType* gif = DGifOpenFileName(name.c_str(), &fehler);
@@ -83,8 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         Verletzt("wrong size");
     for (int n = 0; n < 256; ++n) {
         const GifColorType& c = gif->SColorMap->Colors[n];
-        if (c.Red != schreiber->Farben[3 * n] || c.Green != schreiber->Farben[3 * n + 1] ||
-            c.Blue != schreiber->Farben[3 * n + 2])
+        if (c.Red != farben[3 * n] || c.Green != farben[3 * n + 1] || c.Blue != farben[3 * n + 2])
             Verletzt("colour table differs");
     }
     for (int y = 0; y < h; ++y)

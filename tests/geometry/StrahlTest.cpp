@@ -1,6 +1,9 @@
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +326,53 @@ TEST(SchneideFlaeche, PunktLiegtAufEbeneUndStrahlZufall)
     EXPECT_GT(getroffen, 0);
 }
 
+// The same double, bit for bit (the sign of a zero included).
+bool GleicheBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// A renderer prepares each face once for all rays from the aperture and must get
+// exactly the hit SchneideFlaeche gives, or pixels change. Faces of a turned box
+// seen from inside and outside, rays in all octants, from the origin and from
+// another point; only the length of Punkt is left unmeasured.
+TEST(Schneide, VorbereiteteFlaecheGibtDieBitsVonSchneideFlaeche)
+{
+    const TQuader quader = BildeQuader(Vektor(-7.3, 1.1, -0.4), 3, 0.25, 5, 10, -20, 33, {1, 2, 3, 4, 5, 6});
+    std::vector<TFlaeche> flaechen(quader.Seite.begin(), quader.Seite.end());
+    flaechen.push_back(FlaecheBeiX(-5, true));
+    TFlaeche ungueltig = FlaecheBeiX(-5, true);
+    ungueltig.Gueltig = false;
+    flaechen.push_back(ungueltig);
+    const TVektor richtungen[] = {Vektor(1, 0, 0),     Vektor(0.8, 0.6, 0),   Vektor(0.9, -0.1, 0.3),
+                                  Vektor(-1, 0.2, 0.1), Vektor(0.3, -0.4, -2), Vektor(1, 1e-9, -1e-9),
+                                  Vektor(0, 1, 0)};
+    int getroffen = 0;
+    for (const TVektor& aufpunkt : {Vektor(0, 0, 0), Vektor(1.5, -0.25, 0.75)}) {
+        for (std::size_t i = 0; i < flaechen.size(); ++i) {
+            const TZielflaeche ziel = BildeZielflaeche(flaechen[i], aufpunkt);
+            for (const TVektor& r : richtungen) {
+                const TStrahl strahl = BildeStrahl(aufpunkt, r);
+                SCOPED_TRACE(testing::Message() << "face " << i << ", Aufpunkt (" << aufpunkt.X << ", " << aufpunkt.Y
+                                                << ", " << aufpunkt.Z << "), direction (" << strahl.Richtung.X
+                                                << ", " << strahl.Richtung.Y << ", " << strahl.Richtung.Z << ")");
+                const TTreffer soll = SchneideFlaeche(strahl, flaechen[i]);
+                const TTreffer ist = Schneide(ziel, strahl.Richtung);
+                EXPECT_EQ(ist.Getroffen, soll.Getroffen);
+                EXPECT_EQ(ist.Farbe, soll.Farbe);
+                EXPECT_TRUE(GleicheBits(ist.Punkt.X, soll.Punkt.X));
+                EXPECT_TRUE(GleicheBits(ist.Punkt.Y, soll.Punkt.Y));
+                EXPECT_TRUE(GleicheBits(ist.Punkt.Z, soll.Punkt.Z));
+                EXPECT_TRUE(GleicheBits(ist.U, soll.U));
+                EXPECT_TRUE(GleicheBits(ist.V, soll.V));
+                EXPECT_EQ(ist.Punkt.Betrag, 0.0);
+                // SchneideFlaeche's Punkt carries its length, as Addiere gives it.
+                EXPECT_TRUE(GleicheBits(soll.Punkt.Betrag, Vektor(soll.Punkt.X, soll.Punkt.Y, soll.Punkt.Z).Betrag));
+                getroffen += soll.Getroffen ? 1 : 0;
+            }
+        }
+    }
+    // The table reaches hits, not only misses.
+    EXPECT_GE(getroffen, 4);
+}
+
 TEST(Lichtgeschwindigkeit, GroessereWurzel)
 {
     struct Fall {
@@ -380,6 +430,32 @@ TEST(Lichtrichtung, KlassischUndRelativistisch)
         EXPECT_EQ(Lichtrichtung(strahl, f.u, 1.0, f.kameraBewegt, f.relativistisch, ergebnis), f.erfolg);
         EXPECT_TRUE(GleicherVektor(ergebnis, f.soll, Eng));
     }
+}
+
+// The form for a bare direction, which the renderer calls per pixel, gives the
+// same bits as the form for a ray, for every flag and for a u that makes x·n = u.
+TEST(Lichtrichtung, RichtungAlleinGibtDieBitsDesStrahls)
+{
+    const TVektor geschwindigkeiten[] = {Vektor(0.6, 0, 0), Vektor(-0.3, 0.5, 0.1), Vektor(0, 0, 0),
+                                         Vektor(0, 1, 0),   Vektor(2, 0, 0),        TVektor{0, 0.6, 0, 0}};
+    const TVektor richtungen[] = {Vektor(0, 1, 0), Vektor(0.8, 0.6, 0), Vektor(0.9, -0.1, 0.3)};
+    for (const TVektor& u : geschwindigkeiten)
+        for (const TVektor& r : richtungen)
+            for (const bool kameraBewegt : {false, true})
+                for (const bool relativistisch : {false, true}) {
+                    const TStrahl strahl = BildeStrahl(Vektor(0, 0, 0), r);
+                    SCOPED_TRACE(testing::Message() << "u (" << u.X << ", " << u.Y << ", " << u.Z << "), n ("
+                                                    << r.X << ", " << r.Y << ", " << r.Z << "), kameraBewegt "
+                                                    << kameraBewegt << ", relativistisch " << relativistisch);
+                    TVektor soll{-9, -9, -9, -9};
+                    TVektor ist = soll;
+                    const bool erfolg = Lichtrichtung(strahl, u, 1.0, kameraBewegt, relativistisch, soll);
+                    EXPECT_EQ(Lichtrichtung(strahl.Richtung, u, 1.0, kameraBewegt, relativistisch, ist), erfolg);
+                    EXPECT_TRUE(GleicheBits(ist.Betrag, soll.Betrag));
+                    EXPECT_TRUE(GleicheBits(ist.X, soll.X));
+                    EXPECT_TRUE(GleicheBits(ist.Y, soll.Y));
+                    EXPECT_TRUE(GleicheBits(ist.Z, soll.Z));
+                }
 }
 
 TEST(Lichtrichtung, SchreibtInDieRichtungDesEigenenStrahls)

@@ -47,8 +47,7 @@ TEST_F(GifExport, RectangleReadsBackWithThePaletteAsColourTable)
     SetzePunkt(k, links, oben, 64);
     const QString name = ordner.filePath(QStringLiteral("Bild\u00e4.gif"));
 
-    gif::GifSchreiber schreiber;
-    BildAlsGif(k, schreiber, name, links, oben, rechts, unten);
+    BildAlsGif(k, name, links, oben, rechts, unten);
 
     const GifDatei gif = Lies(name);
     ASSERT_TRUE(gif);
@@ -77,10 +76,9 @@ TEST_F(GifExport, RectangleReadsBackWithThePaletteAsColourTable)
 
 TEST_F(GifExport, UnwritableFileNamesTheFile)
 {
-    gif::GifSchreiber schreiber;
     const QString name = QStringLiteral("/nonexistent-dir-4711/x.gif");
     try {
-        BildAlsGif(k, schreiber, name, 0, 0, 9, 9);
+        BildAlsGif(k, name, 0, 0, 9, 9);
         FAIL() << "no error";
     } catch (const DateiFehler& fehler) {
         EXPECT_EQ(fehler.Datei(), Dateiname(name));
