@@ -19,6 +19,7 @@
 #include "export/Animation.h"
 #include "errors/Fehler.h"
 #include "support/Animationsleser.h"
+#include "support/Tempordner.h"
 
 namespace {
 
@@ -88,26 +89,12 @@ lk::gif::Farbtabelle Farben()
 
 class Animation : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string muster = (fs::temp_directory_path() / "lk-animation-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr) << std::strerror(errno);
-        ordner = muster;
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-
-    std::vector<std::string> Eintraege() const
-    {
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(ordner))
-            namen.push_back(e.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
+    std::vector<std::string> Eintraege() const { return tempordner.Eintraege(); }
 
     std::string Datei(const char* name) const { return (ordner / name).string(); }
 
-    fs::path ordner;
+    lk::test::Tempordner tempordner{"lk-animation"};
+    const fs::path& ordner = tempordner.Pfad();
 };
 
 struct Folge {

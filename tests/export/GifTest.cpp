@@ -21,6 +21,7 @@
 #include "export/Gif.h"
 #include "errors/Fehler.h"
 #include "support/Giflib.h"
+#include "support/Tempordner.h"
 
 namespace {
 
@@ -324,22 +325,7 @@ std::vector<Code> ReadCodes(const std::vector<std::uint8_t>& file)
 
 class GifTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "lk-gif-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Entries() const { return tmp_.Eintraege(); }
 
     // The rectangle (inclusive corners) of the source, row by row as a caller hands it in.
     void Write(const fs::path& path, int links, int oben, int rechts, int unten, const Pixelquelle& source) const
@@ -360,7 +346,8 @@ protected:
         Write(path, p.Links, p.Oben, p.Rechts, p.Unten, p.Source);
     }
 
-    fs::path dir_;
+    lk::test::Tempordner tmp_{"lk-gif"};
+    const fs::path& dir_ = tmp_.Pfad();
     const Farbtabelle colours_ = DistinctColours();
 };
 

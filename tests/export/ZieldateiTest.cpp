@@ -26,6 +26,7 @@
 
 #include "errors/Fehler.h"
 #include "export/Zieldatei.h"
+#include "support/Tempordner.h"
 
 namespace {
 
@@ -56,25 +57,10 @@ struct stat Stat(const fs::path& path)
 
 class ZieldateiTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "lk-ziel-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    std::vector<std::string> Entries() const { return tmp_.Eintraege(); }
 
-    // Everything below dir_, links not followed, as paths relative to it.
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::recursive_directory_iterator(dir_))
-            names.push_back(e.path().lexically_relative(dir_).string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir_;
+    lk::test::Tempordner tmp_{"lk-ziel"};
+    const fs::path& dir_ = tmp_.Pfad();
 };
 
 // The link stays a link; what it leads to is replaced or created, with the

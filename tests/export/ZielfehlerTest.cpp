@@ -18,6 +18,7 @@
 #include "errors/Fehler.h"
 #include "export/Animation.h"
 #include "export/Gif.h"
+#include "support/Tempordner.h"
 
 namespace {
 
@@ -53,23 +54,7 @@ void Animation(const std::string& name, const Zwischendurch& zwischendurch)
 
 class Zielfehler : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string muster = (fs::temp_directory_path() / "lk-zielfehler-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr) << std::strerror(errno);
-        ordner = muster;
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-
-    // Everything below ordner, as paths relative to it.
-    std::vector<std::string> Eintraege() const
-    {
-        std::vector<std::string> namen;
-        for (const auto& e : fs::recursive_directory_iterator(ordner))
-            namen.push_back(e.path().lexically_relative(ordner).string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
+    std::vector<std::string> Eintraege() const { return tempordner.Eintraege(); }
 
     std::string Lies(const fs::path& pfad) const
     {
@@ -77,7 +62,8 @@ protected:
         return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
     }
 
-    fs::path ordner;
+    lk::test::Tempordner tempordner{"lk-zielfehler"};
+    const fs::path& ordner = tempordner.Pfad();
 };
 
 TEST_F(Zielfehler, EachWriterNamesTheFileAndLeavesTheDirectoryAsItWas)
