@@ -17,6 +17,7 @@
 #include "export/Animation.h"
 #include "kernel/BildAlsGif.h"
 #include "kernel/Dateien.h"
+#include "kernel/Parallel.h"
 #include "renderer/Festfenster.h"
 
 namespace lk {
@@ -49,67 +50,18 @@ Flaeche EigeneFlaeche(const Flaeche& f)
     return kopie;
 }
 
-// Runs arbeit(0) .. arbeit(anzahl - 1) on threads of their own and throws the
-// first error. When the system gives fewer threads, those it gave do the work.
-void Parallel(int anzahl, const std::function<void(int)>& arbeit)
-{
-    std::mutex schutz;
-    std::exception_ptr fehler;
-    std::vector<std::thread> threads;
-    for (int i = 0; i < anzahl; ++i) {
-        try {
-            threads.emplace_back([&, i] {
-                try {
-                    arbeit(i);
-                } catch (...) {
-                    const std::lock_guard sperre(schutz);
-                    if (!fehler)
-                        fehler = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-            if (threads.empty())
-                throw;
-            break;
-        }
-    }
-    for (std::thread& t : threads)
-        t.join();
-    if (fehler)
-        std::rethrow_exception(fehler);
-}
-
-// The rows between a frame's first and last, worked out by several threads, each
-// with its own row calculator reading the one scene, then drawn in order. The threads take blocks of
-// rows in turn as they finish the last: rows above the horizon cost little, rows
-// of floor and portrait much.
+// The rows between a frame's first and last, worked out by several threads, then
+// drawn in order.
 void MittlereZeilen(Programm& p, int threads)
 {
-    constexpr int Blockzeilen = 8;
     const Laufzustand& lauf = p.Lauf;
-    const int erste = lauf.Bildzeile;
-    const int zeilen = lauf.BildUnten - erste;
     const auto breite = static_cast<std::size_t>(std::max(lauf.BildRechts - lauf.BildLinks + 1, 0));
-    const int bloecke = (zeilen + Blockzeilen - 1) / Blockzeilen;
-    std::vector<std::uint8_t> nummern(static_cast<std::size_t>(zeilen) * breite);
-    const auto zeilennummern = [&](int zeile) {
-        return std::span<std::uint8_t>(nummern).subspan(static_cast<std::size_t>(zeile - erste) * breite, breite);
-    };
-    std::atomic<int> naechster{0};
-
-    const int grenze = SpeicherGrenze(threads, breite * BytesJeStrahl);
-    const Bildauftrag auftrag{p.Szenerie, p.Lage, p.Parameter, p.Portrait};
-    Parallel(std::clamp(grenze, 1, std::max(bloecke, 1)), [&](int) {
-        Zeilenrechner rechner;
-        for (int block = naechster++; block < bloecke; block = naechster++) {
-            const int von = erste + block * Blockzeilen;
-            const int bis = std::min(von + Blockzeilen, lauf.BildUnten);
-            for (int zeile = von; zeile < bis; ++zeile)
-                rechner.Faerben(auftrag, lauf, p.Kern.Welt, zeile, zeilennummern(zeile));
-        }
-    });
-    for (int zeile = erste; zeile < lauf.BildUnten; ++zeile)
-        SetzeZeile(p.Kern, lauf.BildLinks, zeile, zeilennummern(zeile));
+    const std::vector<std::uint8_t> nummern =
+        ZeilenRechnen({p.Szenerie, p.Lage, p.Parameter, p.Portrait}, lauf, p.Kern.Welt, lauf.Bildzeile,
+                      lauf.BildUnten, SpeicherGrenze(threads, breite * BytesJeStrahl));
+    for (int zeile = lauf.Bildzeile; zeile < lauf.BildUnten; ++zeile)
+        SetzeZeile(p.Kern, lauf.BildLinks, zeile,
+                   std::span(nummern).subspan(static_cast<std::size_t>(zeile - lauf.Bildzeile) * breite, breite));
 }
 
 // The frame's colour numbers, exactly as its GIF file holds them.

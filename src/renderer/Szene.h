@@ -135,6 +135,13 @@ private:
     std::vector<std::uint8_t> nummern_;
 };
 
+// The colour numbers of screen rows von to bis − 1 of one frame, row after row,
+// each as wide as the picture, as Zeilenrechner::Faerben gives them: worked out
+// on up to `threads` threads, each with its own row calculator reading the one
+// scene and frame. The result is the same whatever the number of threads.
+std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, const Laufzustand& lauf, const Weltabbildung& welt,
+                                        int von, int bis, int threads);
+
 // BildBeginnen at ort, then every row of the frame from BildOben to BildUnten
 // without header or labels: exactly the pixels the row-per-tick path sets.
 // Bildzeile ends back at BildOben.

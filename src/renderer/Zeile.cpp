@@ -2,9 +2,11 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "Doppler.h"
+#include "kernel/Parallel.h"
 
 namespace lk {
 
@@ -280,6 +282,29 @@ void Zeilenrechner::Berechnen(const Bildauftrag& a, Laufzustand& lauf, Zeichenke
         haken.Zeilenende();
     else
         NaechsteZeile(lauf);
+}
+
+std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, const Laufzustand& lauf, const Weltabbildung& welt,
+                                        int von, int bis, int threads)
+{
+    // The threads take blocks of rows in turn as they finish the last: rows above
+    // the horizon cost little, rows of floor and portrait much.
+    constexpr int Blockzeilen = 8;
+    const int zeilen = std::max(bis - von, 0);
+    const auto breite = static_cast<std::size_t>(Bildbreite(lauf));
+    const int bloecke = (zeilen + Blockzeilen - 1) / Blockzeilen;
+    std::vector<std::uint8_t> nummern(static_cast<std::size_t>(zeilen) * breite);
+    std::atomic<int> naechster{0};
+    Parallel(std::clamp(threads, 1, std::max(bloecke, 1)), [&](int) {
+        Zeilenrechner rechner;
+        for (int block = naechster++; block < bloecke; block = naechster++) {
+            const int erste = von + block * Blockzeilen;
+            for (int zeile = erste; zeile < std::min(erste + Blockzeilen, bis); ++zeile)
+                rechner.Faerben(a, lauf, welt, zeile,
+                                std::span(nummern).subspan(static_cast<std::size_t>(zeile - von) * breite, breite));
+        }
+    });
+    return nummern;
 }
 
 void BildBerechnen(const Szene& s, const Parametersatz& p, const Bildort& ort, Laufzustand& lauf, Zeichenkern& k,

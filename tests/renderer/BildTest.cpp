@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "errors/Fehler.h"
 #include "renderer/Testszene.h"
@@ -120,6 +123,25 @@ TEST_F(BildTest, WithoutARowEndTheRowStillAdvancesAndWraps)
     lauf.Bildzeile = lauf.BildUnten;
     rechner.Berechnen({s, lage, p, bild}, lauf, k, Zeilenhaken{});
     EXPECT_EQ(lauf.Bildzeile, lauf.BildOben);
+}
+
+// Rows worked out on several threads, in blocks taken in turn, are the rows one
+// calculator works out one after the other, whatever the number of threads.
+TEST_F(BildTest, RowsOnSeveralThreadsAreTheRowsOfOneCalculator)
+{
+    p.AntwortGross = u'j';
+    Aufbauen();
+    const Bildlage lage = Lage();
+    const Bildauftrag auftrag{s, lage, p, bild};
+    const auto breite = static_cast<std::size_t>(lauf.BildRechts - lauf.BildLinks + 1);
+    const int von = lauf.BildOben + 3;  // not a multiple of the block size from the top
+    std::vector<std::uint8_t> einzeln(static_cast<std::size_t>(lauf.BildUnten + 1 - von) * breite);
+    Zeilenrechner rechner;
+    for (int zeile = von; zeile <= lauf.BildUnten; ++zeile)
+        rechner.Faerben(auftrag, lauf, k.Welt, zeile,
+                        std::span(einzeln).subspan(static_cast<std::size_t>(zeile - von) * breite, breite));
+    for (const int threads : {1, 2, 3})
+        EXPECT_EQ(ZeilenRechnen(auftrag, lauf, k.Welt, von, lauf.BildUnten + 1, threads), einzeln) << threads;
 }
 
 // The Lorentz factor of the relative speed is the scene's, worked out once: a
