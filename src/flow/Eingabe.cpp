@@ -204,6 +204,26 @@ void TextZuReal(const QString& text, double& wert, int& fehlerposition)
     fehlerposition = 0;
 }
 
+std::optional<double> RealAusAntwort(const QString& antwort)
+{
+    double wert = 0;
+    int fehlerposition = 0;
+    TextZuReal(QString(antwort).replace(QLatin1Char(','), QLatin1Char('.')), wert, fehlerposition);
+    if (fehlerposition != 0)
+        return std::nullopt;
+    return wert;
+}
+
+std::optional<int> GanzzahlAusAntwort(const QString& antwort)
+{
+    int wert = 0;
+    int fehlerposition = 0;
+    TextZuInteger(antwort, wert, fehlerposition);
+    if (fehlerposition != 0)
+        return std::nullopt;
+    return wert;
+}
+
 void Klingeln(Zeichenkern& k, const Oberflaeche& fenster)
 {
     Schreibe(k, QString(QChar(7)), fenster.Grafikbreite());
@@ -222,12 +242,10 @@ void RealEingabe(Oberflaeche& fenster, Zeichenkern& k, const QString& frage, QSt
 {
     for (;;) {
         fenster.StringEingabe(frage, antwort);
-        QString punkt = antwort;
-        punkt.replace(QLatin1Char(','), QLatin1Char('.'));
-        int fehlerposition = 0;
-        TextZuReal(punkt, wert, fehlerposition);
-        if (fehlerposition == 0)
+        if (const std::optional<double> zahl = RealAusAntwort(antwort)) {
+            wert = *zahl;
             return;
+        }
         Klingeln(k, fenster);
     }
 }
@@ -236,10 +254,10 @@ void IntegerEingabe(Oberflaeche& fenster, Zeichenkern& k, const QString& frage, 
 {
     for (;;) {
         fenster.StringEingabe(frage, antwort);
-        int fehlerposition = 0;
-        TextZuInteger(antwort, wert, fehlerposition);
-        if (fehlerposition == 0)
+        if (const std::optional<int> zahl = GanzzahlAusAntwort(antwort)) {
+            wert = *zahl;
             return;
+        }
         Klingeln(k, fenster);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 #include "kernel/Oberflaeche.h"
 #include "kernel/Zeichenkern.h"
@@ -20,6 +21,12 @@ void TextZuInteger(const QString& text, int& wert, int& fehlerposition);
 // nearest to the decimal number. A number beyond the range of a double is refused;
 // one too small for it becomes 0.
 void TextZuReal(const QString& text, double& wert, int& fehlerposition);
+
+// An answer as the real-number prompts read it: commas are decimal points.
+// Nothing when it is no number.
+std::optional<double> RealAusAntwort(const QString& antwort);
+// An answer as the whole-number prompts read it. Nothing when it is none.
+std::optional<int> GanzzahlAusAntwort(const QString& antwort);
 
 // The bell (code 7), written at the text cursor after an answer that is refused.
 void Klingeln(Zeichenkern& k, const Oberflaeche& fenster);

@@ -37,22 +37,9 @@ bool Immer(const Parametersatz&) { return true; }
 bool FuerAnimationen(const Parametersatz& p) { return !p.Einzelbild; }
 bool GrossesEinzelbildGefragt(const Parametersatz& p) { return p.Einzelbild && IstJa(p.AntwortGross); }
 
-// The dialogue's readers for an answer they accept.
-double Real(const QString& antwort)
-{
-    double wert = 0;
-    int fehlerposition = 0;
-    TextZuReal(QString(antwort).replace(u',', u'.'), wert, fehlerposition);
-    return wert;
-}
-
-int Ganz(const QString& antwort)
-{
-    int wert = 0;
-    int fehlerposition = 0;
-    TextZuInteger(antwort, wert, fehlerposition);
-    return wert;
-}
+// The dialogue's readers, for answers checked when they were given.
+double Real(const QString& antwort) { return RealAusAntwort(antwort).value_or(0.0); }
+int Ganz(const QString& antwort) { return GanzzahlAusAntwort(antwort).value_or(0); }
 
 // A letter is the answer's last character; an empty answer keeps the preset.
 void Buchstabe(QChar& buchstabe, const QString& antwort)
@@ -164,16 +151,6 @@ ParameterFehler UnbekannterSchluessel(const QString& wo, const QString& name, Sp
                            Zitat(name, sprache));
 }
 
-QString Zahlgrund(const QString& wert, Sprache sprache)
-{
-    double zahl = 0;
-    int fehlerposition = 0;
-    TextZuReal(QString(wert).replace(u',', u'.'), zahl, fehlerposition);
-    if (fehlerposition != 0)
-        return Text(sprache, "keine Zahl", "not a number");
-    return {};
-}
-
 // Why the dialogue would refuse this answer at the key's prompt; empty when it
 // takes it. The dialogue reads a letter as the answer's last character, and an
 // empty answer keeps the preset.
@@ -181,26 +158,20 @@ QString Ablehnungsgrund(const Schluessel& s, const QString& wert, Sprache sprach
 {
     switch (s.Art) {
     case Leser::Zahl:
-        return Zahlgrund(wert, sprache);
-    case Leser::Ganzzahl: {
-        int zahl = 0;
-        int fehlerposition = 0;
-        TextZuInteger(wert, zahl, fehlerposition);
-        return fehlerposition == 0 ? QString() : Text(sprache, "keine ganze Zahl", "not a whole number");
-    }
+        return RealAusAntwort(wert) ? QString() : Text(sprache, "keine Zahl", "not a number");
+    case Leser::Ganzzahl:
+        return GanzzahlAusAntwort(wert) ? QString() : Text(sprache, "keine ganze Zahl", "not a whole number");
     case Leser::JaNein:
         if (wert.isEmpty() || IstGueltig(wert.back()))
             return {};
         return Text(sprache, "j, y oder n erwartet", "y, j or n expected");
     case Leser::Geschwindigkeit: {
-        if (const QString grund = Zahlgrund(wert, sprache); !grund.isEmpty())
-            return grund;
-        double zahl = 0;
-        int fehlerposition = 0;
-        TextZuReal(QString(wert).replace(u',', u'.'), zahl, fehlerposition);
-        if (std::fabs(zahl) >= 1)
+        const std::optional<double> zahl = RealAusAntwort(wert);
+        if (!zahl)
+            return Text(sprache, "keine Zahl", "not a number");
+        if (std::fabs(*zahl) >= 1)
             return Text(sprache, "Betrag nicht kleiner als 1 (die Lichtgeschwindigkeit)",
-                              "magnitude not less than 1 (the speed of light)");
+                        "magnitude not less than 1 (the speed of light)");
         return {};
     }
     case Leser::Buchstabe:

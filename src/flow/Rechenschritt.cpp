@@ -112,9 +112,7 @@ void SpracheWaehlen(Programm& p, int sprache)
 
 void EinfuehrungZeichnen(Programm& p, int breite, int hoehe)
 {
-    const QString name = Datenpfad(p.Ablauf.Textdatei);
-    if (DateiVorhanden(name))
-        TextseiteSchreiben(p.Kern, Textdateizeilen(name), Einfuehrungsgroesse, breite, hoehe);
+    TextdateiSchreiben(p.Kern, Datenpfad(p.Ablauf.Textdatei), Einfuehrungsgroesse, breite, hoehe);
 }
 
 void BildBeenden(Programm& p) { p.Ort = NaechsterBildort(p.Ort, p.Szenerie, p.Parameter); }

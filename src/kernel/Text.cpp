@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "Dateien.h"
+
 namespace lk {
 
 namespace {
@@ -136,6 +138,14 @@ void TextseiteSchreiben(Zeichenkern& k, const QStringList& zeilen, int groesse, 
     for (const QString& zeile : zeilen)
         SchreibeZeile(k, zeile);
     f.Schrift = schrift;
+}
+
+bool TextdateiSchreiben(Zeichenkern& k, const QString& name, int groesse, int breite, int hoehe)
+{
+    if (!DateiVorhanden(name))
+        return false;
+    TextseiteSchreiben(k, Textdateizeilen(name), groesse, breite, hoehe);
+    return true;
 }
 
 void SetzeSchriftgroesse(Zeichenkern& k, int groesse)

@@ -154,6 +154,10 @@ void SchreibeZeile(Zeichenkern& k, const QString& text);
 // on, and the text cell keeps that font's measure, though the surface gets its own
 // font back.
 void TextseiteSchreiben(Zeichenkern& k, const QStringList& zeilen, int groesse, int breite, int hoehe);
+// The text file name as such a page, when it is there; false, with nothing
+// changed, when it is not. The file is read before anything is drawn: throws
+// DateiFehler when it cannot be.
+bool TextdateiSchreiben(Zeichenkern& k, const QString& name, int groesse, int breite, int hoehe);
 // Font size of the surface in points; measures the text cell again.
 void SetzeSchriftgroesse(Zeichenkern& k, int groesse);
 // Measures Zeilenhoehe and Zeichenbreite on "T" in the surface's font.

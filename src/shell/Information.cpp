@@ -8,7 +8,6 @@
 
 #include "Bildanzeige.h"
 #include "Grundfenster.h"
-#include "kernel/Dateien.h"
 
 namespace {
 
@@ -86,16 +85,13 @@ void TGrundfenster::ZeigeInformation()
 
 void TGrundfenster::ZeigeTextdatei(const QString& name, int groesse)
 {
-    // A missing file changes nothing.
-    if (!lk::DateiVorhanden(name))
+    // A missing file changes nothing, and one that fails leaves the box as it was.
+    if (!lk::TextdateiSchreiben(P.Kern, name, groesse, Grafikbreite(), Grafikhoehe()))
         return;
-    // Read first: a file that fails leaves the box and the drawing as they were.
-    const QStringList zeilen = lk::Textdateizeilen(name);
     InformationstextKopie = P.Lauf.Informationstext;
     P.Lauf.Informationstext.clear();
     // The box draws nothing while the file's text is on screen.
     PaintBox->Zeige(nullptr);
-    lk::TextseiteSchreiben(P.Kern, zeilen, groesse, Grafikbreite(), Grafikhoehe());
     TextAngezeigt = true;
 }
 

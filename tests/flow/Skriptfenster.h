@@ -13,7 +13,6 @@
 
 #include "flow/Laufzyklus.h"
 #include "kernel/Laufzustand.h"
-#include "kernel/Dateien.h"
 #include "kernel/Oberflaeche.h"
 #include "kernel/Zeichenkern.h"
 
@@ -90,8 +89,8 @@ public:
     void ZeigeTextdatei(const QString& name, int groesse) override
     {
         Textdateien.emplace_back(name, groesse);
-        if (Kern && DateiVorhanden(name))
-            TextseiteSchreiben(*Kern, Textdateizeilen(name), groesse, Breite, Hoehe);
+        if (Kern)
+            TextdateiSchreiben(*Kern, name, groesse, Breite, Hoehe);
         if (WaehrendDesTextes)
             WaehrendDesTextes();
     }
