@@ -328,9 +328,11 @@ void AnimationsnamePruefen(const Stapelauftrag& auftrag, const std::vector<Bilde
     if (auftrag.Animationsdatei.isEmpty())
         return;
     const QString animation = Ablageort(auftrag.Animationsdatei);
+    const QString animationsname = QFileInfo(animation).fileName();
     const QDir ziel(auftrag.Zielverzeichnis.isEmpty() ? QStringLiteral(".") : auftrag.Zielverzeichnis);
+    // Up to 100000 frames: the places are resolved only where the names agree.
     for (const Bildeintrag& b : bilder)
-        if (Ablageort(ziel.filePath(b.Datei)) == animation)
+        if (QFileInfo(b.Datei).fileName() == animationsname && Ablageort(ziel.filePath(b.Datei)) == animation)
             throw OptionFehler("--animation " + auftrag.Animationsdatei + ": " +
                                t("ist auch die Datei von Bild %1", "is also the file of frame %1").arg(b.Index));
 }
