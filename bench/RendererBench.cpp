@@ -71,17 +71,17 @@ std::unique_ptr<Zustand> Vorbereiten(int breite, int hoehe, Bildart art)
         p.Portraitgeschwindigkeit = {0, 0.6, 0};
     }
     FlagsAusAntworten(p);
-    SzeneAufbauen(l->Szenerie, p, l->Lauf, l->Kern, l->Portrait, Festfenster(fensterbreite, fensterhoehe));
+    SzeneAufbauen(l->Szenerie, p, l->Kern, l->Portrait, Festfenster(fensterbreite, fensterhoehe));
     return l;
 }
 
 void Bilder(benchmark::State& state, Bildart art)
 {
     const auto l = Vorbereiten(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), art);
-    const Laufzustand& f = l->Lauf;
-    const double pixel = double(f.BildRechts - f.BildLinks + 1) * double(f.BildUnten - f.BildOben + 1);
+    const Bildrechteck& f = l->Szenerie.Bild;
+    const double pixel = double(f.Breite()) * double(f.Hoehe());
     for (auto _ : state)
-        BildBerechnen(l->Szenerie, l->Parameter, ErsterBildort(l->Szenerie), l->Lauf, l->Kern, l->Portrait);
+        BildBerechnen(l->Szenerie, l->Parameter, ErsterBildort(l->Szenerie), l->Kern, l->Portrait);
     state.counters["Pixel"] = pixel;
     state.counters["MPixel/s"] = benchmark::Counter(pixel * double(state.iterations()) / 1e6,
                                                     benchmark::Counter::kIsRate);
@@ -104,15 +104,15 @@ enum class Ausgabe { BildAlsGif, Punktweise, EGifPutLine };
 void GifDatei(benchmark::State& state, Ausgabe ausgabe)
 {
     const auto l = Vorbereiten(1280, 1024, Bildart::Standard);
-    BildBerechnen(l->Szenerie, l->Parameter, ErsterBildort(l->Szenerie), l->Lauf, l->Kern, l->Portrait);
-    const Laufzustand& f = l->Lauf;
-    const int breite = f.BildRechts - f.BildLinks + 1;
-    const int hoehe = f.BildUnten - f.BildOben + 1;
+    BildBerechnen(l->Szenerie, l->Parameter, ErsterBildort(l->Szenerie), l->Kern, l->Portrait);
+    const Bildrechteck& f = l->Szenerie.Bild;
+    const int breite = f.Breite();
+    const int hoehe = f.Hoehe();
     std::vector<GifByteType> nummern(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
     for (int y = 0; y < hoehe; ++y)
         for (int x = 0; x < breite; ++x)
             nummern[static_cast<std::size_t>(y * breite + x)] =
-                static_cast<GifByteType>(LiesPunkt(l->Kern, f.BildLinks + x, f.BildOben + y));
+                static_cast<GifByteType>(LiesPunkt(l->Kern, f.Links + x, f.Oben + y));
     std::vector<std::uint8_t> zeile(static_cast<std::size_t>(breite));
     std::vector<GifColorType> farben(256);
     for (std::size_t n = 0; n < 256; ++n) {
@@ -122,13 +122,13 @@ void GifDatei(benchmark::State& state, Ausgabe ausgabe)
 
     for (auto _ : state) {
         if (ausgabe == Ausgabe::BildAlsGif) {
-            BildAlsGif(l->Kern, QStringLiteral("bild.gif"), f.BildLinks, f.BildOben, f.BildRechts, f.BildUnten);
+            BildAlsGif(l->Kern, QStringLiteral("bild.gif"), f.Links, f.Oben, f.Rechts, f.Unten);
         } else if (ausgabe == Ausgabe::Punktweise) {
             gif::Bildschreiber schreiber("bild.gif", GifFarbtabelle(l->Kern.Farben), breite, hoehe);
             for (int y = 0; y < hoehe; ++y) {
                 for (int x = 0; x < breite; ++x)
                     zeile[static_cast<std::size_t>(x)] =
-                        static_cast<std::uint8_t>(LiesPunkt(l->Kern, f.BildLinks + x, f.BildOben + y));
+                        static_cast<std::uint8_t>(LiesPunkt(l->Kern, f.Links + x, f.Oben + y));
                 schreiber.ZeileAnhaengen(zeile);
             }
             schreiber.Abschliessen();

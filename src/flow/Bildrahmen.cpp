@@ -12,31 +12,6 @@ namespace {
 // The label that names the coordinate a frame shows.
 QString Ortsbeschriftung(const QString& achse, const QString& wert) { return achse + " = " + wert + " m"; }
 
-// Labels the finished frame, names it and writes it as the kind of calculation asks.
-void BildAbschliessen(Programm& p)
-{
-    Zeichenkern& k = p.Kern;
-    Laufzustand& lauf = p.Lauf;
-    Parametersatz& par = p.Parameter;
-
-    SetzeHintergrundfarbe(k, k.Farben.Schwarz);
-    for (const Beschriftung& b : Beschriftungen(p))
-        SchreibeText(k, b.X, b.Y, b.Text, k.Farben.Weiss);
-    SetzeHintergrundfarbe(k, k.Farben.Weiss);
-
-    p.Ablauf.Nummerntext = NummerAlsText(par.Bildnummer, par.Groesse == Bildgroesse::Gross);
-    par.Bildname = Bilddateiname(p);
-    par.Bildnummer = NaechsteBildnummer(par.Bildnummer);
-    if (BildWirdGespeichert(par)) {
-        BildAlsGif(k, Zielpfad(p.Ablauf, par.Bildname), lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
-                   lauf.BildUnten);
-        lauf.Panel3Text = par.Bildname;
-    }
-    if (!par.Einzelbild)
-        BildAufnehmen(p);
-    lauf.Panel2Text.clear();
-}
-
 // Anzeigeort as the header writes it: each component in the format 2.2.
 void OrtstexteSetzen(Ablaufzustand& ablauf, const Wert3& anzeigeort)
 {
@@ -67,10 +42,10 @@ Kopftexte KopftexteBilden(const Programm& p)
 
 std::vector<Beschriftung> Beschriftungen(const Programm& p)
 {
-    const Laufzustand& lauf = p.Lauf;
+    const Bildrechteck& bild = p.Szenerie.Bild;
     const geometrie::TVektor& u = p.Szenerie.Relativgeschwindigkeit;
-    const int x = lauf.BildLinks + p.Kern.Text.Zeichenbreite;
-    const int y = lauf.BildOben + p.Kern.Text.Zeilenhoehe + 3;
+    const int x = bild.Links + p.Kern.Text.Zeichenbreite;
+    const int y = bild.Oben + p.Kern.Text.Zeilenhoehe + 3;
     const QString xText = Ortsbeschriftung("x", p.Ablauf.OrtText[0]);
     const QString yText = Ortsbeschriftung("y", p.Ablauf.OrtText[1]);
 
@@ -104,7 +79,7 @@ QString Bilddateiname(const Programm& p)
     if (GrossesEinzelbild(par))
         return par.Bildname;
     return Namensvorsilbe(p.Szenerie.Relativistisch, p.Szenerie.KameraBewegt) +
-           NummerAlsText(par.Bildnummer, par.Groesse == Bildgroesse::Gross) + ".gif";
+           NummerAlsText(p.Treiber.Bildnummer, par.Groesse == Bildgroesse::Gross) + ".gif";
 }
 
 bool BildWirdGespeichert(const Parametersatz& par) { return !par.Einzelbild || GrossesEinzelbild(par); }
@@ -126,7 +101,7 @@ void Bildkopf(Programm& p)
     const Texte& t = p.Parameter.Text;
     const int h = k.Text.Zeilenhoehe;
 
-    OrtstexteSetzen(p.Ablauf, p.Ort.Anzeigeort);
+    OrtstexteSetzen(p.Ablauf, p.Treiber.Ort.Anzeigeort);
     const Kopftexte kopf = KopftexteBilden(p);
     SetzeTextausrichtung(k, Waagerecht::Links, Senkrecht::Unten);
     SchreibeText(k, 0, 2 * h, kopf.Darstellung, 0);
@@ -138,17 +113,29 @@ void Bildkopf(Programm& p)
     SchreibeText(k, 0, 5 * h, kopf.Brennweite, 0);
 }
 
-void Zeilenende(Programm& p)
+void BildAbschliessen(Programm& p)
 {
+    Zeichenkern& k = p.Kern;
     Laufzustand& lauf = p.Lauf;
-    ++lauf.Bildzeile;
-    // One key per row; anything but ESC is dropped.
-    if (TasteGedrueckt(p.Tasten) && LiesTaste(p.Tasten) == TasteEsc)
-        lauf.Abgebrochen = true;
-    if (!lauf.Abgebrochen && lauf.Bildzeile > lauf.BildUnten)
-        BildAbschliessen(p);
-    if (lauf.Bildzeile > lauf.BildUnten)
-        lauf.Bildzeile = lauf.BildOben;
+    Bildtreiber& t = p.Treiber;
+    const Parametersatz& par = p.Parameter;
+    const Bildrechteck& bild = p.Szenerie.Bild;
+
+    SetzeHintergrundfarbe(k, k.Farben.Schwarz);
+    for (const Beschriftung& b : Beschriftungen(p))
+        SchreibeText(k, b.X, b.Y, b.Text, k.Farben.Weiss);
+    SetzeHintergrundfarbe(k, k.Farben.Weiss);
+
+    p.Ablauf.Nummerntext = NummerAlsText(t.Bildnummer, par.Groesse == Bildgroesse::Gross);
+    t.Bildname = Bilddateiname(p);
+    t.Bildnummer = NaechsteBildnummer(t.Bildnummer);
+    if (BildWirdGespeichert(par)) {
+        BildAlsGif(k, Zielpfad(p.Ablauf, t.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten);
+        lauf.Panel3Text = t.Bildname;
+    }
+    if (!par.Einzelbild)
+        BildAufnehmen(p);
+    lauf.Panel2Text.clear();
 }
 
 } // namespace lk

@@ -1,7 +1,6 @@
 #pragma once
 // The program flow around a frame's pixels: the header above the picture before
-// its first row, and the row end that advances the row, watches for ESC and, after
-// the last row, labels the picture and writes it as a GIF file.
+// its first row, and after its last the labels, the frame's name and its GIF file.
 
 #include <QString>
 #include <vector>
@@ -49,8 +48,9 @@ QString Zielpfad(const Ablaufzustand& ablauf, const QString& name);
 
 // Before the pixels of a frame's first row.
 void Bildkopf(Programm& p);
-// After the pixels of every row. Throws DateiFehler when the frame's GIF file
-// cannot be written.
-void Zeilenende(Programm& p);
+// After the pixels of a frame's last row: labels the picture, names it, counts
+// the frame number on and writes the file as the kind of calculation asks.
+// Throws DateiFehler when the frame's GIF file cannot be written.
+void BildAbschliessen(Programm& p);
 
 } // namespace lk

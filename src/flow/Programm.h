@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "Animationsspeicher.h"
+#include "Bildtreiber.h"
 #include "kernel/Laufzustand.h"
 #include "kernel/Tastenpuffer.h"
 #include "kernel/Zeichenkern.h"
@@ -19,7 +19,6 @@ struct Ablaufzustand {
     QString Nummerntext;   // the frame number inside a file name
     QString Textdatei;     // introductory text shown after the language choice
     QString Zielverzeichnis;  // where frame files go; empty: the working directory
-    Animationsspeicher Animation;
 };
 
 struct Programm {
@@ -28,10 +27,8 @@ struct Programm {
     Tastenpuffer Tasten;
     Parametersatz Parameter;
     Szene Szenerie;       // set up when the dialogue ends, then only read
-    Bildort Ort;          // the frame being drawn, or the next one
-    Bildlage Lage;        // what its rows need of it
-    Zeilenrechner Rechner;  // the window's rows, one per tick
-    Portraitbild Portrait;
+    Portraitbild Portrait;  // read with the scene
+    Bildtreiber Treiber;
     Ablaufzustand Ablauf;
 };
 

@@ -32,53 +32,39 @@ void Sprachwahl(Programm& p, Oberflaeche& fenster)
 }
 
 // Back to a state from which "Start" begins afresh and nothing is drawn meanwhile.
-void Anhalten(Laufzustand& lauf)
+void Anhalten(Programm& p)
 {
-    lauf.Bildzeile = lauf.BildOben;
-    lauf.BerechnungLaeuft = false;
-    lauf.Panel2Text.clear();
-    lauf.Panel3Text.clear();
-}
-
-// The frame header and the row end, as the renderer calls them.
-Zeilenhaken Rahmenhaken(Programm& p)
-{
-    return {[&p] { Bildkopf(p); }, [&p] { Zeilenende(p); }};
+    p.Treiber.Bildzeile = p.Szenerie.Bild.Oben;
+    p.Lauf.BerechnungLaeuft = false;
+    p.Lauf.Panel2Text.clear();
+    p.Lauf.Panel3Text.clear();
 }
 
 void Zeilenschritt(Programm& p)
 {
     Laufzustand& lauf = p.Lauf;
-    const Parametersatz& par = p.Parameter;
-    const int s = lauf.Sprache;
-
+    const Bildtreiber& t = p.Treiber;
     try {
-        if (lauf.Bildzeile == lauf.BildOben) {
-            lauf.Phasentext = par.Text.TextBerechnung[s];
-            p.Lage = BildBeginnen(p.Szenerie, par, p.Ort);
-        }
-        p.Rechner.Berechnen({p.Szenerie, p.Lage, par, p.Portrait}, lauf, p.Kern, Rahmenhaken(p));
+        ZeileZeichnen(p);
     } catch (...) {
         // Stopped once, reported once: the next tick finds no calculation.
-        Anhalten(lauf);
+        Anhalten(p);
         throw;
     }
-    if (lauf.Bildzeile == lauf.BildOben)
-        BildBeenden(p);
 
     // Mid-frame the row decides; at a frame's end the limits do.
-    lauf.BerechnungLaeuft = AnimationGehtWeiter(p) || lauf.Bildzeile > lauf.BildOben;
+    lauf.BerechnungLaeuft = AnimationGehtWeiter(p) || t.Bildzeile > p.Szenerie.Bild.Oben;
     if (!lauf.BerechnungLaeuft) {
         lauf.Panel2Text.clear();
         lauf.Panel3Text.clear();
-        if (!lauf.Abgebrochen)
+        if (!t.Abgebrochen)
             AnimationBeenden(p);
     }
-    if (lauf.Abgebrochen) {
+    if (t.Abgebrochen) {
         lauf.BerechnungLaeuft = false;
-        lauf.Panel2Text = par.Text.TextAbgebrochen[s];
+        lauf.Panel2Text = p.Parameter.Text.TextAbgebrochen[lauf.Sprache];
         lauf.Panel3Text.clear();
-        AnimationVerwerfen(p.Ablauf.Animation);
+        AnimationVerwerfen(p.Treiber.Animation);
     }
 }
 
@@ -113,15 +99,6 @@ void SpracheWaehlen(Programm& p, int sprache)
 void EinfuehrungZeichnen(Programm& p, int breite, int hoehe)
 {
     TextdateiSchreiben(p.Kern, Datenpfad(p.Ablauf.Textdatei), Einfuehrungsgroesse, breite, hoehe);
-}
-
-void BildBeenden(Programm& p) { p.Ort = NaechsterBildort(p.Ort, p.Szenerie, p.Parameter); }
-
-bool AnimationGehtWeiter(const Programm& p)
-{
-    const Parametersatz& par = p.Parameter;
-    const Wert3& ort = p.Ort.Anzeigeort;
-    return ort.X <= par.xMax && ort.Y >= par.yMin && !par.Einzelbild;
 }
 
 } // namespace lk

@@ -9,8 +9,8 @@ namespace lk {
 
 // Before the language is chosen: asks for it and shows the introductory text.
 // During a calculation: one row, with the frame's start and end around it.
-// An error escaping a row stops the calculation (Bildzeile back at BildOben,
-// both panels empty) and is rethrown for the window to report once.
+// An error escaping a row stops the calculation (the row back at the picture's
+// top, both panels empty) and is rethrown for the window to report once.
 void Rechenschritt(Programm& p, Oberflaeche& fenster);
 
 // StartProzedur := Parametereingabe, SchrittProzedur := Rechenschritt.
@@ -27,12 +27,5 @@ constexpr int Einfuehrungsgroesse = 12;
 // viewer draws it, when its file is found: a run without a window starts from the
 // state the window is in after its start-up, the text cell measured by the viewer.
 void EinfuehrungZeichnen(Programm& p, int breite, int hoehe);
-
-// The frame is done: the portrait moves on by one step, single pictures too.
-void BildBeenden(Programm& p);
-
-// After a frame's end: whether an animation draws another frame. Both limits
-// are inclusive.
-bool AnimationGehtWeiter(const Programm& p);
 
 } // namespace lk

@@ -50,31 +50,20 @@ Flaeche EigeneFlaeche(const Flaeche& f)
     return kopie;
 }
 
-// The rows between a frame's first and last, worked out by several threads, then
-// drawn in order.
-void MittlereZeilen(Programm& p, int threads)
-{
-    const Laufzustand& lauf = p.Lauf;
-    const auto breite = static_cast<std::size_t>(std::max(lauf.BildRechts - lauf.BildLinks + 1, 0));
-    const std::vector<std::uint8_t> nummern =
-        ZeilenRechnen({p.Szenerie, p.Lage, p.Parameter, p.Portrait}, lauf, p.Kern.Welt, lauf.Bildzeile,
-                      lauf.BildUnten, SpeicherGrenze(threads, breite * BytesJeStrahl));
-    for (int zeile = lauf.Bildzeile; zeile < lauf.BildUnten; ++zeile)
-        SetzeZeile(p.Kern, lauf.BildLinks, zeile,
-                   std::span(nummern).subspan(static_cast<std::size_t>(zeile - lauf.Bildzeile) * breite, breite));
-}
+// The next frame's state, without drawing this one.
+void NaechstesBild(Programm& p) { NaechstesBild(p.Treiber, p.Szenerie, p.Parameter); }
 
 // The frame's colour numbers, exactly as its GIF file holds them.
 Bildnummern Bildausschnitt(Programm& p)
 {
-    const Laufzustand& lauf = p.Lauf;
-    return BildFarbnummern(p.Kern, lauf.BildLinks, lauf.BildOben, lauf.BildRechts, lauf.BildUnten);
+    const Bildrechteck& bild = p.Szenerie.Bild;
+    return BildFarbnummern(p.Kern, bild.Links, bild.Oben, bild.Rechts, bild.Unten);
 }
 
 // The rectangle a frame's file holds.
-gif::Ausschnitt Ausschnitt(const Laufzustand& lauf)
+gif::Ausschnitt Ausschnitt(const Bildrechteck& bild)
 {
-    return gif::Zuschneiden(lauf.BildLinks, lauf.BildOben, lauf.BildRechts, lauf.BildUnten);
+    return gif::Zuschneiden(bild.Links, bild.Oben, bild.Rechts, bild.Unten);
 }
 
 // The frames of a run as one looping GIF file: frames finished out of order wait
@@ -83,7 +72,7 @@ class Animationsfolge {
 public:
     // The file is begun at once: a name that cannot be written fails before any frame is drawn.
     Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung)
-        : Animationsfolge(GifFarbtabelle(vorlage.Kern.Farben), Ausschnitt(vorlage.Lauf), name, verzoegerung)
+        : Animationsfolge(GifFarbtabelle(vorlage.Kern.Farben), Ausschnitt(vorlage.Szenerie.Bild), name, verzoegerung)
     {
     }
 
@@ -112,12 +101,11 @@ private:
 
 // The window's surface is the whole screen and keeps a picture wider than the
 // window; here the drawing area is all there is, so the picture must fit in it.
-void BildPasstPruefen(const Laufzustand& lauf, const Stapelauftrag& auftrag)
+void BildPasstPruefen(const Bildrechteck& rechteck, const Stapelauftrag& auftrag)
 {
-    if (lauf.BildLinks >= 0 && lauf.BildOben >= 0 && lauf.BildRechts < auftrag.Breite &&
-        lauf.BildUnten < auftrag.Hoehe)
+    if (rechteck.Links >= 0 && rechteck.Oben >= 0 && rechteck.Rechts < auftrag.Breite && rechteck.Unten < auftrag.Hoehe)
         return;
-    const QString bild = QStringLiteral("%1x%2").arg(lauf.BildRechts - lauf.BildLinks + 1).arg(lauf.BildUnten - lauf.BildOben + 1);
+    const QString bild = QStringLiteral("%1x%2").arg(rechteck.Breite()).arg(rechteck.Hoehe());
     const QString flaeche = QStringLiteral("%1x%2").arg(auftrag.Breite).arg(auftrag.Hoehe);
     throw ParameterFehler(Text(auftrag.Sprachwahl,
                                "das Bild mit %1 Pixeln passt nicht in die Zeichenfläche von %2 (--window)",
@@ -126,12 +114,6 @@ void BildPasstPruefen(const Laufzustand& lauf, const Stapelauftrag& auftrag)
 }
 
 } // namespace
-
-void NaechstesBild(Programm& p)
-{
-    p.Parameter.Bildnummer = NaechsteBildnummer(p.Parameter.Bildnummer);
-    BildBeenden(p);
-}
 
 Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), vorlage_(std::make_unique<Programm>())
 {
@@ -150,7 +132,7 @@ Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), vorlag
         BildnamePruefen(p);
     const Festfenster fenster(auftrag.Breite, auftrag.Hoehe);
     Rechnungsbeginn(p, fenster);
-    BildPasstPruefen(p.Lauf, auftrag);
+    BildPasstPruefen(p.Szenerie.Bild, auftrag);
 }
 
 Stapellauf::~Stapellauf() = default;
@@ -165,7 +147,7 @@ std::vector<Bildeintrag> Stapellauf::Bilder(int bis) const
                 Text(auftrag_.Sprachwahl, "die Animation endet nicht innerhalb von %1 Bildern (xMax, deltax, yMin, deltay)",
                      "the animation does not end within %1 frames (xMax, deltax, yMin, deltay)")
                     .arg(Hoechstzahl));
-        bilder.push_back({index, p.Ort.Anzeigeort, Bilddateiname(p)});
+        bilder.push_back({index, p.Treiber.Ort.Anzeigeort, Bilddateiname(p)});
         NaechstesBild(p);
         if (!AnimationGehtWeiter(p))
             break;
@@ -175,25 +157,13 @@ std::vector<Bildeintrag> Stapellauf::Bilder(int bis) const
 
 void Stapellauf::BildZeichnen(Programm& p, int zeilenthreads) const
 {
-    Laufzustand& lauf = p.Lauf;
-    Festfenster fenster(flaeche_.Bild.width(), flaeche_.Bild.height());
-    lauf.BerechnungLaeuft = true;
-    lauf.Bildzeile = lauf.BildOben;
-    // The header and the first row, as the first tick draws them.
-    Rechenschritt(p, fenster);
-    if (zeilenthreads > 1 && lauf.Bildzeile < lauf.BildUnten) {
-        MittlereZeilen(p, zeilenthreads);
-        lauf.Bildzeile = lauf.BildUnten;
-    }
-    // Row by row up to the last, which labels the frame and writes its file.
-    while (lauf.Bildzeile != lauf.BildOben)
-        Rechenschritt(p, fenster);
-
+    const auto breite = static_cast<std::size_t>(p.Szenerie.Bild.Breite());
+    lk::BildZeichnen(p, SpeicherGrenze(zeilenthreads, breite * BytesJeStrahl));
     // The window keeps a small single picture on the screen only; here it is written too.
-    const Parametersatz& par = p.Parameter;
-    if (!BildWirdGespeichert(par))
-        BildAlsGif(p.Kern, Zielpfad(p.Ablauf, par.Bildname), lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
-                   lauf.BildUnten);
+    if (!BildWirdGespeichert(p.Parameter)) {
+        const Bildrechteck& bild = p.Szenerie.Bild;
+        BildAlsGif(p.Kern, Zielpfad(p.Ablauf, p.Treiber.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten);
+    }
 }
 
 void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, const Bildfertig& fertig,

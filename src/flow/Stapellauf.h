@@ -1,7 +1,6 @@
 #pragma once
-// A calculation without a window: the start dialogue answered from keys, then
-// the frames drawn as the step procedure draws them and written as the window
-// writes them, on several threads. Every frame starts from its own copy of the
+// A calculation without a window: the start dialogue's answers taken from keys,
+// then the frames drawn by the frame driver and written as the window writes them, on several threads. Every frame starts from its own copy of the
 // program state, so the files are the same whatever the number of threads.
 
 #include <QString>
@@ -71,9 +70,5 @@ private:
     Flaeche flaeche_;
     std::unique_ptr<Programm> vorlage_;  // set up, at the first frame
 };
-
-// The state of the next frame, without drawing this one: its number counts on
-// and the portrait moves on, as at the end of a drawn frame.
-void NaechstesBild(Programm& p);
 
 } // namespace lk

@@ -124,6 +124,9 @@ void BildnameErfragen(Programm& p, Oberflaeche& fenster)
 {
     const int s = p.Lauf.Sprache;
     Parametersatz& par = p.Parameter;
+    // The prompt offers the last frame's name.
+    if (!p.Treiber.Bildname.isEmpty())
+        par.Bildname = p.Treiber.Bildname;
     for (;;) {
         fenster.StringEingabe(par.Text.TextBildname[s], par.Bildname);
         BildnamePruefen(p);
@@ -139,7 +142,7 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
     Parametersatz& par = p.Parameter;
 
     lauf.BerechnungLaeuft = true;
-    GrafikLoeschen(p.Kern, lauf);
+    GrafikLoeschen(p.Kern);
     lauf.Phasentext = par.Text.TextEingabe[lauf.Sprache];
     lauf.Panel2Text.clear();
     lauf.Panel3Text.clear();
@@ -163,9 +166,9 @@ void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster)
 {
     Laufzustand& lauf = p.Lauf;
     Parametersatz& par = p.Parameter;
-    SzeneAufbauen(p.Szenerie, par, lauf, p.Kern, p.Portrait, fenster);
-    p.Ort = ErsterBildort(p.Szenerie);
-    AnimationBeginnen(p.Ablauf.Animation);
+    ArtAusAntworten(par);
+    SzeneAufbauen(p.Szenerie, par, p.Kern, p.Portrait, fenster);
+    TreiberStarten(p);
     // Keys typed before this calculation (the one that closed the introductory
     // text, say) are not meant for it: an old ESC would stop it at its first row.
     TastenpufferLeeren(p.Tasten);

@@ -7,8 +7,8 @@
 
 namespace lk {
 
-// Leaves BerechnungLaeuft true and Bildzeile at BildOben, so that the next tick
-// starts the first frame, with the key buffer emptied. When the scene cannot be
+// Leaves BerechnungLaeuft true and the frame driver at the first frame's first
+// row, so that the next tick starts it, with the key buffer emptied. When the scene cannot be
 // set up the error reaches the caller, no calculation runs and the caption names
 // no phase.
 void Parametereingabe(Programm& p, Oberflaeche& fenster);
@@ -18,8 +18,8 @@ void Parametereingabe(Programm& p, Oberflaeche& fenster);
 void BildnamePruefen(const Programm& p);
 
 // What follows the answers, in the dialogue and in a run that takes them from
-// keys: the scene set up, the first frame's position, the animation keeper
-// begun, the key buffer emptied.
+// keys: the kind of picture read from its letters, the scene set up, the frame
+// driver started, the key buffer emptied.
 void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster);
 
 } // namespace lk

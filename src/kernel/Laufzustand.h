@@ -1,7 +1,7 @@
 #pragma once
-// The run state the whole program shares: the two hooks of the run cycle, the
-// calculation flags, the language, the picture rectangle with the current row,
-// and the texts the window shows in its caption and status panels.
+// What the window shows of a run and how it drives it: the two hooks of the
+// run cycle, whether a calculation runs, the language, and the texts of the
+// caption and the status panels.
 
 #include <QString>
 #include <functional>
@@ -13,15 +13,7 @@ struct Laufzustand {
     std::function<void()> SchrittProzedur = [] {};  // every timer tick while SchrittFreigabe
     bool SchrittFreigabe = true;    // false only while StartProzedur runs
     bool BerechnungLaeuft = false;  // parameter entry or frame rendering in progress
-    bool Abgebrochen = false;       // ESC taken by the row end
     int Sprache = 1;                // 0 not chosen, 1 German, 2 English
-
-    // Picture rectangle in window pixels, all bounds inclusive, and the row the next tick computes.
-    int BildLinks = 0;
-    int BildRechts = 0;
-    int BildOben = 0;
-    int BildUnten = 0;
-    int Bildzeile = 0;
 
     QString Programmname;
     QString Phasentext;        // caption suffix naming the phase

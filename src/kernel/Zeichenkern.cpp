@@ -308,9 +308,8 @@ void Rechteck(Zeichenkern& k, int x, int y, int breite, int hoehe)
     Strecke(f, x, u, x, y, rand, randnummer);
 }
 
-void GrafikLoeschen(Zeichenkern& k, Laufzustand& lauf)
+void GrafikLoeschen(Zeichenkern& k)
 {
-    lauf.Phasentext.clear();
     // Always the whole screen size, whatever the window's size.
     Fuelle(Ziel(k), k.Farben, QRect(0, 0, k.Bildschirmbreite, k.Bildschirmhoehe), Fensterfarbe);
 }

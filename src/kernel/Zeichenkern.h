@@ -122,8 +122,8 @@ void Linie(Zeichenkern& k, int x1, int y1, int x2, int y2, int n);
 void SetzeFuellung(Zeichenkern& k, int helligkeit, int n, int rand);
 // Fills columns x..x+breite-1 and rows y..y+hoehe-1, and draws the border when solid.
 void Rechteck(Zeichenkern& k, int x, int y, int breite, int hoehe);
-// "Grafik löschen": fills the screen-sized rectangle with white and empties Phasentext.
-void GrafikLoeschen(Zeichenkern& k, Laufzustand& lauf);
+// "Grafik löschen": fills the screen-sized rectangle with white.
+void GrafikLoeschen(Zeichenkern& k);
 
 // --- Text ------------------------------------------------------------------
 

@@ -123,7 +123,6 @@ void Standardwerte(Parametersatz& p, Laufzustand& lauf, Portraitbild& portrait)
     p.AntwortRelativ = u'j';
     p.AntwortGross = u'n';
     p.AntwortDoppler = u'n';
-    p.Bildnummer = p.Startnummer;
     p.AntwortNachfuehren = u'n';
     p.AntwortFarbig = u'j';
     p.AntwortEinzelbild = u'j';

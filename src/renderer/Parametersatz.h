@@ -75,7 +75,6 @@ struct Parametersatz {
     Wert3 Kamerageschwindigkeit;
     Wert3 Portraitgeschwindigkeit;
     QString Bildname;
-    int Bildnummer = 0;
     QString Sprachantwort;
 
     // Derived from the answers by the start dialogue.

@@ -13,36 +13,34 @@ using namespace geometrie;
 namespace {
 
 // Centred 160 x 112 or 544 x 352, or the whole window below the header for a large single picture.
-void BildfensterSetzen(Laufzustand& lauf, const Parametersatz& p, const Oberflaeche& fenster, int texthoehe)
+Bildrechteck Bildfenster(const Parametersatz& p, const Oberflaeche& fenster, int texthoehe)
 {
     const int breite = fenster.Grafikbreite();
     const int hoehe = fenster.Grafikhoehe();
     if (GrossesEinzelbild(p)) {
-        lauf.BildLinks = 50;
-        lauf.BildRechts = breite - 50;
-        lauf.BildOben = 6 * texthoehe;
-        lauf.BildUnten = hoehe - 10;
+        const Bildrechteck bild{50, 6 * texthoehe, breite - 50, hoehe - 10};
         // A window of one pixel or less would make the film mapping divide by zero.
-        if (lauf.BildRechts <= lauf.BildLinks || lauf.BildUnten <= lauf.BildOben)
+        if (bild.Rechts <= bild.Links || bild.Unten <= bild.Oben)
             throw GleitkommaFehler("the window is too small for a full-window picture");
-        return;
+        return bild;
     }
     const bool klein = p.Groesse == Bildgroesse::Klein;
     const int w = klein ? 160 : 544;
     const int h = klein ? 112 : 352;
-    lauf.BildLinks = (breite - (w - 1)) / 2;
-    lauf.BildRechts = lauf.BildLinks + w - 1;
-    lauf.BildOben = (hoehe - (h - 1)) / 2;
-    lauf.BildUnten = lauf.BildOben + h - 1;
+    const int links = (breite - (w - 1)) / 2;
+    const int oben = (hoehe - (h - 1)) / 2;
+    return {links, oben, links + w - 1, oben + h - 1};
 }
 
 // The picture window shows a film 36 mm wide, centred on the optical axis.
-void FilmAbbilden(Weltabbildung& welt, const Laufzustand& lauf)
+Weltabbildung FilmAbbilden(const Bildrechteck& bild)
 {
-    SetzeBildschirmfenster(welt, lauf.BildLinks, lauf.BildRechts, lauf.BildOben, lauf.BildUnten);
-    const double w = lauf.BildRechts - lauf.BildLinks + 1;
-    const double h = lauf.BildUnten - lauf.BildOben + 1;
+    Weltabbildung welt;
+    SetzeBildschirmfenster(welt, bild.Links, bild.Rechts, bild.Oben, bild.Unten);
+    const double w = bild.Breite();
+    const double h = bild.Hoehe();
     SetzeWeltfenster(welt, -0.018, 0.018, -0.018 * h / w, 0.018 * h / w);
+    return welt;
 }
 
 // Lorentz factor of each axis from that axis's velocity component.
@@ -67,24 +65,21 @@ TFlaeche BildeBoden(const Szene& s)
 
 } // namespace
 
-void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, Portraitbild& bild,
-                   const Oberflaeche& fenster)
+void SzeneAufbauen(Szene& s, const Parametersatz& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster)
 {
-    ArtAusAntworten(p);
-    if (p.AbStartnummer)
-        p.Bildnummer = p.Startnummer;
     s.KameraBewegt = p.Bewegt == Bewegung::Kamera;
     s.Relativistisch = p.Art == Darstellung::Relativistisch;
 
     LadePortrait(bild, Datenpfad(s.Relativistisch ? QStringLiteral("vestrand.bmp") : QStringLiteral("karmino.bmp")));
 
     k.Farben.Farbig = true;
-    GrafikLoeschen(k, lauf);
+    GrafikLoeschen(k);
     RampenPalette(k.Farben);
 
-    BildfensterSetzen(lauf, p, fenster, k.Text.Zeilenhoehe);
-    Rechteck(k, lauf.BildLinks, lauf.BildOben, lauf.BildRechts - lauf.BildLinks, lauf.BildUnten - lauf.BildOben);
-    FilmAbbilden(k.Welt, lauf);
+    s.Bild = Bildfenster(p, fenster, k.Text.Zeilenhoehe);
+    Rechteck(k, s.Bild.Links, s.Bild.Oben, s.Bild.Rechts - s.Bild.Links, s.Bild.Unten - s.Bild.Oben);
+    s.Film = FilmAbbilden(s.Bild);
+    k.Welt = s.Film;
 
     s.Gamma = Wert3{1.0, 1.0, 1.0};
     if (s.Relativistisch)
@@ -126,9 +121,6 @@ void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k
         s.deltay /= s.Gamma.Y;
     }
     s.Bodenflaeche = BildeBoden(s);
-
-    lauf.Bildzeile = lauf.BildOben;
-    lauf.Abgebrochen = false;
 }
 
 Bildort ErsterBildort(const Szene& s) { return {s.Anzeigeort, s.Portraitort}; }

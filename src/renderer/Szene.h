@@ -1,18 +1,17 @@
 #pragma once
-// The scene a calculation draws, and the row renderer that draws it one screen
-// row at a time.
+// The scene a calculation draws, and the row calculator that works out its
+// pixels one screen row at a time.
 //
 // World coordinates are metres with the camera's aperture at the origin; the
 // camera looks along -x, z points up; the film lies at x = +Brennweite.
 // Velocities are multiples of the speed of light.
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
 #include "geometry/Strahl.h"
-#include "kernel/Laufzustand.h"
 #include "kernel/Oberflaeche.h"
 #include "kernel/Zeichenkern.h"
 #include "Parametersatz.h"
@@ -28,9 +27,22 @@ struct Pixelstrahl {
     bool Licht = false;    // false where no light from the portrait's frame arrives
 };
 
+// Where the picture lies in window pixels, all bounds inclusive.
+struct Bildrechteck {
+    int Links = 0;
+    int Oben = 0;
+    int Rechts = 0;
+    int Unten = 0;
+
+    int Breite() const { return std::max(Rechts - Links + 1, 0); }
+    int Hoehe() const { return std::max(Unten - Oben + 1, 0); }
+};
+
 // Everything a calculation's frames share, set up once when the dialogue ends
 // and only read afterwards: by every row of every frame, on any thread.
 struct Szene {
+    Bildrechteck Bild;
+    Weltabbildung Film;  // window pixels to film coordinates
     bool KameraBewegt = false;
     bool Relativistisch = false;
     Wert3 Gamma{1, 1, 1};       // per-axis Lorentz factors
@@ -71,13 +83,13 @@ struct Bildlage {
     geometrie::TMatrix3 Nachfuehrmatrix;  // the camera turn when Nachfuehren
 };
 
-// Turns the answers into the scene: flags, portrait, ramp palette, picture
-// window, film mapping, Lorentz factors, relative velocity, contraction, floor;
-// Bildzeile at BildOben, Abgebrochen false. The entered position and steps stay
-// as they are; the scene holds them contracted. Throws DateiFehler when the portrait
+// Turns the answers into the scene: portrait, picture rectangle, film mapping,
+// Lorentz factors, relative velocity, contraction, floor; and prepares the
+// drawing: the window cleared, the ramp palette, the picture's border, the
+// kernel's world mapping the film's. The entered position and steps stay as they
+// are; the scene holds them contracted. Throws DateiFehler when the portrait
 // cannot be read, GleitkommaFehler for a speed of light or more.
-void SzeneAufbauen(Szene& s, Parametersatz& p, Laufzustand& lauf, Zeichenkern& k, Portraitbild& bild,
-                   const Oberflaeche& fenster);
+void SzeneAufbauen(Szene& s, const Parametersatz& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster);
 
 // The first frame's position.
 Bildort ErsterBildort(const Szene& s);
@@ -101,14 +113,6 @@ geometrie::TMatrix3 KameraNachfuehren(const Szene& s, const geometrie::TVektor& 
 // under the camera.
 int BodenMarke(const Szene& s, const Bildlage& lage, const geometrie::TVektor& punkt, int farbe);
 
-// The two steps of the program flow around a row's pixels. An empty Bildkopf
-// draws nothing; an empty Zeilenende leaves the row end to ZeileBerechnen, which
-// then only advances Bildzeile, back to BildOben after BildUnten.
-struct Zeilenhaken {
-    std::function<void()> Bildkopf;    // before the first row of a frame
-    std::function<void()> Zeilenende;  // after every row: advances Bildzeile
-};
-
 // What every row of one frame reads and no row changes.
 struct Bildauftrag {
     const Szene& Szenerie;
@@ -121,14 +125,11 @@ struct Bildauftrag {
 // so each thread that works out rows of a frame has one of its own.
 class Zeilenrechner {
 public:
-    // The colour numbers of screen row zeile from BildLinks to BildRechts, one for
-    // each element of nummern, as Berechnen sets them, without drawing.
-    void Faerben(const Bildauftrag& a, const Laufzustand& lauf, const Weltabbildung& welt, int zeile,
-                 std::span<std::uint8_t> nummern);
-
-    // Renders row Bildzeile from BildLinks to BildRechts, with Bildkopf first when
-    // Bildzeile is BildOben and Zeilenende after the pixels.
-    void Berechnen(const Bildauftrag& a, Laufzustand& lauf, Zeichenkern& k, const Zeilenhaken& haken);
+    // The colour numbers of screen row zeile across the picture, one for each
+    // element of nummern, as wide as the picture.
+    void Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern);
+    // The same into the calculator's own row, valid until its next call.
+    std::span<const std::uint8_t> Faerben(const Bildauftrag& a, int zeile);
 
 private:
     std::vector<Pixelstrahl> strahlen_;
@@ -139,13 +140,11 @@ private:
 // each as wide as the picture, as Zeilenrechner::Faerben gives them: worked out
 // on up to `threads` threads, each with its own row calculator reading the one
 // scene and frame. The result is the same whatever the number of threads.
-std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, const Laufzustand& lauf, const Weltabbildung& welt,
-                                        int von, int bis, int threads);
+std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, int von, int bis, int threads);
 
-// BildBeginnen at ort, then every row of the frame from BildOben to BildUnten
-// without header or labels: exactly the pixels the row-per-tick path sets.
-// Bildzeile ends back at BildOben.
-void BildBerechnen(const Szene& s, const Parametersatz& p, const Bildort& ort, Laufzustand& lauf, Zeichenkern& k,
+// BildBeginnen at ort, then every row of the frame drawn without header or
+// labels: exactly the pixels a frame's rows set.
+void BildBerechnen(const Szene& s, const Parametersatz& p, const Bildort& ort, Zeichenkern& k,
                    const Portraitbild& bild);
 
 } // namespace lk

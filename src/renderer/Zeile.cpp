@@ -159,13 +159,6 @@ inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstr
     return c;
 }
 
-void NaechsteZeile(Laufzustand& lauf)
-{
-    ++lauf.Bildzeile;
-    if (lauf.Bildzeile > lauf.BildUnten)
-        lauf.Bildzeile = lauf.BildOben;
-}
-
 } // namespace
 
 TTreffer PortraitTreffer(const TStrahl& strahl, const TQuader& quader, const TVektor& u, bool relativistisch,
@@ -220,16 +213,14 @@ Zeilenwerte Werte(const Bildauftrag& a)
     return z;
 }
 
-int Bildbreite(const Laufzustand& lauf) { return std::max(lauf.BildRechts - lauf.BildLinks + 1, 0); }
-
 } // namespace
 
-void Zeilenrechner::Faerben(const Bildauftrag& a, const Laufzustand& lauf, const Weltabbildung& welt, int zeile,
-                            std::span<std::uint8_t> nummern)
+void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern)
 {
-    const int breite = Bildbreite(lauf);
-    Q_ASSERT(nummern.size() == static_cast<std::size_t>(breite));
     const Szene& s = a.Szenerie;
+    const Weltabbildung& welt = s.Film;
+    const int breite = s.Bild.Breite();
+    Q_ASSERT(nummern.size() == static_cast<std::size_t>(breite));
     const Parametersatz& p = a.Parameter;
     const Zeilenwerte z = Werte(a);
     // The light reaching film point (Brennweite, −w, −h) passed the aperture at the origin;
@@ -246,7 +237,7 @@ void Zeilenrechner::Faerben(const Bildauftrag& a, const Laufzustand& lauf, const
     // the branches of the one before.
     for (int i = 0; i < breite; ++i) {
         Pixelstrahl& r = strahlen[i];
-        const double x0 = -WeltX(welt, lauf.BildLinks + i);
+        const double x0 = -WeltX(welt, s.Bild.Links + i);
         // BildeStrahl: a zero direction gives no ray, and no ray gives black.
         const double betrag = std::sqrt(ff + x0 * x0 + zz);
         r.Strahl = betrag != 0.0;
@@ -268,30 +259,20 @@ void Zeilenrechner::Faerben(const Bildauftrag& a, const Laufzustand& lauf, const
             strahlen[i].Strahl ? static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, strahlen[i]), 0, 255)) : 0;
 }
 
-void Zeilenrechner::Berechnen(const Bildauftrag& a, Laufzustand& lauf, Zeichenkern& k, const Zeilenhaken& haken)
+std::span<const std::uint8_t> Zeilenrechner::Faerben(const Bildauftrag& a, int zeile)
 {
-    if (lauf.Bildzeile == lauf.BildOben && haken.Bildkopf)
-        haken.Bildkopf();
-
-    const int zeile = lauf.Bildzeile;
-    nummern_.resize(static_cast<std::size_t>(Bildbreite(lauf)));
-    Faerben(a, lauf, k.Welt, zeile, nummern_);
-    SetzeZeile(k, lauf.BildLinks, zeile, nummern_);
-
-    if (haken.Zeilenende)
-        haken.Zeilenende();
-    else
-        NaechsteZeile(lauf);
+    nummern_.resize(static_cast<std::size_t>(a.Szenerie.Bild.Breite()));
+    Faerben(a, zeile, nummern_);
+    return nummern_;
 }
 
-std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, const Laufzustand& lauf, const Weltabbildung& welt,
-                                        int von, int bis, int threads)
+std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, int von, int bis, int threads)
 {
     // The threads take blocks of rows in turn as they finish the last: rows above
     // the horizon cost little, rows of floor and portrait much.
     constexpr int Blockzeilen = 8;
     const int zeilen = std::max(bis - von, 0);
-    const auto breite = static_cast<std::size_t>(Bildbreite(lauf));
+    const auto breite = static_cast<std::size_t>(a.Szenerie.Bild.Breite());
     const int bloecke = (zeilen + Blockzeilen - 1) / Blockzeilen;
     std::vector<std::uint8_t> nummern(static_cast<std::size_t>(zeilen) * breite);
     std::atomic<int> naechster{0};
@@ -300,23 +281,21 @@ std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, const Laufzustand&
         for (int block = naechster++; block < bloecke; block = naechster++) {
             const int erste = von + block * Blockzeilen;
             for (int zeile = erste; zeile < std::min(erste + Blockzeilen, bis); ++zeile)
-                rechner.Faerben(a, lauf, welt, zeile,
+                rechner.Faerben(a, zeile,
                                 std::span(nummern).subspan(static_cast<std::size_t>(zeile - von) * breite, breite));
         }
     });
     return nummern;
 }
 
-void BildBerechnen(const Szene& s, const Parametersatz& p, const Bildort& ort, Laufzustand& lauf, Zeichenkern& k,
+void BildBerechnen(const Szene& s, const Parametersatz& p, const Bildort& ort, Zeichenkern& k,
                    const Portraitbild& bild)
 {
     const Bildlage lage = BildBeginnen(s, p, ort);
     const Bildauftrag auftrag{s, lage, p, bild};
     Zeilenrechner rechner;
-    lauf.Bildzeile = lauf.BildOben;
-    const Zeilenhaken ohneHaken;
-    for (int zeile = lauf.BildOben; zeile <= lauf.BildUnten; ++zeile)
-        rechner.Berechnen(auftrag, lauf, k, ohneHaken);
+    for (int zeile = s.Bild.Oben; zeile <= s.Bild.Unten; ++zeile)
+        SetzeZeile(k, s.Bild.Links, zeile, rechner.Faerben(auftrag, zeile));
 }
 
 } // namespace lk

@@ -38,7 +38,8 @@ QString Speichervorschlag(const QString& speichername, const QString& programmna
 
 void TGrundfenster::GrafikloeschenClick()
 {
-    lk::GrafikLoeschen(P.Kern, P.Lauf);
+    lk::GrafikLoeschen(P.Kern);
+    P.Lauf.Phasentext.clear();
 }
 
 void TGrundfenster::farbigItemClick()

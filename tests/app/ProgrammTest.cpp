@@ -197,12 +197,13 @@ TEST_F(Programmlauf, ASingleLargePictureFromStartUpToItsGifFile)
 
     // The whole window below the header, one row per tick.
     const Laufzustand& lauf = p.Lauf;
+    const Bildrechteck& rechteck = p.Szenerie.Bild;
     ASSERT_TRUE(lauf.BerechnungLaeuft);
-    ASSERT_EQ(lauf.Bildzeile, lauf.BildOben);
-    EXPECT_EQ(QRect(QPoint(lauf.BildLinks, lauf.BildOben), QPoint(lauf.BildRechts, lauf.BildUnten)),
+    ASSERT_EQ(p.Treiber.Bildzeile, rechteck.Oben);
+    EXPECT_EQ(QRect(QPoint(rechteck.Links, rechteck.Oben), QPoint(rechteck.Rechts, rechteck.Unten)),
               QRect(QPoint(50, 6 * p.Kern.Text.Zeilenhoehe), QPoint(750, 568)));
-    const int breite = lauf.BildRechts - lauf.BildLinks + 1;
-    const int hoehe = lauf.BildUnten - lauf.BildOben + 1;
+    const int breite = rechteck.Rechts - rechteck.Links + 1;
+    const int hoehe = rechteck.Unten - rechteck.Oben + 1;
     int ticks = 0;
     while (lauf.BerechnungLaeuft && ticks <= hoehe) {
         tick();
@@ -241,19 +242,19 @@ TEST_F(Programmlauf, ASingleLargePictureFromStartUpToItsGifFile)
     for (const Dialogschritt& s : Startdialog)
         festesMass.Skript.push_back({s.Frage, s.Antwort});
     Parametereingabe(q, festesMass);
-    ASSERT_EQ(q.Lauf.BildLinks, lauf.BildLinks);
-    ASSERT_EQ(q.Lauf.BildOben, lauf.BildOben);
-    ASSERT_EQ(q.Lauf.BildRechts, lauf.BildRechts);
-    ASSERT_EQ(q.Lauf.BildUnten, lauf.BildUnten);
-    BildBerechnen(q.Szenerie, q.Parameter, q.Ort, q.Lauf, q.Kern, q.Portrait);
+    ASSERT_EQ(q.Szenerie.Bild.Links, rechteck.Links);
+    ASSERT_EQ(q.Szenerie.Bild.Oben, rechteck.Oben);
+    ASSERT_EQ(q.Szenerie.Bild.Rechts, rechteck.Rechts);
+    ASSERT_EQ(q.Szenerie.Bild.Unten, rechteck.Unten);
+    BildBerechnen(q.Szenerie, q.Parameter, q.Treiber.Ort, q.Kern, q.Portrait);
 
     // The label lies in the picture's top rows; below them every pixel is the renderer's.
-    const int etikettEnde = lauf.BildOben + 2 * p.Kern.Text.Zeilenhoehe + 20;
+    const int etikettEnde = rechteck.Oben + 2 * p.Kern.Text.Zeilenhoehe + 20;
     int andersAlsBitmap = 0, andersAlsGerendert = 0, etikett = 0;
     for (int y = 0; y < gif.Hoehe; ++y)
         for (int x = 0; x < gif.Breite; ++x) {
             const int n = gif.An(x, y);
-            const int sx = lauf.BildLinks + x, sy = lauf.BildOben + y;
+            const int sx = rechteck.Links + x, sy = rechteck.Oben + y;
             andersAlsBitmap += n != LiesPunkt(p.Kern, sx, sy);
             const bool gerendert = n == LiesPunkt(q.Kern, sx, sy);
             if (sy < etikettEnde)

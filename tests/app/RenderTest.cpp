@@ -133,10 +133,9 @@ protected:
     {
         Starten(skript);
         BisZumEnde();
-        const Laufzustand& lauf = p.Lauf;
+        const Bildrechteck& bild = p.Szenerie.Bild;
         if (!BildWirdGespeichert(p.Parameter))
-            BildAlsGif(p.Kern, p.Parameter.Bildname, lauf.BildLinks, lauf.BildOben, lauf.BildRechts,
-                       lauf.BildUnten);
+            BildAlsGif(p.Kern, p.Treiber.Bildname, bild.Links, bild.Oben, bild.Rechts, bild.Unten);
         return GifInhalte(QDir::currentPath());
     }
 };

@@ -25,7 +25,7 @@ QRect Beschriftungsflaeche(const Programm& p)
         const int hoehe = Texthoehe(schrift, b.Text);
         r |= QRect(b.X - 2, b.Y - hoehe - 2, breite + 4, hoehe + 4);
     }
-    return r.translated(-p.Lauf.BildLinks, -p.Lauf.BildOben);
+    return r.translated(-p.Szenerie.Bild.Links, -p.Szenerie.Bild.Oben);
 }
 
 // Nested ticks arrive while the prompt and the viewer are open; neither asks again.
@@ -86,17 +86,17 @@ TEST_F(Rechenschritt, SinglePictureStopsAfterItsLastRowWithThePositionAdvanced)
     EXPECT_TRUE(p.Lauf.Panel2Text.isEmpty());
     EXPECT_TRUE(p.Lauf.Panel3Text.isEmpty());
     EXPECT_EQ(p.Lauf.Phasentext, QStringLiteral(" Berechnung des Bildes "));
-    EXPECT_EQ(p.Lauf.Bildzeile, p.Lauf.BildOben);
+    EXPECT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Oben);
     // The camera moves: the contracted position advanced by the contracted step,
     // and the shown position is the entered one plus the entered step; what was
     // entered and the scene stay as they were.
     const double gamma = p.Szenerie.Gamma.X;
-    EXPECT_NEAR(p.Ort.Portraitort.X, -60.0 / gamma, 1e-9);
-    EXPECT_EQ(p.Ort.Anzeigeort.X, -60.0);
+    EXPECT_NEAR(p.Treiber.Ort.Portraitort.X, -60.0 / gamma, 1e-9);
+    EXPECT_EQ(p.Treiber.Ort.Anzeigeort.X, -60.0);
     EXPECT_EQ(p.Parameter.Portraitort.X, -70.0);
     EXPECT_NEAR(p.Szenerie.Portraitort.X, -70.0 / gamma, 1e-9);
-    EXPECT_EQ(p.Parameter.Bildnummer, 1);
-    EXPECT_EQ(p.Parameter.Bildname, "WoRK0000.gif");
+    EXPECT_EQ(p.Treiber.Bildnummer, 1);
+    EXPECT_EQ(p.Treiber.Bildname, "WoRK0000.gif");
 
     Ticken();
     EXPECT_TRUE(fenster.Skript.empty());
@@ -156,7 +156,7 @@ TEST_F(Rechenschritt, TheFrameCountIsTheSameWhateverMovesAndWhateverTheContracti
             Starten();
             EXPECT_EQ(BisZumEnde(), f.bilder * Bildhoehe());
             EXPECT_EQ(Gifdateien().size(), f.bilder);
-            EXPECT_EQ(p.Ort.Anzeigeort.X, std::stod(f.xMax) + std::stod(f.deltax));
+            EXPECT_EQ(p.Treiber.Ort.Anzeigeort.X, std::stod(f.xMax) + std::stod(f.deltax));
         }
 }
 
@@ -180,8 +180,8 @@ TEST_F(Rechenschritt, AnimationFramesAreWrittenAsTheHeadlessRendererDrawsThem)
     anderesFenster.Skript.assign(skript.begin(), skript.end());
     anderesFenster.RestBestaetigen = true;
     Parametereingabe(q, anderesFenster);
-    ASSERT_EQ(q.Lauf.BildLinks, p.Lauf.BildLinks);
-    ASSERT_EQ(q.Lauf.BildOben, p.Lauf.BildOben);
+    ASSERT_EQ(q.Szenerie.Bild.Links, p.Szenerie.Bild.Links);
+    ASSERT_EQ(q.Szenerie.Bild.Oben, p.Szenerie.Bild.Oben);
 
     for (const QString& name : Gifdateien()) {
         SCOPED_TRACE(name.toStdString());
@@ -195,7 +195,7 @@ TEST_F(Rechenschritt, AnimationFramesAreWrittenAsTheHeadlessRendererDrawsThem)
             ASSERT_EQ(qRgb(g.Red, g.Green, g.Blue), qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe))) << n;
         }
 
-        BildBerechnen(q.Szenerie, q.Parameter, q.Ort, q.Lauf, q.Kern, q.Portrait);
+        BildBerechnen(q.Szenerie, q.Parameter, q.Treiber.Ort, q.Kern, q.Portrait);
         int verschieden = 0;
         int weissImEtikett = 0;
         for (int y = 0; y < gif.Hoehe; ++y)
@@ -203,11 +203,11 @@ TEST_F(Rechenschritt, AnimationFramesAreWrittenAsTheHeadlessRendererDrawsThem)
                 if (beschriftung.contains(x, y))
                     weissImEtikett += gif.An(x, y) == q.Kern.Farben.Weiss;
                 else
-                    verschieden += gif.An(x, y) != LiesPunkt(q.Kern, q.Lauf.BildLinks + x, q.Lauf.BildOben + y);
+                    verschieden += gif.An(x, y) != LiesPunkt(q.Kern, q.Szenerie.Bild.Links + x, q.Szenerie.Bild.Oben + y);
             }
         EXPECT_EQ(verschieden, 0);
         EXPECT_GT(weissImEtikett, 10);
-        q.Ort = NaechsterBildort(q.Ort, q.Szenerie, q.Parameter);
+        q.Treiber.Ort = NaechsterBildort(q.Treiber.Ort, q.Szenerie, q.Parameter);
     }
 }
 
@@ -230,10 +230,10 @@ TEST_F(Rechenschritt, EscapeStopsTheCalculationWhenItIsTakenFromTheBuffer)
     EXPECT_FALSE(p.Lauf.BerechnungLaeuft);
     EXPECT_EQ(p.Lauf.Panel2Text, QStringLiteral(" Berechnung abgebrochen "));
     EXPECT_TRUE(p.Lauf.Panel3Text.isEmpty());
-    EXPECT_EQ(p.Lauf.Bildzeile, p.Lauf.BildOben + 8);
-    EXPECT_EQ(p.Parameter.Bildnummer, 0);
+    EXPECT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Oben + 8);
+    EXPECT_EQ(p.Treiber.Bildnummer, 0);
     Ticken();
-    EXPECT_EQ(p.Lauf.Bildzeile, p.Lauf.BildOben + 8);
+    EXPECT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Oben + 8);
     EXPECT_TRUE(Gifdateien().isEmpty());
 }
 
@@ -242,17 +242,17 @@ TEST_F(Rechenschritt, EscapeOnTheLastRowLeavesTheFrameUnlabelledAndUnsavedButAdv
     Starten({Enter(), Tippe(T().TextEinzelbild[1], "n")});
     for (int i = 1; i < Bildhoehe(); ++i)
         Ticken();
-    ASSERT_EQ(p.Lauf.Bildzeile, p.Lauf.BildUnten);
-    const QRect beschriftung = Beschriftungsflaeche(p).translated(p.Lauf.BildLinks, p.Lauf.BildOben);
+    ASSERT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Unten);
+    const QRect beschriftung = Beschriftungsflaeche(p).translated(p.Szenerie.Bild.Links, p.Szenerie.Bild.Oben);
     TasteAnhaengen(p.Tasten, TasteEsc);
     Ticken();
 
     EXPECT_FALSE(p.Lauf.BerechnungLaeuft);
     EXPECT_EQ(p.Lauf.Panel2Text, QStringLiteral(" Berechnung abgebrochen "));
-    EXPECT_EQ(p.Lauf.Bildzeile, p.Lauf.BildOben);
+    EXPECT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Oben);
     EXPECT_TRUE(Gifdateien().isEmpty());
-    EXPECT_EQ(p.Parameter.Bildnummer, 0);
-    EXPECT_NEAR(p.Ort.Anzeigeort.X, -60.0, 1e-9);
+    EXPECT_EQ(p.Treiber.Bildnummer, 0);
+    EXPECT_NEAR(p.Treiber.Ort.Anzeigeort.X, -60.0, 1e-9);
     int weiss = 0;
     for (int y = beschriftung.top(); y <= beschriftung.bottom(); ++y)
         for (int x = beschriftung.left(); x <= beschriftung.right(); ++x)
@@ -266,16 +266,16 @@ TEST_F(Rechenschritt, StartDuringACalculationBeginsANewOne)
     Starten({Enter(), Tippe(T().TextEinzelbild[1], "n")});
     for (int i = 0; i < 10; ++i)
         Ticken();
-    const int alteZeile = p.Lauf.Bildzeile;
+    const int alteZeile = p.Treiber.Bildzeile;
     fenster.WaehrendDerFrage = [&] {
         Ticken();
-        EXPECT_EQ(p.Lauf.Bildzeile, alteZeile);
+        EXPECT_EQ(p.Treiber.Bildzeile, alteZeile);
     };
 
     Starten({Enter(), Tippe(T().TextEinzelbild[1], "j")});
     fenster.WaehrendDerFrage = nullptr;
     EXPECT_TRUE(p.Lauf.BerechnungLaeuft);
-    EXPECT_EQ(p.Lauf.Bildzeile, p.Lauf.BildOben);
+    EXPECT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Oben);
     EXPECT_EQ(BisZumEnde(), Bildhoehe());
     EXPECT_TRUE(Gifdateien().isEmpty());
 }
@@ -292,7 +292,7 @@ TEST_F(Rechenschritt, AnErrorInARowStopsTheCalculationOnce)
 
     EXPECT_THROW(Ticken(), GleitkommaFehler);
     EXPECT_FALSE(p.Lauf.BerechnungLaeuft);
-    EXPECT_EQ(p.Lauf.Bildzeile, p.Lauf.BildOben);
+    EXPECT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Oben);
     EXPECT_TRUE(p.Lauf.Panel2Text.isEmpty());
     EXPECT_TRUE(p.Lauf.Panel3Text.isEmpty());
     EXPECT_NO_THROW(Ticken());
@@ -399,7 +399,7 @@ TEST_F(Rechenschritt, AnUnwritableFrameStopsTheCalculation)
         }
         EXPECT_EQ(ticks, zeilen);
         EXPECT_FALSE(p.Lauf.BerechnungLaeuft);
-        EXPECT_EQ(p.Lauf.Bildzeile, p.Lauf.BildOben);
+        EXPECT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Oben);
         EXPECT_TRUE(p.Lauf.Panel2Text.isEmpty());
         EXPECT_TRUE(p.Lauf.Panel3Text.isEmpty());
         EXPECT_NO_THROW(Ticken());

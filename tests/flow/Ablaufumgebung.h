@@ -70,7 +70,7 @@ protected:
         return ticks;
     }
 
-    int Bildhoehe() const { return p.Lauf.BildUnten - p.Lauf.BildOben + 1; }
+    int Bildhoehe() const { return p.Szenerie.Bild.Unten - p.Szenerie.Bild.Oben + 1; }
 
     // The GIF files in the working directory, sorted by name.
     QStringList Gifdateien() const { return QDir().entryList({QStringLiteral("*.gif")}, QDir::Files, QDir::Name); }

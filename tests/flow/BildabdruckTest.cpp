@@ -184,10 +184,10 @@ protected:
     // The colour numbers of the picture window as they stand now.
     std::string Farbnummern() const
     {
-        const Laufzustand& l = p.Lauf;
+        const Bildrechteck& bild = p.Szenerie.Bild;
         Abdruck a;
-        for (int y = l.BildOben; y <= l.BildUnten; ++y)
-            for (int x = l.BildLinks; x <= l.BildRechts; ++x) {
+        for (int y = bild.Oben; y <= bild.Unten; ++y)
+            for (int x = bild.Links; x <= bild.Rechts; ++x) {
                 const char n = static_cast<char>(LiesPunkt(p.Kern, x, y));
                 a.Nimm(&n, 1);
             }
@@ -215,7 +215,7 @@ TEST_P(Bildabdruck, EveryFrameKeepsItsColourNumbersAndGifBytes)
     std::vector<std::string> farben;
     int ticks = 0;
     while (p.Lauf.BerechnungLaeuft && ticks++ < 100000) {
-        const bool letzteZeile = p.Lauf.Bildzeile == p.Lauf.BildUnten;
+        const bool letzteZeile = p.Treiber.Bildzeile == p.Szenerie.Bild.Unten;
         Ticken();
         if (letzteZeile)
             farben.push_back(Farbnummern());

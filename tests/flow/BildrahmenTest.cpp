@@ -55,8 +55,8 @@ TEST_F(Bildrahmen, HeaderOfAnEnglishClassicalPictureWithMovingPortraitKeepsTheFo
 // The label names the coordinate that changes with the velocity's direction.
 TEST_F(Bildrahmen, LabelsFollowTheDirectionOfTheRelativeVelocity)
 {
-    p.Lauf.BildLinks = 100;
-    p.Lauf.BildOben = 200;
+    p.Szenerie.Bild.Links = 100;
+    p.Szenerie.Bild.Oben = 200;
     p.Ablauf.OrtText[0] = "-70.00";
     p.Ablauf.OrtText[1] = " 12.50";
     const int x = 100 + p.Kern.Text.Zeichenbreite;
@@ -123,7 +123,7 @@ TEST_F(Bildrahmen, WhichCalculationsWriteWhichFiles)
     EXPECT_TRUE(p.Lauf.Panel2Text.isEmpty());
     EXPECT_EQ(BisZumEnde(), Bildhoehe());
     EXPECT_EQ(Gifdateien(), QStringList({"WoRW0007.gif", "WoRW0008.gif"}));
-    EXPECT_EQ(p.Parameter.Bildnummer, 9);
+    EXPECT_EQ(p.Treiber.Bildnummer, 9);
     EXPECT_TRUE(p.Lauf.Panel3Text.isEmpty());
 
     // The same as a large animation: one frame, the plain number.
@@ -141,7 +141,7 @@ TEST_F(Bildrahmen, WhichCalculationsWriteWhichFiles)
     BisZumEnde();
     EXPECT_TRUE(Gifdateien().isEmpty());
     EXPECT_TRUE(QDir().entryList({"WoRK*"}).isEmpty());
-    EXPECT_EQ(p.Parameter.Bildname, "WoRK0008.gif");
+    EXPECT_EQ(p.Treiber.Bildname, "WoRK0008.gif");
     EXPECT_TRUE(p.Lauf.Panel3Text.isEmpty());
 
     // A large single picture goes under the name entered, as GIF whatever its extension.
@@ -153,9 +153,9 @@ TEST_F(Bildrahmen, WhichCalculationsWriteWhichFiles)
     EXPECT_EQ(fenster.Fragen.back().Vorgabe, "WoRK0008.gif");
     EXPECT_EQ(BisZumEnde(), Bildhoehe());
     const Gifbild bild = LiesGif("bild.bmp");
-    EXPECT_EQ(bild.Breite, p.Lauf.BildRechts - p.Lauf.BildLinks + 1);
+    EXPECT_EQ(bild.Breite, p.Szenerie.Bild.Rechts - p.Szenerie.Bild.Links + 1);
     EXPECT_EQ(bild.Hoehe, Bildhoehe());
-    EXPECT_EQ(p.Parameter.Bildnummer, 10);
+    EXPECT_EQ(p.Treiber.Bildnummer, 10);
     EXPECT_TRUE(Gifdateien().isEmpty());
 }
 

@@ -48,7 +48,7 @@ TEST_F(Startdialog, DefaultsInGermanAskEveryPromptInOrderWithItsPresetAndHeading
     // Handed over to the first tick.
     EXPECT_TRUE(p.Lauf.BerechnungLaeuft);
     EXPECT_TRUE(p.Lauf.SchrittFreigabe);
-    EXPECT_EQ(p.Lauf.Bildzeile, p.Lauf.BildOben);
+    EXPECT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Oben);
     EXPECT_EQ(p.Lauf.Phasentext, QStringLiteral(" Erzeugung der Grafik "));
     EXPECT_TRUE(p.Lauf.Panel2Text.isEmpty());
     EXPECT_TRUE(p.Parameter.Einzelbild);
@@ -81,7 +81,7 @@ TEST_F(Startdialog, AnimationAddsStartNumberAndLimitsAndInvalidLettersRepeatOrMe
 
     EXPECT_FALSE(p.Parameter.Einzelbild);
     EXPECT_EQ(p.Parameter.Startnummer, 7);
-    EXPECT_EQ(p.Parameter.Bildnummer, 7);
+    EXPECT_EQ(p.Treiber.Bildnummer, 7);
     EXPECT_TRUE(p.Parameter.Schwarzweiss);
     EXPECT_EQ(p.Parameter.AntwortGross, QChar('n'));
     EXPECT_EQ(p.Parameter.AntwortRelativ, QChar('J'));
@@ -158,8 +158,8 @@ TEST_F(Startdialog, OldKeysDoNotReachTheNewCalculation)
     EXPECT_FALSE(TasteGedrueckt(p.Tasten));
 
     EXPECT_EQ(BisZumEnde(), Bildhoehe());
-    EXPECT_FALSE(p.Lauf.Abgebrochen);
-    EXPECT_EQ(p.Parameter.Bildnummer, 1);
+    EXPECT_FALSE(p.Treiber.Abgebrochen);
+    EXPECT_EQ(p.Treiber.Bildnummer, 1);
 }
 
 TEST_F(Startdialog, MissingPortraitLeavesNoCalculationRunning)

@@ -195,10 +195,8 @@ TEST_F(Zeichnen, ClearingFillsTheScreenSizeWhite)
     SetzeFuellung(k, 255, k.Farben.Rot, k.Farben.Rot);
     Rechteck(k, 0, 0, Breite + 10, Hoehe + 10);
     gross.Geaendert = QRect();
-    lauf.Phasentext = QStringLiteral(" Berechnung des Bildes ");
 
-    GrafikLoeschen(k, lauf);
-    EXPECT_TRUE(lauf.Phasentext.isEmpty());
+    GrafikLoeschen(k);
     EXPECT_EQ(Bereich(k.Farben.Weiss), QRect(0, 0, Breite, Hoehe));
     EXPECT_EQ(LiesPunkt(k, Breite, 0), k.Farben.Rot);
     EXPECT_EQ(LiesPunkt(k, 0, Hoehe), k.Farben.Rot);
@@ -209,7 +207,7 @@ TEST_F(Zeichnen, ClearingFillsTheScreenSizeWhite)
     Flaeche klein = NeueFlaeche(10, 10);
     klein.Bild.fill(qRgb(0, 0, 0));
     k.Zeichenflaeche = &klein;
-    GrafikLoeschen(k, lauf);
+    GrafikLoeschen(k);
     EXPECT_EQ(Bereich(k.Farben.Weiss), QRect(0, 0, 10, 10));
 }
 

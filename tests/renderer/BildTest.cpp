@@ -22,11 +22,11 @@ protected:
         p.AntwortGross = u'j';
         k.Text.Zeilenhoehe = 2;
         Aufbauen(132, 46);
-        ASSERT_EQ(lauf.BildLinks, 50);
-        ASSERT_EQ(lauf.BildRechts, 82);
-        ASSERT_EQ(lauf.BildOben, 12);
-        ASSERT_EQ(lauf.BildUnten, 36);
-        BildBerechnen(s, p, ErsterBildort(s), lauf, k, bild);
+        ASSERT_EQ(s.Bild.Links, 50);
+        ASSERT_EQ(s.Bild.Rechts, 82);
+        ASSERT_EQ(s.Bild.Oben, 12);
+        ASSERT_EQ(s.Bild.Unten, 36);
+        BildBerechnen(s, p, ErsterBildort(s), k, bild);
     }
 };
 
@@ -73,58 +73,6 @@ TEST_F(KleinesBildTest, ClassicalCameraAtRestSeesPortraitSkyAndFloorSquares)
     EXPECT_EQ(LiesPunkt(k, 58, 36), 110);
 }
 
-TEST_F(BildTest, RowPerTickGivesTheHeadlessPixels)
-{
-    // Everything per pixel at once: sideways motion, Doppler, black and white, the camera turn.
-    p.AntwortKamera = u'n';
-    p.AntwortFarbig = u'n';
-    p.AntwortDoppler = u'j';
-    p.AntwortNachfuehren = u'j';
-    FlagsAusAntworten(p);
-    p.Portraitgeschwindigkeit = {0, 0.6, 0};
-    p.Portraitort = {-30, 15, 0};
-    p.Vergroesserung = 0.1;
-    const Parametersatz eingabe = p;
-
-    Aufbauen();
-    BildBerechnen(s, p, ErsterBildort(s), lauf, k, bild);
-    EXPECT_EQ(lauf.Bildzeile, lauf.BildOben);
-    const QImage ohneTakt = flaeche.Bild.copy();
-
-    p = eingabe;
-    Aufbauen();
-    ASSERT_NE(flaeche.Bild, ohneTakt) << "the set-up clears the picture";
-    int koepfe = 0, enden = 0;
-    const Zeilenhaken haken{[&] { ++koepfe; },
-                            [&] {
-                                ++enden;
-                                if (++lauf.Bildzeile > lauf.BildUnten)
-                                    lauf.Bildzeile = lauf.BildOben;
-                            }};
-    const Bildlage lage = Lage();
-    Zeilenrechner rechner;
-    do
-        rechner.Berechnen({s, lage, p, bild}, lauf, k, haken);
-    while (lauf.Bildzeile != lauf.BildOben);
-
-    EXPECT_EQ(koepfe, 1);
-    EXPECT_EQ(enden, lauf.BildUnten - lauf.BildOben + 1);
-    EXPECT_EQ(flaeche.Bild, ohneTakt);
-}
-
-TEST_F(BildTest, WithoutARowEndTheRowStillAdvancesAndWraps)
-{
-    Aufbauen();
-    const Bildlage lage = Lage();
-    Zeilenrechner rechner;
-    lauf.Bildzeile = lauf.BildOben + 1;
-    rechner.Berechnen({s, lage, p, bild}, lauf, k, Zeilenhaken{});
-    EXPECT_EQ(lauf.Bildzeile, lauf.BildOben + 2);
-    lauf.Bildzeile = lauf.BildUnten;
-    rechner.Berechnen({s, lage, p, bild}, lauf, k, Zeilenhaken{});
-    EXPECT_EQ(lauf.Bildzeile, lauf.BildOben);
-}
-
 // Rows worked out on several threads, in blocks taken in turn, are the rows one
 // calculator works out one after the other, whatever the number of threads.
 TEST_F(BildTest, RowsOnSeveralThreadsAreTheRowsOfOneCalculator)
@@ -133,15 +81,15 @@ TEST_F(BildTest, RowsOnSeveralThreadsAreTheRowsOfOneCalculator)
     Aufbauen();
     const Bildlage lage = Lage();
     const Bildauftrag auftrag{s, lage, p, bild};
-    const auto breite = static_cast<std::size_t>(lauf.BildRechts - lauf.BildLinks + 1);
-    const int von = lauf.BildOben + 3;  // not a multiple of the block size from the top
-    std::vector<std::uint8_t> einzeln(static_cast<std::size_t>(lauf.BildUnten + 1 - von) * breite);
+    const auto breite = static_cast<std::size_t>(s.Bild.Rechts - s.Bild.Links + 1);
+    const int von = s.Bild.Oben + 3;  // not a multiple of the block size from the top
+    std::vector<std::uint8_t> einzeln(static_cast<std::size_t>(s.Bild.Unten + 1 - von) * breite);
     Zeilenrechner rechner;
-    for (int zeile = von; zeile <= lauf.BildUnten; ++zeile)
-        rechner.Faerben(auftrag, lauf, k.Welt, zeile,
+    for (int zeile = von; zeile <= s.Bild.Unten; ++zeile)
+        rechner.Faerben(auftrag, zeile,
                         std::span(einzeln).subspan(static_cast<std::size_t>(zeile - von) * breite, breite));
     for (const int threads : {1, 2, 3})
-        EXPECT_EQ(ZeilenRechnen(auftrag, lauf, k.Welt, von, lauf.BildUnten + 1, threads), einzeln) << threads;
+        EXPECT_EQ(ZeilenRechnen(auftrag, von, s.Bild.Unten + 1, threads), einzeln) << threads;
 }
 
 // The Lorentz factor of the relative speed is the scene's, worked out once: a

@@ -165,7 +165,6 @@ TEST_F(ParametersatzTest, DefaultsGiveASmallRelativisticColourPictureWithAMoving
     EXPECT_EQ(p.AntwortGeschwindigkeit.Y, "0.0");
     EXPECT_EQ(p.AntwortGeschwindigkeit.Z, "0.0");
     EXPECT_EQ(p.Sprachantwort, "1");
-    EXPECT_EQ(p.Bildnummer, 0);
 
     EXPECT_EQ(p.AntwortEinzelbild, u'j');
     EXPECT_EQ(p.AntwortFarbig, u'j');

@@ -297,11 +297,11 @@ TEST_P(ReferenzTest, EveryPixelAsTheModelGivesIt)
     p.Portraitort = {m.Ort.x, m.Ort.y, m.Ort.z};
     p.Vergroesserung = m.Vergroesserung;
     Aufbauen();
-    BildBerechnen(s, p, ErsterBildort(s), lauf, k, bild);
+    BildBerechnen(s, p, ErsterBildort(s), k, bild);
 
     const Referenz ref(m, Fensterbreite, Fensterhoehe);
-    ASSERT_EQ(lauf.BildLinks, ref.Links());
-    ASSERT_EQ(lauf.BildOben, ref.Oben());
+    ASSERT_EQ(s.Bild.Links, ref.Links());
+    ASSERT_EQ(s.Bild.Oben, ref.Oben());
     int anzahl[4] = {0, 0, 0, 0};
     int abweichungen = 0;
     std::ostringstream erste;

@@ -21,7 +21,6 @@ using SzeneAufbauenTest = SzenenTest;
 
 TEST_F(SzeneAufbauenTest, DefaultSceneContractsPositionAndStepAlongTheMotion)
 {
-    lauf.Abgebrochen = true;
     Aufbauen();
 
     EXPECT_TRUE(s.KameraBewegt);
@@ -58,8 +57,6 @@ TEST_F(SzeneAufbauenTest, DefaultSceneContractsPositionAndStepAlongTheMotion)
     EXPECT_TRUE(k.Farben.Farbig);
     EXPECT_EQ(k.Farben.Weiss, 63);
     EXPECT_EQ(k.Farben.Schwarz, 0);
-    EXPECT_EQ(lauf.Bildzeile, lauf.BildOben);
-    EXPECT_FALSE(lauf.Abgebrochen);
 }
 
 TEST_F(SzeneAufbauenTest, MovingPortraitTakesItsOwnLorentzFactorsAndLeavesThePositionAlone)
@@ -136,10 +133,10 @@ TEST_F(SzeneAufbauenTest, PictureWindowAndFilmForEachSize)
         p.Portraitort = {-70, 0, 0};
         k.Text.Zeilenhoehe = 15;
         Aufbauen(800, 578);
-        EXPECT_EQ(lauf.BildLinks, f.Links) << f.Name;
-        EXPECT_EQ(lauf.BildRechts, f.Rechts) << f.Name;
-        EXPECT_EQ(lauf.BildOben, f.Oben) << f.Name;
-        EXPECT_EQ(lauf.BildUnten, f.Unten) << f.Name;
+        EXPECT_EQ(s.Bild.Links, f.Links) << f.Name;
+        EXPECT_EQ(s.Bild.Rechts, f.Rechts) << f.Name;
+        EXPECT_EQ(s.Bild.Oben, f.Oben) << f.Name;
+        EXPECT_EQ(s.Bild.Unten, f.Unten) << f.Name;
 
         // A film 36 mm wide, as high as the window's proportions ask, top row highest.
         const double hoehe = 0.018 * (f.Unten - f.Oben + 1) / (f.Rechts - f.Links + 1);
@@ -148,19 +145,6 @@ TEST_F(SzeneAufbauenTest, PictureWindowAndFilmForEachSize)
         EXPECT_DOUBLE_EQ(WeltY(k.Welt, f.Oben), hoehe) << f.Name;
         EXPECT_DOUBLE_EQ(WeltY(k.Welt, f.Unten), -hoehe) << f.Name;
     }
-}
-
-TEST_F(SzeneAufbauenTest, AnimationsNumberTheirFramesFromStartnummer)
-{
-    p.Startnummer = 7;
-    p.Bildnummer = 3;
-    Aufbauen();
-    EXPECT_EQ(p.Bildnummer, 3) << "single pictures go on counting";
-
-    p.AntwortEinzelbild = u'n';
-    p.Einzelbild = false;
-    Aufbauen();
-    EXPECT_EQ(p.Bildnummer, 7);
 }
 
 TEST_F(SzeneAufbauenTest, SpeedsOfLightAreRefusedBeforeAnyRowIsDrawn)

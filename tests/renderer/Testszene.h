@@ -63,7 +63,8 @@ protected:
     void Aufbauen(int breite = Fensterbreite, int hoehe = Fensterhoehe)
     {
         const Festfenster fenster(breite, hoehe);
-        SzeneAufbauen(s, p, lauf, k, bild, fenster);
+        ArtAusAntworten(p);
+        SzeneAufbauen(s, p, k, bild, fenster);
     }
 
     // The first frame's position as its rows see it.

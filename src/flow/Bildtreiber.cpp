@@ -1,0 +1,100 @@
+#include "Bildtreiber.h"
+
+#include <span>
+
+#include "Bildrahmen.h"
+#include "Programm.h"
+
+namespace lk {
+
+namespace {
+
+Bildauftrag Auftrag(const Programm& p) { return {p.Szenerie, p.Treiber.Lage, p.Parameter, p.Portrait}; }
+
+// The frame's first row: its position worked out and its header drawn.
+void BildAnfangen(Programm& p)
+{
+    p.Lauf.Phasentext = p.Parameter.Text.TextBerechnung[p.Lauf.Sprache];
+    p.Treiber.Lage = BildBeginnen(p.Szenerie, p.Parameter, p.Treiber.Ort);
+    Bildkopf(p);
+}
+
+// After the pixels of every row: one key is looked at, anything but ESC dropped.
+// After the last row the frame is finished unless stopped, and the portrait moves
+// on to the next frame's position, stopped or not.
+void Zeilenende(Programm& p)
+{
+    Bildtreiber& t = p.Treiber;
+    const Bildrechteck& bild = p.Szenerie.Bild;
+    ++t.Bildzeile;
+    if (TasteGedrueckt(p.Tasten) && LiesTaste(p.Tasten) == TasteEsc)
+        t.Abgebrochen = true;
+    if (t.Bildzeile <= bild.Unten)
+        return;
+    t.Bildzeile = bild.Oben;
+    if (!t.Abgebrochen)
+        BildAbschliessen(p);
+    t.Ort = NaechsterBildort(t.Ort, p.Szenerie, p.Parameter);
+}
+
+// Rows from Bildzeile to the one before the last, worked out on several threads,
+// then drawn in order.
+void MittlereZeilen(Programm& p, int threads)
+{
+    Bildtreiber& t = p.Treiber;
+    const Bildrechteck& bild = p.Szenerie.Bild;
+    const auto breite = static_cast<std::size_t>(bild.Breite());
+    const std::vector<std::uint8_t> nummern = ZeilenRechnen(Auftrag(p), t.Bildzeile, bild.Unten, threads);
+    for (int zeile = t.Bildzeile; zeile < bild.Unten; ++zeile)
+        SetzeZeile(p.Kern, bild.Links, zeile,
+                   std::span(nummern).subspan(static_cast<std::size_t>(zeile - t.Bildzeile) * breite, breite));
+    t.Bildzeile = bild.Unten;
+}
+
+} // namespace
+
+void TreiberStarten(Programm& p)
+{
+    Bildtreiber& t = p.Treiber;
+    t.Ort = ErsterBildort(p.Szenerie);
+    t.Bildzeile = p.Szenerie.Bild.Oben;
+    t.Abgebrochen = false;
+    if (p.Parameter.AbStartnummer)
+        t.Bildnummer = p.Parameter.Startnummer;
+    AnimationBeginnen(t.Animation);
+}
+
+void ZeileZeichnen(Programm& p)
+{
+    Bildtreiber& t = p.Treiber;
+    if (t.Bildzeile == p.Szenerie.Bild.Oben)
+        BildAnfangen(p);
+    SetzeZeile(p.Kern, p.Szenerie.Bild.Links, t.Bildzeile, t.Rechner.Faerben(Auftrag(p), t.Bildzeile));
+    Zeilenende(p);
+}
+
+void BildZeichnen(Programm& p, int threads)
+{
+    const Bildtreiber& t = p.Treiber;
+    const Bildrechteck& bild = p.Szenerie.Bild;
+    ZeileZeichnen(p);
+    if (threads > 1 && !t.Abgebrochen && t.Bildzeile > bild.Oben && t.Bildzeile < bild.Unten)
+        MittlereZeilen(p, threads);
+    while (!t.Abgebrochen && t.Bildzeile != bild.Oben)
+        ZeileZeichnen(p);
+}
+
+bool AnimationGehtWeiter(const Programm& p)
+{
+    const Parametersatz& par = p.Parameter;
+    const Wert3& ort = p.Treiber.Ort.Anzeigeort;
+    return ort.X <= par.xMax && ort.Y >= par.yMin && !par.Einzelbild;
+}
+
+void NaechstesBild(Bildtreiber& t, const Szene& s, const Parametersatz& par)
+{
+    t.Bildnummer = NaechsteBildnummer(t.Bildnummer);
+    t.Ort = NaechsterBildort(t.Ort, s, par);
+}
+
+} // namespace lk
