@@ -295,7 +295,7 @@ void StandardwerteAusgeben(const Meldungssprache& t)
 {
     const auto p = std::make_unique<Programm>();
     Programmvorbereitung(*p, QCoreApplication::applicationFilePath());
-    SpracheWaehlen(*p, Sprachnummer(t.Wahl));
+    SpracheWaehlen(*p, t.Wahl);
     Ausgeben(Standardparameterdatei(p->Parameter, t.Wahl).toUtf8(), t);
 }
 

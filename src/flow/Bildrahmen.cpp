@@ -24,7 +24,7 @@ void OrtstexteSetzen(Ablaufzustand& ablauf, const Wert3& anzeigeort)
 
 Kopftexte KopftexteBilden(const Programm& p)
 {
-    const int s = p.Lauf.Sprache;
+    const Sprache s = SpracheDes(p.Lauf);
     const Texte& t = p.Parameter.Text;
     const Szene& sz = p.Szenerie;
     // With a moving camera the header states the camera's own velocity, else the portrait's.
@@ -97,7 +97,7 @@ QString Zielpfad(const Ablaufzustand& ablauf, const QString& name)
 void Bildkopf(Programm& p)
 {
     Zeichenkern& k = p.Kern;
-    const int s = p.Lauf.Sprache;
+    const Sprache s = SpracheDes(p.Lauf);
     const Texte& t = p.Parameter.Text;
     const int h = k.Text.Zeilenhoehe;
 

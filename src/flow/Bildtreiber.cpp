@@ -14,7 +14,7 @@ Bildauftrag Auftrag(const Programm& p) { return {p.Szenerie, p.Treiber.Lage, p.P
 // The frame's first row: its position worked out and its header drawn.
 void BildAnfangen(Programm& p)
 {
-    p.Lauf.Phasentext = p.Parameter.Text.TextBerechnung[p.Lauf.Sprache];
+    p.Lauf.Phasentext = p.Parameter.Text.TextBerechnung[SpracheDes(p.Lauf)];
     p.Treiber.Lage = BildBeginnen(p.Szenerie, p.Parameter, p.Treiber.Ort);
     Bildkopf(p);
 }

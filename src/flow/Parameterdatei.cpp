@@ -25,7 +25,7 @@ enum class Leser {
 struct Schluessel {
     const char* Name;
     Leser Art;
-    QString (*Frage)(const Texte& t, int sprache);
+    QString (*Frage)(const Texte& t, Sprache sprache);
     QString (*Vorgabe)(const Parametersatz& p);
     // Whether the dialogue asks it, after the answers before it.
     bool (*Gefragt)(const Parametersatz& p);
@@ -55,79 +55,79 @@ Wert3& Geschwindigkeit(Parametersatz& p)
 
 // In the order the dialogue asks.
 const Schluessel Schluesseltabelle[] = {
-    {"Vergroesserung", Leser::Zahl, [](const Texte& t, int s) { return t.TextVergroesserung[s]; },
+    {"Vergroesserung", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextVergroesserung[s]; },
      [](const Parametersatz& p) { return p.AntwortVergroesserung; }, Immer,
      [](Parametersatz& p, const QString& a) { p.Vergroesserung = Real(p.AntwortVergroesserung = a); }},
-    {"Einzelbild", Leser::Buchstabe, [](const Texte& t, int s) { return t.TextEinzelbild[s]; },
+    {"Einzelbild", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextEinzelbild[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortEinzelbild); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortEinzelbild, a);
          p.Einzelbild = IstJa(p.AntwortEinzelbild);
      }},
-    {"Startnummer", Leser::Ganzzahl, [](const Texte& t, int s) { return t.TextStartnummer[s]; },
+    {"Startnummer", Leser::Ganzzahl, [](const Texte& t, Sprache s) { return t.TextStartnummer[s]; },
      [](const Parametersatz& p) { return p.AntwortStartnummer; }, FuerAnimationen,
      [](Parametersatz& p, const QString& a) { p.Startnummer = Ganz(p.AntwortStartnummer = a); }},
-    {"Farbig", Leser::Buchstabe, [](const Texte& t, int s) { return t.TextFarbig[s]; },
+    {"Farbig", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextFarbig[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortFarbig); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortFarbig, a);
          p.Schwarzweiss = !IstJa(p.AntwortFarbig);
      }},
-    {"Gross", Leser::JaNein, [](const Texte& t, int s) { return t.TextGross[s]; },
+    {"Gross", Leser::JaNein, [](const Texte& t, Sprache s) { return t.TextGross[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortGross); }, Immer,
      [](Parametersatz& p, const QString& a) { Buchstabe(p.AntwortGross, a); }},
-    {"Relativ", Leser::JaNein, [](const Texte& t, int s) { return t.TextRelativ[s]; },
+    {"Relativ", Leser::JaNein, [](const Texte& t, Sprache s) { return t.TextRelativ[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortRelativ); }, Immer,
      [](Parametersatz& p, const QString& a) { Buchstabe(p.AntwortRelativ, a); }},
-    {"Kamera", Leser::JaNein, [](const Texte& t, int s) { return t.TextKamera[s]; },
+    {"Kamera", Leser::JaNein, [](const Texte& t, Sprache s) { return t.TextKamera[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortKamera); }, Immer,
      [](Parametersatz& p, const QString& a) { Buchstabe(p.AntwortKamera, a); }},
-    {"Doppler", Leser::Buchstabe, [](const Texte& t, int s) { return t.TextDoppler[s]; },
+    {"Doppler", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextDoppler[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortDoppler); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortDoppler, a);
          p.Doppler = IstJa(p.AntwortDoppler);
      }},
-    {"x", Leser::Zahl, [](const Texte& t, int s) { return t.TextX[s]; },
+    {"x", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextX[s]; },
      [](const Parametersatz& p) { return p.AntwortPortraitort.X; }, Immer,
      [](Parametersatz& p, const QString& a) { p.Portraitort.X = Real(p.AntwortPortraitort.X = a); }},
-    {"y", Leser::Zahl, [](const Texte& t, int s) { return t.TextY[s]; },
+    {"y", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextY[s]; },
      [](const Parametersatz& p) { return p.AntwortPortraitort.Y; }, Immer,
      [](Parametersatz& p, const QString& a) { p.Portraitort.Y = Real(p.AntwortPortraitort.Y = a); }},
-    {"z", Leser::Zahl, [](const Texte& t, int s) { return t.TextZ[s]; },
+    {"z", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextZ[s]; },
      [](const Parametersatz& p) { return p.AntwortPortraitort.Z; }, Immer,
      [](Parametersatz& p, const QString& a) { p.Portraitort.Z = Real(p.AntwortPortraitort.Z = a); }},
-    {"Brennweite", Leser::Zahl, [](const Texte& t, int s) { return t.TextBrennweite[s]; },
+    {"Brennweite", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextBrennweite[s]; },
      [](const Parametersatz& p) { return p.AntwortBrennweite; }, Immer,
      [](Parametersatz& p, const QString& a) { p.Brennweite = Real(p.AntwortBrennweite = a); }},
-    {"Nachfuehren", Leser::Buchstabe, [](const Texte& t, int s) { return t.TextNachfuehren[s]; },
+    {"Nachfuehren", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextNachfuehren[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortNachfuehren); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortNachfuehren, a);
          p.Nachfuehren = IstJa(p.AntwortNachfuehren);
      }},
-    {"xMax", Leser::Zahl, [](const Texte&, int) { return TextXMax; },
+    {"xMax", Leser::Zahl, [](const Texte&, Sprache) { return TextXMax; },
      [](const Parametersatz& p) { return p.AntwortXMax; }, FuerAnimationen,
      [](Parametersatz& p, const QString& a) { p.xMax = Real(p.AntwortXMax = a); }},
-    {"deltax", Leser::Zahl, [](const Texte&, int) { return TextDeltaX; },
+    {"deltax", Leser::Zahl, [](const Texte&, Sprache) { return TextDeltaX; },
      [](const Parametersatz& p) { return p.AntwortDeltaX; }, FuerAnimationen,
      [](Parametersatz& p, const QString& a) { p.deltax = Real(p.AntwortDeltaX = a); }},
-    {"yMin", Leser::Zahl, [](const Texte&, int) { return TextYMin; },
+    {"yMin", Leser::Zahl, [](const Texte&, Sprache) { return TextYMin; },
      [](const Parametersatz& p) { return p.AntwortYMin; }, FuerAnimationen,
      [](Parametersatz& p, const QString& a) { p.yMin = Real(p.AntwortYMin = a); }},
-    {"deltay", Leser::Zahl, [](const Texte&, int) { return TextDeltaY; },
+    {"deltay", Leser::Zahl, [](const Texte&, Sprache) { return TextDeltaY; },
      [](const Parametersatz& p) { return p.AntwortDeltaY; }, FuerAnimationen,
      [](Parametersatz& p, const QString& a) { p.deltay = Real(p.AntwortDeltaY = a); }},
-    {"vx", Leser::Geschwindigkeit, [](const Texte& t, int s) { return t.TextVx[s]; },
+    {"vx", Leser::Geschwindigkeit, [](const Texte& t, Sprache s) { return t.TextVx[s]; },
      [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.X; }, Immer,
      [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).X = Real(p.AntwortGeschwindigkeit.X = a); }},
-    {"vy", Leser::Geschwindigkeit, [](const Texte& t, int s) { return t.TextVy[s]; },
+    {"vy", Leser::Geschwindigkeit, [](const Texte& t, Sprache s) { return t.TextVy[s]; },
      [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.Y; }, Immer,
      [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).Y = Real(p.AntwortGeschwindigkeit.Y = a); }},
-    {"vz", Leser::Geschwindigkeit, [](const Texte& t, int s) { return t.TextVz[s]; },
+    {"vz", Leser::Geschwindigkeit, [](const Texte& t, Sprache s) { return t.TextVz[s]; },
      [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.Z; }, Immer,
      [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).Z = Real(p.AntwortGeschwindigkeit.Z = a); }},
-    {"Bildname", Leser::Text, [](const Texte& t, int s) { return t.TextBildname[s]; },
+    {"Bildname", Leser::Text, [](const Texte& t, Sprache s) { return t.TextBildname[s]; },
      [](const Parametersatz& p) { return p.Bildname; }, GrossesEinzelbildGefragt,
      [](Parametersatz& p, const QString& a) { p.Bildname = a; }},
 };
@@ -288,7 +288,7 @@ QString Standardparameterdatei(const Parametersatz& p, Sprache sprache)
         "; Yes and no: y (or j) and n, the last letter counts; numbers with a point or a comma.\n"
         "; vx, vy, vz: the camera's velocity when Kamera=y, else the portrait's.\n");
     for (const Schluessel& s : Schluesseltabelle) {
-        text += "\n; " + s.Frage(p.Text, Sprachnummer(sprache)).trimmed() + u'\n';
+        text += "\n; " + s.Frage(p.Text, sprache).trimmed() + u'\n';
         text += QLatin1String(s.Name) + u'=' + s.Vorgabe(p) + u'\n';
     }
     return text;
@@ -309,7 +309,7 @@ void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, Sprache sp
     if (betrag >= 1) {
         const Antwort3& a = p.AntwortGeschwindigkeit;
         throw ParameterFehler("vx, vy, vz = " + Zitat(a.X, sprache) + ", " + Zitat(a.Y, sprache) + ", " +
-                              Zitat(a.Z, sprache) + ": " + p.Text.TextUeberlicht[Sprachnummer(sprache)].arg(betrag).simplified());
+                              Zitat(a.Z, sprache) + ": " + p.Text.TextUeberlicht[sprache].arg(betrag).simplified());
     }
 }
 

@@ -19,7 +19,7 @@ void Sprachwahl(Programm& p, Oberflaeche& fenster)
     if (fenster.EingabeSichtbar())
         return;
     // Idle: the language has been chosen.
-    if (lauf.Sprache != 0)
+    if (lauf.Sprache)
         return;
 
     int wert = 0;
@@ -27,7 +27,7 @@ void Sprachwahl(Programm& p, Oberflaeche& fenster)
         IntegerEingabe(fenster, p.Kern, TextSprache, par.Sprachantwort, wert);
     while (wert != 1 && wert != 2);
 
-    SpracheWaehlen(p, wert);
+    SpracheWaehlen(p, wert == 1 ? Sprache::Deutsch : Sprache::Englisch);
     fenster.ZeigeTextdatei(Datenpfad(p.Ablauf.Textdatei), Einfuehrungsgroesse);
 }
 
@@ -62,7 +62,7 @@ void Zeilenschritt(Programm& p)
     }
     if (t.Abgebrochen) {
         lauf.BerechnungLaeuft = false;
-        lauf.Panel2Text = p.Parameter.Text.TextAbgebrochen[lauf.Sprache];
+        lauf.Panel2Text = p.Parameter.Text.TextAbgebrochen[SpracheDes(lauf)];
         lauf.Panel3Text.clear();
         AnimationVerwerfen(p.Treiber.Animation);
     }
@@ -84,11 +84,11 @@ void HakenEinsetzen(Programm& p, Oberflaeche& fenster)
     p.Lauf.SchrittProzedur = [&p, &fenster] { Rechenschritt(p, fenster); };
 }
 
-void SpracheWaehlen(Programm& p, int sprache)
+void SpracheWaehlen(Programm& p, Sprache sprache)
 {
     Parametersatz& par = p.Parameter;
     p.Lauf.Sprache = sprache;
-    if (sprache == 1) {
+    if (sprache == Sprache::Deutsch) {
         p.Ablauf.Textdatei = QStringLiteral("Ostrelin.txt");
     } else {
         par.AntwortKamera = par.AntwortRelativ = par.AntwortFarbig = par.AntwortEinzelbild = QChar('y');

@@ -16,9 +16,9 @@ void Rechenschritt(Programm& p, Oberflaeche& fenster);
 // StartProzedur := Parametereingabe, SchrittProzedur := Rechenschritt.
 void HakenEinsetzen(Programm& p, Oberflaeche& fenster);
 
-// The language taken (1 German, 2 English): English presets the yes answers,
-// each language has its introductory text.
-void SpracheWaehlen(Programm& p, int sprache);
+// The language taken: English presets the yes answers, each language has its
+// introductory text.
+void SpracheWaehlen(Programm& p, Sprache sprache);
 
 // Points of the introductory text's letters.
 constexpr int Einfuehrungsgroesse = 12;

@@ -121,7 +121,7 @@ Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), vorlag
     const QString programm =
         QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("lorentzkamera");
     Programmvorbereitung(p, programm);
-    SpracheWaehlen(p, Sprachnummer(auftrag.Sprachwahl));
+    SpracheWaehlen(p, auftrag.Sprachwahl);
     p.Ablauf.Zielverzeichnis = auftrag.Zielverzeichnis;
     flaeche_ = NeueFlaeche(auftrag.Breite, auftrag.Hoehe);
     FlaecheAnschliessen(p.Kern, flaeche_);

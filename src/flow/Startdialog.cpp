@@ -43,7 +43,7 @@ void KomponenteEingeben(Oberflaeche& fenster, Zeichenkern& k, const QString& fra
 // A speed of light or more is explained and all three are asked again.
 void GeschwindigkeitEingeben(Programm& p, Oberflaeche& fenster, Wert3& v)
 {
-    const int s = p.Lauf.Sprache;
+    const Sprache s = SpracheDes(p.Lauf);
     const Texte& t = p.Parameter.Text;
     Antwort3& antwort = p.Parameter.AntwortGeschwindigkeit;
     for (;;) {
@@ -61,7 +61,7 @@ void GeschwindigkeitEingeben(Programm& p, Oberflaeche& fenster, Wert3& v)
 // Single picture or animation, colour, size, kind of rendering, what moves, Doppler.
 void ArtErfragen(Programm& p, Oberflaeche& fenster)
 {
-    const int s = p.Lauf.Sprache;
+    const Sprache s = SpracheDes(p.Lauf);
     Parametersatz& par = p.Parameter;
     const Texte& t = par.Text;
 
@@ -80,7 +80,7 @@ void ArtErfragen(Programm& p, Oberflaeche& fenster)
 void OrtErfragen(Programm& p, Oberflaeche& fenster)
 {
     Laufzustand& lauf = p.Lauf;
-    const int s = lauf.Sprache;
+    const Sprache s = SpracheDes(lauf);
     Parametersatz& par = p.Parameter;
     const Texte& t = par.Text;
 
@@ -103,7 +103,7 @@ void OrtErfragen(Programm& p, Oberflaeche& fenster)
 void BewegungErfragen(Programm& p, Oberflaeche& fenster)
 {
     Laufzustand& lauf = p.Lauf;
-    const int s = lauf.Sprache;
+    const Sprache s = SpracheDes(lauf);
     Parametersatz& par = p.Parameter;
 
     if (IstJa(par.AntwortKamera)) {
@@ -122,7 +122,7 @@ void BewegungErfragen(Programm& p, Oberflaeche& fenster)
 // is drawn.
 void BildnameErfragen(Programm& p, Oberflaeche& fenster)
 {
-    const int s = p.Lauf.Sprache;
+    const Sprache s = SpracheDes(p.Lauf);
     Parametersatz& par = p.Parameter;
     // The prompt offers the last frame's name.
     if (!p.Treiber.Bildname.isEmpty())
@@ -143,7 +143,7 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
 
     lauf.BerechnungLaeuft = true;
     GrafikLoeschen(p.Kern);
-    lauf.Phasentext = par.Text.TextEingabe[lauf.Sprache];
+    lauf.Phasentext = par.Text.TextEingabe[SpracheDes(lauf)];
     lauf.Panel2Text.clear();
     lauf.Panel3Text.clear();
 
@@ -172,7 +172,7 @@ void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster)
     // Keys typed before this calculation (the one that closed the introductory
     // text, say) are not meant for it: an old ESC would stop it at its first row.
     TastenpufferLeeren(p.Tasten);
-    lauf.Phasentext = par.Text.TextErzeugung[lauf.Sprache];
+    lauf.Phasentext = par.Text.TextErzeugung[SpracheDes(lauf)];
 }
 
 void Parametereingabe(Programm& p, Oberflaeche& fenster)

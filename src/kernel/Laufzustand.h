@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "Sprache.h"
 
 namespace lk {
 
@@ -13,7 +16,7 @@ struct Laufzustand {
     std::function<void()> SchrittProzedur = [] {};  // every timer tick while SchrittFreigabe
     bool SchrittFreigabe = true;    // false only while StartProzedur runs
     bool BerechnungLaeuft = false;  // parameter entry or frame rendering in progress
-    int Sprache = 1;                // 0 not chosen, 1 German, 2 English
+    std::optional<lk::Sprache> Sprache;  // empty until the user has chosen
 
     QString Programmname;
     QString Phasentext;        // caption suffix naming the phase
@@ -21,6 +24,9 @@ struct Laufzustand {
     QString Panel3Text;
     QString Informationstext;  // about text, lines separated by " & "
 };
+
+// The language chosen; German before the choice, as the program starts in German.
+inline lk::Sprache SpracheDes(const Laufzustand& lauf) { return lauf.Sprache.value_or(lk::Sprache::Deutsch); }
 
 // Program name from the executable's path: file name without directory and extension.
 QString ProgrammnameAus(const QString& programmpfad);

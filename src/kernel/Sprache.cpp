@@ -10,20 +10,6 @@ QString Text(Sprache s, const char* deutsch, const char* englisch)
     return QString::fromUtf8(s == Sprache::Englisch ? englisch : deutsch);
 }
 
-Sprache SpracheAus(int nummer, Sprache vorDerWahl)
-{
-    switch (nummer) {
-    case 1:
-        return Sprache::Deutsch;
-    case 2:
-        return Sprache::Englisch;
-    default:
-        return vorDerWahl;
-    }
-}
-
-int Sprachnummer(Sprache s) { return s == Sprache::Englisch ? 2 : 1; }
-
 Sprache SpracheAusUmgebung()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

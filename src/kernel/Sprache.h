@@ -13,13 +13,6 @@ enum class Sprache { Deutsch, Englisch };
 // The text in language s, from the two as UTF-8.
 QString Text(Sprache s, const char* deutsch, const char* englisch);
 
-// The language the run state's number stands for: 1 German, 2 English. Before
-// the choice (0) it is vorDerWahl: the menus speak German until English is
-// chosen, the input dialog's caption and the messages English until German is.
-Sprache SpracheAus(int nummer, Sprache vorDerWahl);
-// The run state's number for s, which also indexes a text pair.
-int Sprachnummer(Sprache s);
-
 // The messages' locale as POSIX orders it: LC_ALL, then LC_MESSAGES, then LANG.
 // German unless that names English, as the program's own default is German.
 Sprache SpracheAusUmgebung();

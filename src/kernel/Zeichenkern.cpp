@@ -208,7 +208,6 @@ void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& progra
     lauf.Informationstext.clear();
     lauf.Panel2Text.clear();
     lauf.Panel3Text.clear();
-    lauf.Sprache = 1;
     SetzeTextausrichtung(k, Waagerecht::Links, Senkrecht::Unten);
 }
 

@@ -74,7 +74,7 @@ struct Zeichenkern {
 };
 
 // Initialisation at program start: colour drawing, default palette, white fill
-// with a solid white border, white text background; Sprache 1, empty texts and
+// with a solid white border, white text background; empty texts and
 // the program name in the run state.
 void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& programmpfad);
 

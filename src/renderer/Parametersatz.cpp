@@ -7,7 +7,7 @@ namespace lk {
 namespace {
 Textpaar Paar(const QString& deutsch, const QString& englisch)
 {
-    return Textpaar{{QString(), deutsch, englisch}};
+    return Textpaar{deutsch, englisch};
 }
 } // namespace
 
@@ -103,7 +103,7 @@ void ArtAusAntworten(Parametersatz& p)
 
 void Standardwerte(Parametersatz& p, Laufzustand& lauf, Portraitbild& portrait)
 {
-    lauf.Sprache = 0;
+    lauf.Sprache.reset();
     TexteSetzen(p.Text);
     p.AntwortStartnummer = QStringLiteral("0");
     p.Startnummer = 0;

@@ -12,10 +12,11 @@ namespace lk {
 
 struct Portraitbild;
 
-// A text in both languages, indexed by Sprache: 1 German, 2 English, 0 empty.
+// A text in both languages.
 struct Textpaar {
-    std::array<QString, 3> Sprachen;
-    const QString& operator[](int sprache) const { return Sprachen[static_cast<std::size_t>(sprache)]; }
+    QString Deutsch;
+    QString Englisch;
+    const QString& operator[](Sprache s) const { return s == Sprache::Englisch ? Englisch : Deutsch; }
 };
 
 struct Texte {
@@ -110,7 +111,7 @@ void ArtAusAntworten(Parametersatz& p);
 // Every text pair in both languages.
 void TexteSetzen(Texte& texte);
 
-// The defaults routine, in its order: Sprache 0, the texts, the default answers,
+// The defaults routine, in its order: no language chosen, the texts, the default answers,
 // an empty portrait store, the language answer "1". The values and flags are set
 // to agree with the default answers.
 void Standardwerte(Parametersatz& p, Laufzustand& lauf, Portraitbild& portrait);

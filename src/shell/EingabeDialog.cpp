@@ -96,7 +96,8 @@ void TEingabeDialog::ErzeugeBedienelemente()
     setTabOrder(OKBtn, EscBtn);
 }
 
-void TEingabeDialog::StringEingabe(const QString& frage, QString& antwort, int sprache, const QRect& klient)
+void TEingabeDialog::StringEingabe(const QString& frage, QString& antwort, std::optional<lk::Sprache> sprache,
+                                   const QRect& klient)
 {
     const int fragebreite = QFontMetrics(Label1->font()).horizontalAdvance(frage);
     Anordnen(Bemessen(fragebreite, static_cast<int>(antwort.size()), Edit->width()), fragebreite);
@@ -104,8 +105,8 @@ void TEingabeDialog::StringEingabe(const QString& frage, QString& antwort, int s
     Label1->setText(frage);
     move(klient.x() + (klient.width() - width()) / 2, klient.y() + (klient.height() - frameGeometry().height()) / 2);
     // The caption is English until German is chosen; the button keeps its German name until English is.
-    setWindowTitle(lk::Text(lk::SpracheAus(sprache, lk::Sprache::Englisch), "Eingabe", "Input"));
-    const lk::Sprache knopf = lk::SpracheAus(sprache, lk::Sprache::Deutsch);
+    setWindowTitle(lk::Text(sprache.value_or(lk::Sprache::Englisch), "Eingabe", "Input"));
+    const lk::Sprache knopf = sprache.value_or(lk::Sprache::Deutsch);
     EscBtn->setText(lk::Text(knopf, "Abbruch", "Cancel"));
     EscBtn->setToolTip(lk::Text(knopf, "Abbruch des Programmes", "Ends the program"));
 

@@ -3,6 +3,9 @@
 // answer, "OK", and "Abbruch", which ends the program. One object for the whole run.
 
 #include <QDialog>
+#include <optional>
+
+#include "kernel/Sprache.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,7 +33,7 @@ public:
 
     // Shows the prompt centred over klient (screen coordinates) and waits; antwort
     // receives the edit field's text. Throws lk::ProgrammAbbruch after "Abbruch" or Esc.
-    void StringEingabe(const QString& frage, QString& antwort, int sprache, const QRect& klient);
+    void StringEingabe(const QString& frage, QString& antwort, std::optional<lk::Sprache> sprache, const QRect& klient);
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

@@ -400,14 +400,14 @@ void TGrundfenster::Auffrischen()
 // Messages are English until German is chosen.
 QString TGrundfenster::Sprachtext(const char* deutsch, const char* englisch) const
 {
-    return lk::Text(lk::SpracheAus(P.Lauf.Sprache, lk::Sprache::Englisch), deutsch, englisch);
+    return lk::Text(P.Lauf.Sprache.value_or(lk::Sprache::Englisch), deutsch, englisch);
 }
 
 // The menus follow the chosen language, German until English is chosen, and so
 // do Qt's own texts (message-box buttons, file dialogs). Done once per change.
 void TGrundfenster::MenuetexteSetzen()
 {
-    const lk::Sprache sprache = lk::SpracheAus(P.Lauf.Sprache, lk::Sprache::Deutsch);
+    const lk::Sprache sprache = lk::SpracheDes(P.Lauf);
     if (sprache == GezeigteSprache && QtTexteGeladen)
         return;
     GezeigteSprache = sprache;

@@ -175,7 +175,7 @@ TEST_F(Programmlauf, ASingleLargePictureFromStartUpToItsGifFile)
     benutzer.Antworte({{Sprachfrage, QStringLiteral("1"), {}}});
     tick();
     EXPECT_EQ(Zeilen(benutzer.Fragen), Zeilen({Sprachfrage}));
-    EXPECT_EQ(p.Lauf.Sprache, 1);
+    EXPECT_EQ(p.Lauf.Sprache, Sprache::Deutsch);
     EXPECT_GT(Nichtweiss(p.Kern, fenster), 100);
     QTest::keyClick(&fenster, Qt::Key_A);
     EXPECT_EQ(Nichtweiss(p.Kern, fenster), 0);

@@ -123,7 +123,7 @@ protected:
     {
         Ablauf::SetUp();
         fenster.Kern = &p.Kern;
-        p.Lauf.Sprache = 0;
+        p.Lauf.Sprache.reset();
         fenster.Skript = {Tippe(TextSprache, "1")};
         Ticken();
         ASSERT_EQ(fenster.Textdateien.size(), 1u);
@@ -151,11 +151,11 @@ TEST_F(Fluss, DefaultsGiveTheSmallRelativisticPictureOfTheWindow)
 // From a parameter file: the comma as a decimal point survives the INI format.
 TEST_F(Fluss, ClassicalMovingPortraitInBlackAndWhiteWithDopplerFromAParameterFile)
 {
-    const Dateien fluss = Zeichnen({Tippe(T().TextVergroesserung[1], "0,4"), Enter(T().TextEinzelbild[1]),
-                                    Tippe(T().TextFarbig[1], "n"), Enter(T().TextGross[1]),
-                                    Tippe(T().TextRelativ[1], "n"), Tippe(T().TextKamera[1], "n"),
-                                    Tippe(T().TextDoppler[1], "j"), Enter(), Enter(), Enter(), Enter(), Enter(),
-                                    Tippe(T().TextVx[1], "0"), Tippe(T().TextVy[1], "0,5")});
+    const Dateien fluss = Zeichnen({Tippe(T().TextVergroesserung.Deutsch, "0,4"), Enter(T().TextEinzelbild.Deutsch),
+                                    Tippe(T().TextFarbig.Deutsch, "n"), Enter(T().TextGross.Deutsch),
+                                    Tippe(T().TextRelativ.Deutsch, "n"), Tippe(T().TextKamera.Deutsch, "n"),
+                                    Tippe(T().TextDoppler.Deutsch, "j"), Enter(), Enter(), Enter(), Enter(), Enter(),
+                                    Tippe(T().TextVx.Deutsch, "0"), Tippe(T().TextVy.Deutsch, "0,5")});
 
     const Verzeichnis v;
     QFile ini(v.Pfad("klassisch.ini"));
@@ -173,9 +173,9 @@ TEST_F(Fluss, ClassicalMovingPortraitInBlackAndWhiteWithDopplerFromAParameterFil
 TEST_F(Fluss, LargeTurnedPictureUnderItsNameIsTheSameOnOneTwoAndThreeThreads)
 {
     const Dateien fluss =
-        Zeichnen({Enter(), Enter(), Enter(), Tippe(T().TextGross[1], "j"), Enter(), Enter(), Enter(), Enter(),
-                  Tippe(T().TextY[1], "5"), Enter(), Enter(), Tippe(T().TextNachfuehren[1], "j"), Enter(), Enter(),
-                  Enter(), Tippe(T().TextBildname[1], "gross.gif")});
+        Zeichnen({Enter(), Enter(), Enter(), Tippe(T().TextGross.Deutsch, "j"), Enter(), Enter(), Enter(), Enter(),
+                  Tippe(T().TextY.Deutsch, "5"), Enter(), Enter(), Tippe(T().TextNachfuehren.Deutsch, "j"), Enter(), Enter(),
+                  Enter(), Tippe(T().TextBildname.Deutsch, "gross.gif")});
     const QStringList werte = Setzen({{"Gross", "j"}, {"y", "5"}, {"Nachfuehren", "j"}, {"Bildname", "gross.gif"}});
 
     const Dateien eins = Befehlsdateien(werte + QStringList{"-j", "1"});
@@ -198,10 +198,10 @@ TEST_F(Fluss, LargeTurnedPictureUnderItsNameIsTheSameOnOneTwoAndThreeThreads)
 TEST_F(Fluss, ThreeFrameAnimationOfAMovingPortrait)
 {
     const Dateien fluss =
-        Zeichnen({Enter(), Tippe(T().TextEinzelbild[1], "n"), Tippe(T().TextStartnummer[1], "7"), Enter(),
-                  Tippe(T().TextGross[1], "j"), Enter(), Tippe(T().TextKamera[1], "n"), Enter(), Enter(), Enter(),
+        Zeichnen({Enter(), Tippe(T().TextEinzelbild.Deutsch, "n"), Tippe(T().TextStartnummer.Deutsch, "7"), Enter(),
+                  Tippe(T().TextGross.Deutsch, "j"), Enter(), Tippe(T().TextKamera.Deutsch, "n"), Enter(), Enter(), Enter(),
                   Enter(), Enter(), Enter(), Tippe(TextXMax, "-50"), Enter(), Enter(), Enter(),
-                  Tippe(T().TextVx[1], "0.5")});
+                  Tippe(T().TextVx.Deutsch, "0.5")});
     const Dateien befehl = Befehlsdateien(Setzen({{"Einzelbild", "n"},
                                                   {"Startnummer", "7"},
                                                   {"Gross", "j"},

@@ -31,7 +31,7 @@ QRect Beschriftungsflaeche(const Programm& p)
 // Nested ticks arrive while the prompt and the viewer are open; neither asks again.
 TEST_F(Rechenschritt, LanguageIsAskedUntilOneOrTwoAndEnglishPresetsTheYesAnswers)
 {
-    p.Lauf.Sprache = 0;
+    p.Lauf.Sprache.reset();
     fenster.Skript = {Tippe(Sprachfrage, "3"), Tippe(Sprachfrage, "zwei"), Tippe(Sprachfrage, "2")};
     int verschachtelt = 0;
     fenster.WaehrendDerFrage = [&] {
@@ -48,7 +48,7 @@ TEST_F(Rechenschritt, LanguageIsAskedUntilOneOrTwoAndEnglishPresetsTheYesAnswers
     EXPECT_EQ(fenster.Fragen[1].Vorgabe, "3");
     EXPECT_EQ(fenster.Fragen[2].Vorgabe, "zwei");
     EXPECT_EQ(verschachtelt, 3);
-    EXPECT_EQ(p.Lauf.Sprache, 2);
+    EXPECT_EQ(p.Lauf.Sprache, Sprache::Englisch);
     const Parametersatz& par = p.Parameter;
     for (const QChar a : {par.AntwortKamera, par.AntwortRelativ, par.AntwortFarbig, par.AntwortEinzelbild})
         EXPECT_EQ(a, QChar('y'));
@@ -67,11 +67,11 @@ TEST_F(Rechenschritt, LanguageIsAskedUntilOneOrTwoAndEnglishPresetsTheYesAnswers
 
 TEST_F(Rechenschritt, GermanKeepsTheDefaultAnswersAndShowsTheGermanText)
 {
-    p.Lauf.Sprache = 0;
+    p.Lauf.Sprache.reset();
     fenster.Skript = {Enter(Sprachfrage)};
     Ticken();
 
-    EXPECT_EQ(p.Lauf.Sprache, 1);
+    EXPECT_EQ(p.Lauf.Sprache, Sprache::Deutsch);
     EXPECT_EQ(p.Parameter.AntwortKamera, QChar('j'));
     ASSERT_EQ(fenster.Textdateien.size(), 1u);
     EXPECT_EQ(fenster.Textdateien[0], std::make_pair(QStringLiteral("Ostrelin.txt"), 12));
@@ -122,8 +122,8 @@ TEST_F(Rechenschritt, AnimationGoesOnWhileThePositionIsWithinItsLimits)
         SCOPED_TRACE(f.xMax + std::string(" ") + f.yMin);
         for (const QString& name : Gifdateien())
             QFile::remove(name);
-        Starten({Enter(), Tippe(T().TextEinzelbild[1], "n"), Enter(), Enter(), Enter(), Enter(),
-                 Tippe(T().TextKamera[1], "n"), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(),
+        Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "n"), Enter(), Enter(), Enter(), Enter(),
+                 Tippe(T().TextKamera.Deutsch, "n"), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(),
                  Tippe("xMax = ", f.xMax), Enter("deltax = "), Tippe("yMin = ", f.yMin), Tippe("deltay = ", f.deltay)});
         EXPECT_EQ(BisZumEnde(), f.bilder * Bildhoehe());
         EXPECT_EQ(Gifdateien().size(), f.bilder);
@@ -165,7 +165,7 @@ TEST_F(Rechenschritt, TheFrameCountIsTheSameWhateverMovesAndWhateverTheContracti
 TEST_F(Rechenschritt, AnimationFramesAreWrittenAsTheHeadlessRendererDrawsThem)
 {
     // The defaults as an animation whose third frame is its last.
-    std::vector<Eingabe> skript = {Enter(), Tippe(T().TextEinzelbild[1], "n")};
+    std::vector<Eingabe> skript = {Enter(), Tippe(T().TextEinzelbild.Deutsch, "n")};
     skript.insert(skript.end(), 11, Enter());
     skript.push_back(Tippe("xMax = ", "-45"));
     Starten(skript);
@@ -215,7 +215,7 @@ TEST_F(Rechenschritt, AnimationFramesAreWrittenAsTheHeadlessRendererDrawsThem)
 // which then stays as drawn, unlabelled and unsaved.
 TEST_F(Rechenschritt, EscapeStopsTheCalculationWhenItIsTakenFromTheBuffer)
 {
-    Starten({Enter(), Tippe(T().TextEinzelbild[1], "n")});
+    Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "n")});
     for (int i = 0; i < 5; ++i)
         Ticken();
     TasteAnhaengen(p.Tasten, u'a');
@@ -239,7 +239,7 @@ TEST_F(Rechenschritt, EscapeStopsTheCalculationWhenItIsTakenFromTheBuffer)
 
 TEST_F(Rechenschritt, EscapeOnTheLastRowLeavesTheFrameUnlabelledAndUnsavedButAdvancesThePosition)
 {
-    Starten({Enter(), Tippe(T().TextEinzelbild[1], "n")});
+    Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "n")});
     for (int i = 1; i < Bildhoehe(); ++i)
         Ticken();
     ASSERT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Unten);
@@ -263,7 +263,7 @@ TEST_F(Rechenschritt, EscapeOnTheLastRowLeavesTheFrameUnlabelledAndUnsavedButAdv
 // "Start" replaces a running calculation; no tick of the old one runs meanwhile.
 TEST_F(Rechenschritt, StartDuringACalculationBeginsANewOne)
 {
-    Starten({Enter(), Tippe(T().TextEinzelbild[1], "n")});
+    Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "n")});
     for (int i = 0; i < 10; ++i)
         Ticken();
     const int alteZeile = p.Treiber.Bildzeile;
@@ -272,7 +272,7 @@ TEST_F(Rechenschritt, StartDuringACalculationBeginsANewOne)
         EXPECT_EQ(p.Treiber.Bildzeile, alteZeile);
     };
 
-    Starten({Enter(), Tippe(T().TextEinzelbild[1], "j")});
+    Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "j")});
     fenster.WaehrendDerFrage = nullptr;
     EXPECT_TRUE(p.Lauf.BerechnungLaeuft);
     EXPECT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Oben);
@@ -313,9 +313,9 @@ TEST_F(Rechenschritt, AnUnusablePictureNameIsRefusedBeforeTheFirstRow)
     for (const char* name : {"", ".", "fehlt/bild.gif", "alt.gif"}) {
         SCOPED_TRACE(name);
         try {
-            Starten({Enter(), Tippe(T().TextEinzelbild[1], "j"), Enter(), Tippe(T().TextGross[1], "j"), Enter(),
+            Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "j"), Enter(), Tippe(T().TextGross.Deutsch, "j"), Enter(),
                      Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(),
-                     Tippe(T().TextBildname[1], name)});
+                     Tippe(T().TextBildname.Deutsch, name)});
             ADD_FAILURE() << "the calculation started";
         } catch (const DateiFehler& e) {
             EXPECT_EQ(e.Datei(), name);
@@ -332,7 +332,7 @@ TEST_F(Rechenschritt, AnUnusablePictureNameIsRefusedBeforeTheFirstRow)
 // replaces it only after a yes; a no asks for the name again.
 TEST_F(Rechenschritt, ALargePictureReplacesAnExistingFileOnlyAfterAYes)
 {
-    Starten({Enter(), Tippe(T().TextEinzelbild[1], "n"), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(),
+    Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "n"), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(),
              Enter(), Enter(), Enter(), Enter(), Enter(), Tippe(TextXMax, "-60")});
     BisZumEnde();
     ASSERT_EQ(Gifdateien(), (QStringList{"WoRK0000.gif", "WoRK0001.gif"}));
@@ -341,15 +341,15 @@ TEST_F(Rechenschritt, ALargePictureReplacesAnExistingFileOnlyAfterAYes)
     const QByteArray vorher = frame.readAll();
     frame.close();
 
-    const std::vector<Eingabe> grosses = {Enter(), Tippe(T().TextEinzelbild[1], "j"), Enter(),
-                                          Tippe(T().TextGross[1], "j"), Enter(), Enter(), Enter(), Enter(), Enter(),
+    const std::vector<Eingabe> grosses = {Enter(), Tippe(T().TextEinzelbild.Deutsch, "j"), Enter(),
+                                          Tippe(T().TextGross.Deutsch, "j"), Enter(), Enter(), Enter(), Enter(), Enter(),
                                           Enter(), Enter(), Enter(), Enter(), Enter(), Enter()};
     std::vector<Eingabe> nein = grosses;
-    nein.push_back(Enter(T().TextBildname[1]));
-    nein.push_back(Tippe(T().TextBildname[1], "neu.gif"));
+    nein.push_back(Enter(T().TextBildname.Deutsch));
+    nein.push_back(Tippe(T().TextBildname.Deutsch, "neu.gif"));
     fenster.Bestaetigungen = {false};
     Starten(nein);
-    EXPECT_EQ(fenster.Rueckfragen, QStringList{T().TextErsetzen[1].arg("WoRK0001.gif")});
+    EXPECT_EQ(fenster.Rueckfragen, QStringList{T().TextErsetzen.Deutsch.arg("WoRK0001.gif")});
     EXPECT_EQ(fenster.Fragen.back().Vorgabe, QStringLiteral("WoRK0001.gif"));
     BisZumEnde();
     ASSERT_TRUE(frame.open(QIODevice::ReadOnly));
@@ -358,7 +358,7 @@ TEST_F(Rechenschritt, ALargePictureReplacesAnExistingFileOnlyAfterAYes)
     EXPECT_TRUE(QFile::exists(QStringLiteral("neu.gif")));
 
     std::vector<Eingabe> ja = grosses;
-    ja.push_back(Tippe(T().TextBildname[1], "WoRK0001.gif"));
+    ja.push_back(Tippe(T().TextBildname.Deutsch, "WoRK0001.gif"));
     fenster.Rueckfragen.clear();
     fenster.Bestaetigungen = {true};
     Starten(ja);
@@ -380,7 +380,7 @@ TEST_F(Rechenschritt, AnUnwritableFrameStopsTheCalculation)
     fenster.Breite = 300;
     fenster.Hoehe = 200;
     const Fall faelle[] = {
-        {{Enter(), Tippe(T().TextEinzelbild[1], "n")}, "WoRK0000.gif"},
+        {{Enter(), Tippe(T().TextEinzelbild.Deutsch, "n")}, "WoRK0000.gif"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);

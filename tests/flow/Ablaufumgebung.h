@@ -28,7 +28,7 @@ inline void ProgrammEinrichten(Programm& p, Flaeche& f)
 {
     KernVerdrahten(p.Kern, p.Lauf, f);
     Standardwerte(p.Parameter, p.Lauf, p.Portrait);
-    p.Lauf.Sprache = 1;
+    p.Lauf.Sprache = Sprache::Deutsch;
 }
 
 // A whole program with its window, the language already chosen as German unless

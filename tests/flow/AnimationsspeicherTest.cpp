@@ -63,7 +63,7 @@ TEST_F(AnimationImAblauf, OnlyAnAnimationThatRunsToItsEndReplacesTheLastOne)
     const gif::Bildfolge erste = p.Treiber.Animation.Fertig;
     ASSERT_EQ(erste.Bilder.size(), 3u);
 
-    Starten({Enter(), Tippe(T().TextEinzelbild[1], "j")});
+    Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "j")});
     BisZumEnde();
     Starten(Animation(QStringLiteral("-25")));
     for (int i = 0; i < Bildhoehe() + 5; ++i)
@@ -78,7 +78,7 @@ TEST_F(AnimationImAblauf, OnlyAnAnimationThatRunsToItsEndReplacesTheLastOne)
     EXPECT_EQ(Animationsvorschlag(p), QStringLiteral("WoRK-Animation.gif"));
 
     // Classical, two frames.
-    Starten({Enter(), Tippe(T().TextEinzelbild[1], "n"), Enter(), Enter(), Enter(), Tippe(T().TextRelativ[1], "n"),
+    Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "n"), Enter(), Enter(), Enter(), Tippe(T().TextRelativ.Deutsch, "n"),
              Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Tippe(QStringLiteral("xMax = "), "-55")});
     BisZumEnde();
     EXPECT_EQ(p.Treiber.Animation.Fertig.Bilder.size(), 2u);

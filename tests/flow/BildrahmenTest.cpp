@@ -37,10 +37,10 @@ TEST_F(Bildrahmen, HeaderOfTheGermanDefaults)
 
 TEST_F(Bildrahmen, HeaderOfAnEnglishClassicalPictureWithMovingPortraitKeepsTheFocalLengthAsTyped)
 {
-    p.Lauf.Sprache = 2;
-    Starten({Enter(), Enter(), Enter(), Enter(), Tippe(T().TextRelativ[2], "n"), Tippe(T().TextKamera[2], "n"),
-             Enter(), Enter(), Tippe(T().TextY[2], "12.5"), Enter(), Tippe(T().TextBrennweite[2], "2,50e-2"),
-             Enter(), Tippe(T().TextVx[2], "0"), Tippe(T().TextVy[2], "-0.25")});
+    p.Lauf.Sprache = Sprache::Englisch;
+    Starten({Enter(), Enter(), Enter(), Enter(), Tippe(T().TextRelativ.Englisch, "n"), Tippe(T().TextKamera.Englisch, "n"),
+             Enter(), Enter(), Tippe(T().TextY.Englisch, "12.5"), Enter(), Tippe(T().TextBrennweite.Englisch, "2,50e-2"),
+             Enter(), Tippe(T().TextVx.Englisch, "0"), Tippe(T().TextVy.Englisch, "-0.25")});
     Ticken();
 
     const Kopftexte kopf = KopftexteBilden(p);
@@ -113,8 +113,8 @@ TEST(Dateinamen, FourDigitsAtLeastWithTheSignInFrontOrThePlainNumberForLargePict
 TEST_F(Bildrahmen, WhichCalculationsWriteWhichFiles)
 {
     // Relativistic animation of a moving portrait from 7, two frames.
-    Starten({Enter(), Tippe(T().TextEinzelbild[1], "n"), Tippe(T().TextStartnummer[1], "7"), Enter(),
-             Tippe(T().TextGross[1], "n"), Enter(), Tippe(T().TextKamera[1], "n"), Enter(), Enter(), Enter(),
+    Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "n"), Tippe(T().TextStartnummer.Deutsch, "7"), Enter(),
+             Tippe(T().TextGross.Deutsch, "n"), Enter(), Tippe(T().TextKamera.Deutsch, "n"), Enter(), Enter(), Enter(),
              Enter(), Enter(), Enter(), Tippe("xMax = ", "-60")});
     for (int zeile = 0; zeile < Bildhoehe(); ++zeile)
         Ticken();
@@ -127,7 +127,7 @@ TEST_F(Bildrahmen, WhichCalculationsWriteWhichFiles)
     EXPECT_TRUE(p.Lauf.Panel3Text.isEmpty());
 
     // The same as a large animation: one frame, the plain number.
-    Starten({Enter(), Enter(), Enter(), Enter(), Tippe(T().TextGross[1], "j"), Enter(), Enter(), Enter(), Enter(),
+    Starten({Enter(), Enter(), Enter(), Enter(), Tippe(T().TextGross.Deutsch, "j"), Enter(), Enter(), Enter(), Enter(),
              Enter(), Enter(), Enter(), Enter(), Tippe("xMax = ", "-200")});
     EXPECT_EQ(BisZumEnde(), 352);
     EXPECT_TRUE(QFile::exists("WoRW7.gif"));
@@ -136,8 +136,8 @@ TEST_F(Bildrahmen, WhichCalculationsWriteWhichFiles)
         QFile::remove(name);
 
     // A small single picture: no file, but the name is built and offered next time.
-    Starten({Enter(), Tippe(T().TextEinzelbild[1], "j"), Enter(), Tippe(T().TextGross[1], "n"), Enter(),
-             Tippe(T().TextKamera[1], "j")});
+    Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "j"), Enter(), Tippe(T().TextGross.Deutsch, "n"), Enter(),
+             Tippe(T().TextKamera.Deutsch, "j")});
     BisZumEnde();
     EXPECT_TRUE(Gifdateien().isEmpty());
     EXPECT_TRUE(QDir().entryList({"WoRK*"}).isEmpty());
@@ -148,8 +148,8 @@ TEST_F(Bildrahmen, WhichCalculationsWriteWhichFiles)
     fenster.Breite = 400;
     fenster.Hoehe = 300;
     fenster.Fragen.clear();
-    Starten({Enter(), Enter(), Enter(), Tippe(T().TextGross[1], "y"), Enter(), Enter(), Enter(), Enter(), Enter(),
-             Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Tippe(T().TextBildname[1], "bild.bmp")});
+    Starten({Enter(), Enter(), Enter(), Tippe(T().TextGross.Deutsch, "y"), Enter(), Enter(), Enter(), Enter(), Enter(),
+             Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Tippe(T().TextBildname.Deutsch, "bild.bmp")});
     EXPECT_EQ(fenster.Fragen.back().Vorgabe, "WoRK0008.gif");
     EXPECT_EQ(BisZumEnde(), Bildhoehe());
     const Gifbild bild = LiesGif("bild.bmp");

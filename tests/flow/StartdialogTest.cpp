@@ -57,18 +57,18 @@ TEST_F(Startdialog, DefaultsInGermanAskEveryPromptInOrderWithItsPresetAndHeading
 
 TEST_F(Startdialog, AnimationAddsStartNumberAndLimitsAndInvalidLettersRepeatOrMeanNo)
 {
-    Starten({Enter(T().TextVergroesserung[1]), Tippe(T().TextEinzelbild[1], "n"),
-             Tippe(T().TextStartnummer[1], "7"), Tippe(T().TextFarbig[1], "x"), Tippe(T().TextGross[1], "x"),
-             Tippe(T().TextGross[1], "n"), Tippe(T().TextRelativ[1], "ja"), Tippe(T().TextRelativ[1], "J")});
+    Starten({Enter(T().TextVergroesserung.Deutsch), Tippe(T().TextEinzelbild.Deutsch, "n"),
+             Tippe(T().TextStartnummer.Deutsch, "7"), Tippe(T().TextFarbig.Deutsch, "x"), Tippe(T().TextGross.Deutsch, "x"),
+             Tippe(T().TextGross.Deutsch, "n"), Tippe(T().TextRelativ.Deutsch, "ja"), Tippe(T().TextRelativ.Deutsch, "J")});
 
     const QStringList fragen = fenster.Fragetexte();
     const QStringList erwartet = {
-        T().TextVergroesserung[1], T().TextEinzelbild[1], T().TextStartnummer[1], T().TextFarbig[1],
-        T().TextGross[1],          T().TextGross[1],      T().TextRelativ[1],     T().TextRelativ[1],
-        T().TextKamera[1],         T().TextDoppler[1],    T().TextX[1],           T().TextY[1],
-        T().TextZ[1],              T().TextBrennweite[1], T().TextNachfuehren[1], "xMax = ",
-        "deltax = ",               "yMin = ",             "deltay = ",            T().TextVx[1],
-        T().TextVy[1],             T().TextVz[1]};
+        T().TextVergroesserung.Deutsch, T().TextEinzelbild.Deutsch, T().TextStartnummer.Deutsch, T().TextFarbig.Deutsch,
+        T().TextGross.Deutsch,          T().TextGross.Deutsch,      T().TextRelativ.Deutsch,     T().TextRelativ.Deutsch,
+        T().TextKamera.Deutsch,         T().TextDoppler.Deutsch,    T().TextX.Deutsch,           T().TextY.Deutsch,
+        T().TextZ.Deutsch,              T().TextBrennweite.Deutsch, T().TextNachfuehren.Deutsch, "xMax = ",
+        "deltax = ",               "yMin = ",             "deltay = ",            T().TextVx.Deutsch,
+        T().TextVy.Deutsch,             T().TextVz.Deutsch};
     EXPECT_EQ(fragen, erwartet);
     // The repeated question shows the refused letter again.
     EXPECT_EQ(fenster.Fragen[2].Vorgabe, "0");
@@ -89,27 +89,27 @@ TEST_F(Startdialog, AnimationAddsStartNumberAndLimitsAndInvalidLettersRepeatOrMe
 
 TEST_F(Startdialog, LargeSinglePictureAsksForItsNameLast)
 {
-    Starten({Enter(), Tippe(T().TextEinzelbild[1], "j"), Enter(), Tippe(T().TextGross[1], "y")});
+    Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "j"), Enter(), Tippe(T().TextGross.Deutsch, "y")});
 
     ASSERT_FALSE(fenster.Fragen.empty());
     const Gefragt& letzte = fenster.Fragen.back();
     EXPECT_EQ(letzte.Frage, QStringLiteral(" Bildname"));
     EXPECT_EQ(letzte.Vorgabe, "test.bmp");
     EXPECT_TRUE(letzte.Panel2.isEmpty());
-    EXPECT_EQ(fenster.Fragen[fenster.Fragen.size() - 2].Frage, T().TextVz[1]);
+    EXPECT_EQ(fenster.Fragen[fenster.Fragen.size() - 2].Frage, T().TextVz.Deutsch);
 }
 
 TEST_F(Startdialog, VelocityTypedWithCommaIsPresetAsTypedNextTimeAndSharedWithThePortrait)
 {
     Starten({Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(),
-             Enter(), Tippe(T().TextVx[1], "0,5")});
+             Enter(), Tippe(T().TextVx.Deutsch, "0,5")});
     EXPECT_DOUBLE_EQ(p.Parameter.Kamerageschwindigkeit.X, 0.5);
 
     fenster.Fragen.clear();
-    Starten({Enter(), Enter(), Enter(), Enter(), Enter(), Tippe(T().TextKamera[1], "n")});
+    Starten({Enter(), Enter(), Enter(), Enter(), Enter(), Tippe(T().TextKamera.Deutsch, "n")});
     ASSERT_EQ(fenster.Fragen.size(), 15u);
     const Gefragt& vx = fenster.Fragen[12];
-    EXPECT_EQ(vx.Frage, T().TextVx[1]);
+    EXPECT_EQ(vx.Frage, T().TextVx.Deutsch);
     EXPECT_EQ(vx.Vorgabe, "0,5");
     EXPECT_EQ(vx.Panel2, QStringLiteral(" Wortgeschwindigkeit als Vielfaches der Lichtgeschwindigkeit: "));
     EXPECT_DOUBLE_EQ(p.Parameter.Portraitgeschwindigkeit.X, 0.5);
@@ -121,8 +121,8 @@ TEST_F(Startdialog, VelocityTypedWithCommaIsPresetAsTypedNextTimeAndSharedWithTh
 // user's language and all three components are asked again.
 TEST_F(Startdialog, VelocitiesOfLightSpeedOrMoreAreRefused)
 {
-    for (const int sprache : {1, 2}) {
-        SCOPED_TRACE(sprache);
+    for (const Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
+        SCOPED_TRACE(sprache == Sprache::Englisch ? "English" : "German");
         p.Lauf.Sprache = sprache;
         fenster.Fragen.clear();
         fenster.Meldungen.clear();
@@ -139,7 +139,7 @@ TEST_F(Startdialog, VelocitiesOfLightSpeedOrMoreAreRefused)
         EXPECT_EQ(fenster.Fragen[18].Vorgabe, "0.7");
         EXPECT_EQ(fenster.Fragen[17].Panel2, t.TextKamerageschw[sprache]);
         ASSERT_EQ(fenster.Meldungen.size(), 1);
-        EXPECT_TRUE(fenster.Meldungen[0].contains(sprache == 1 ? "Lichtgeschwindigkeit" : "speed of light"))
+        EXPECT_TRUE(fenster.Meldungen[0].contains(sprache == Sprache::Deutsch ? "Lichtgeschwindigkeit" : "speed of light"))
             << fenster.Meldungen[0].toStdString();
 
         EXPECT_DOUBLE_EQ(p.Parameter.Kamerageschwindigkeit.X, 0.6);

@@ -34,7 +34,6 @@ TEST(Zeichenkern, InitialisationSetsPaletteFillAndRunState)
 {
     Zeichenkern k;
     Laufzustand lauf;
-    lauf.Sprache = 0;
     lauf.Phasentext = QStringLiteral("x");
     lauf.Informationstext = QStringLiteral("x");
     lauf.Panel2Text = QStringLiteral("x");
@@ -58,7 +57,7 @@ TEST(Zeichenkern, InitialisationSetsPaletteFillAndRunState)
     EXPECT_TRUE(lauf.Informationstext.isEmpty());
     EXPECT_TRUE(lauf.Panel2Text.isEmpty());
     EXPECT_TRUE(lauf.Panel3Text.isEmpty());
-    EXPECT_EQ(lauf.Sprache, 1);
+    EXPECT_FALSE(lauf.Sprache) << "the language is the user's to choose";
     EXPECT_EQ(k.Text.AusrichtungWaagerecht, Waagerecht::Links);
     EXPECT_EQ(k.Text.AusrichtungSenkrecht, Senkrecht::Unten);
 }

@@ -126,16 +126,15 @@ protected:
     Portraitbild bild;
 };
 
-TEST_F(ParametersatzTest, EveryTextPairHoldsBothLanguagesWithBlanksAndAnEmptyIndexZero)
+TEST_F(ParametersatzTest, EveryTextPairHoldsBothLanguagesWithBlanks)
 {
     for (const Textfall& f : Textfaelle) {
         const Textpaar& paar = p.Text.*f.Paar;
-        EXPECT_TRUE(paar[0].isEmpty()) << f.Name;
-        EXPECT_EQ(paar[1], QString::fromUtf16(f.Deutsch)) << f.Name;
-        EXPECT_EQ(paar[2], QString::fromUtf16(f.Englisch)) << f.Name;
+        EXPECT_EQ(paar[Sprache::Deutsch], QString::fromUtf16(f.Deutsch)) << f.Name;
+        EXPECT_EQ(paar[Sprache::Englisch], QString::fromUtf16(f.Englisch)) << f.Name;
     }
-    EXPECT_EQ(p.Text.TextBildname[2].at(8).unicode(), 0x00B4) << "acute accent, not an apostrophe";
-    EXPECT_EQ(p.Text.TextOrt[1].count(u'"'), 2);
+    EXPECT_EQ(p.Text.TextBildname.Englisch.at(8).unicode(), 0x00B4) << "acute accent, not an apostrophe";
+    EXPECT_EQ(p.Text.TextOrt.Deutsch.count(u'"'), 2);
 }
 
 TEST_F(ParametersatzTest, OneLanguagePromptsAreTheSameInBoth)
@@ -149,7 +148,7 @@ TEST_F(ParametersatzTest, OneLanguagePromptsAreTheSameInBoth)
 
 TEST_F(ParametersatzTest, DefaultsGiveASmallRelativisticColourPictureWithAMovingCamera)
 {
-    EXPECT_EQ(lauf.Sprache, 0);
+    EXPECT_FALSE(lauf.Sprache);
     EXPECT_EQ(p.AntwortVergroesserung, "0.3");
     EXPECT_EQ(p.AntwortStartnummer, "0");
     EXPECT_EQ(p.Bildname, "test.bmp");

@@ -91,12 +91,12 @@ TEST_F(FensterFixture, DialogIsSizedAndCentredFromPromptToPrompt)
     std::vector<Anblick> anblicke;
     Beantworter antworten({Tippe(QStringLiteral("2"), &anblicke), Tippe(QString(), &anblicke),
                            Tippe(QString(), &anblicke)});
-    p.Lauf.Sprache = 0;
+    p.Lauf.Sprache.reset();
     QString sprache = QStringLiteral("1");
     fenster->StringEingabe(QStringLiteral("deutsch (1)  /  english (2) ? "), sprache);
     EXPECT_EQ(sprache, QStringLiteral("2"));
 
-    p.Lauf.Sprache = 1;
+    p.Lauf.Sprache = Sprache::Deutsch;
     QString lang = QString(30, QLatin1Char('7'));
     fenster->StringEingabe(QStringLiteral("Bildname"), lang);
     QString kurz = QStringLiteral("-70,000");
@@ -135,9 +135,9 @@ TEST_F(FensterFixture, CancelButtonFollowsTheLanguage)
     };
     Beantworter antworten({merke, merke});
     QString antwort;
-    p.Lauf.Sprache = 2;
+    p.Lauf.Sprache = Sprache::Englisch;
     fenster->StringEingabe(QStringLiteral("x = "), antwort);
-    p.Lauf.Sprache = 1;
+    p.Lauf.Sprache = Sprache::Deutsch;
     fenster->StringEingabe(QStringLiteral("x = "), antwort);
     EXPECT_EQ(knoepfe, (QStringList{"Cancel", "Abbruch"}));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A shown main window on the offscreen screen: timer stopped (tests tick by
-// hand), message boxes recorded instead of shown, client area of a known size.
+// A shown main window on the offscreen screen, German chosen: timer stopped
+// (tests tick by hand), message boxes recorded instead of shown, client area of
+// a known size.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
     {
         KernInitialisieren(p.Kern, p.Lauf, Programmpfad);
         p.Lauf.Informationstext = Starttext;
+        p.Lauf.Sprache = Sprache::Deutsch;  // chosen, unless a test takes it back
         fenster = std::make_unique<TGrundfenster>(p);
         Kind<QTimer>("Timer")->stop();
         fenster->Warnung = [this](const QString& ueberschrift, const QString& text) {

@@ -202,11 +202,11 @@ TEST_F(FensterFixture, TheMenusSpeakTheChosenLanguage)
     EXPECT_EQ(menues(), deutsch);
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), abbrechen) << "Qt's German texts";
 
-    p.Lauf.Sprache = 2;
+    p.Lauf.Sprache = Sprache::Englisch;
     Tick();
     EXPECT_EQ(menues(), (QStringList{"Action", "Graphics", "Save animation …", "Quit", "Clear graphics"}));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), abbrechen);
-    p.Lauf.Sprache = 1;
+    p.Lauf.Sprache = Sprache::Deutsch;
     Tick();
     EXPECT_EQ(menues(), deutsch);
 }
@@ -265,7 +265,7 @@ TEST_F(FensterFixture, AFailingTickShowsOneBoxAndTheProgramGoesOn)
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], QStringLiteral("Dateifehler\nDatei: vestrand.bmp\nGrund: No such file or directory"));
 
-    p.Lauf.Sprache = 2;
+    p.Lauf.Sprache = Sprache::Englisch;
     p.Lauf.SchrittProzedur = [] { throw GleitkommaFehler("square root of a negative number"); };
     Tick();
     ASSERT_EQ(Meldungen.size(), 2);
