@@ -68,10 +68,10 @@ std::unique_ptr<Zustand> Vorbereiten(int breite, int hoehe, Bildart art)
         p.AntwortKamera = u'n';
         p.AntwortFarbig = u'n';
         p.AntwortDoppler = u'j';
-        p.Portraitgeschwindigkeit = {0, 0.6, 0};
+        p.Werte.Portraitgeschwindigkeit = {0, 0.6, 0};
     }
     FlagsAusAntworten(p);
-    SzeneAufbauen(l->Szenerie, p, l->Kern, l->Portrait, Festfenster(fensterbreite, fensterhoehe));
+    SzeneAufbauen(l->Szenerie, p.Werte, l->Kern, l->Portrait, Festfenster(fensterbreite, fensterhoehe));
     return l;
 }
 
@@ -81,7 +81,7 @@ void Bilder(benchmark::State& state, Bildart art)
     const Bildrechteck& f = l->Szenerie.Bild;
     const double pixel = double(f.Breite()) * double(f.Hoehe());
     for (auto _ : state)
-        BildBerechnen(l->Szenerie, l->Parameter, ErsterBildort(l->Szenerie), l->Kern, l->Portrait);
+        BildBerechnen(l->Szenerie, l->Parameter.Werte, ErsterBildort(l->Szenerie), l->Kern, l->Portrait);
     state.counters["Pixel"] = pixel;
     state.counters["MPixel/s"] = benchmark::Counter(pixel * double(state.iterations()) / 1e6,
                                                     benchmark::Counter::kIsRate);
@@ -104,7 +104,7 @@ enum class Ausgabe { BildAlsGif, Punktweise, EGifPutLine };
 void GifDatei(benchmark::State& state, Ausgabe ausgabe)
 {
     const auto l = Vorbereiten(1280, 1024, Bildart::Standard);
-    BildBerechnen(l->Szenerie, l->Parameter, ErsterBildort(l->Szenerie), l->Kern, l->Portrait);
+    BildBerechnen(l->Szenerie, l->Parameter.Werte, ErsterBildort(l->Szenerie), l->Kern, l->Portrait);
     const Bildrechteck& f = l->Szenerie.Bild;
     const int breite = f.Breite();
     const int hoehe = f.Hoehe();

@@ -76,13 +76,13 @@ QString Namensvorsilbe(bool relativistisch, bool kameraBewegt)
 QString Bilddateiname(const Programm& p)
 {
     const Parametersatz& par = p.Parameter;
-    if (GrossesEinzelbild(par))
+    if (GrossesEinzelbild(par.Werte))
         return par.Bildname;
     return Namensvorsilbe(p.Szenerie.Relativistisch, p.Szenerie.KameraBewegt) +
-           NummerAlsText(p.Treiber.Bildnummer, par.Groesse == Bildgroesse::Gross) + ".gif";
+           NummerAlsText(p.Treiber.Bildnummer, par.Werte.Groesse == Bildgroesse::Gross) + ".gif";
 }
 
-bool BildWirdGespeichert(const Parametersatz& par) { return !par.Einzelbild || GrossesEinzelbild(par); }
+bool BildWirdGespeichert(const Parametersatz& par) { return !par.Werte.Einzelbild || GrossesEinzelbild(par.Werte); }
 
 int NaechsteBildnummer(int nummer)
 {
@@ -126,14 +126,14 @@ void BildAbschliessen(Programm& p)
         SchreibeText(k, b.X, b.Y, b.Text, k.Farben.Weiss);
     SetzeHintergrundfarbe(k, k.Farben.Weiss);
 
-    p.Ablauf.Nummerntext = NummerAlsText(t.Bildnummer, par.Groesse == Bildgroesse::Gross);
+    p.Ablauf.Nummerntext = NummerAlsText(t.Bildnummer, par.Werte.Groesse == Bildgroesse::Gross);
     t.Bildname = Bilddateiname(p);
     t.Bildnummer = NaechsteBildnummer(t.Bildnummer);
     if (BildWirdGespeichert(par)) {
         BildAlsGif(k, Zielpfad(p.Ablauf, t.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten);
         lauf.Panel3Text = t.Bildname;
     }
-    if (!par.Einzelbild)
+    if (!par.Werte.Einzelbild)
         BildAufnehmen(p);
     lauf.Panel2Text.clear();
 }

@@ -9,13 +9,13 @@ namespace lk {
 
 namespace {
 
-Bildauftrag Auftrag(const Programm& p) { return {p.Szenerie, p.Treiber.Lage, p.Parameter, p.Portrait}; }
+Bildauftrag Auftrag(const Programm& p) { return {p.Szenerie, p.Treiber.Lage, p.Parameter.Werte, p.Portrait}; }
 
 // The frame's first row: its position worked out and its header drawn.
 void BildAnfangen(Programm& p)
 {
     p.Lauf.Phasentext = p.Parameter.Text.TextBerechnung[SpracheDes(p.Lauf)];
-    p.Treiber.Lage = BildBeginnen(p.Szenerie, p.Parameter, p.Treiber.Ort);
+    p.Treiber.Lage = BildBeginnen(p.Szenerie, p.Parameter.Werte, p.Treiber.Ort);
     Bildkopf(p);
 }
 
@@ -34,7 +34,7 @@ void Zeilenende(Programm& p)
     t.Bildzeile = bild.Oben;
     if (!t.Abgebrochen)
         BildAbschliessen(p);
-    t.Ort = NaechsterBildort(t.Ort, p.Szenerie, p.Parameter);
+    t.Ort = NaechsterBildort(t.Ort, p.Szenerie, p.Parameter.Werte);
 }
 
 // Rows from Bildzeile to the one before the last, worked out on several threads,
@@ -59,8 +59,8 @@ void TreiberStarten(Programm& p)
     t.Ort = ErsterBildort(p.Szenerie);
     t.Bildzeile = p.Szenerie.Bild.Oben;
     t.Abgebrochen = false;
-    if (p.Parameter.AbStartnummer)
-        t.Bildnummer = p.Parameter.Startnummer;
+    if (p.Parameter.Werte.AbStartnummer)
+        t.Bildnummer = p.Parameter.Werte.Startnummer;
     AnimationBeginnen(t.Animation);
 }
 
@@ -86,15 +86,15 @@ void BildZeichnen(Programm& p, int threads)
 
 bool AnimationGehtWeiter(const Programm& p)
 {
-    const Parametersatz& par = p.Parameter;
+    const Eingaben& e = p.Parameter.Werte;
     const Wert3& ort = p.Treiber.Ort.Anzeigeort;
-    return ort.X <= par.xMax && ort.Y >= par.yMin && !par.Einzelbild;
+    return ort.X <= e.xMax && ort.Y >= e.yMin && !e.Einzelbild;
 }
 
-void NaechstesBild(Bildtreiber& t, const Szene& s, const Parametersatz& par)
+void NaechstesBild(Bildtreiber& t, const Szene& s, const Eingaben& e)
 {
     t.Bildnummer = NaechsteBildnummer(t.Bildnummer);
-    t.Ort = NaechsterBildort(t.Ort, s, par);
+    t.Ort = NaechsterBildort(t.Ort, s, e);
 }
 
 } // namespace lk

@@ -34,8 +34,8 @@ struct Schluessel {
 };
 
 bool Immer(const Parametersatz&) { return true; }
-bool FuerAnimationen(const Parametersatz& p) { return !p.Einzelbild; }
-bool GrossesEinzelbildGefragt(const Parametersatz& p) { return p.Einzelbild && IstJa(p.AntwortGross); }
+bool FuerAnimationen(const Parametersatz& p) { return !p.Werte.Einzelbild; }
+bool GrossesEinzelbildGefragt(const Parametersatz& p) { return p.Werte.Einzelbild && IstJa(p.AntwortGross); }
 
 // The dialogue's readers, for answers checked when they were given.
 double Real(const QString& antwort) { return RealAusAntwort(antwort).value_or(0.0); }
@@ -50,28 +50,28 @@ void Buchstabe(QChar& buchstabe, const QString& antwort)
 
 Wert3& Geschwindigkeit(Parametersatz& p)
 {
-    return IstJa(p.AntwortKamera) ? p.Kamerageschwindigkeit : p.Portraitgeschwindigkeit;
+    return IstJa(p.AntwortKamera) ? p.Werte.Kamerageschwindigkeit : p.Werte.Portraitgeschwindigkeit;
 }
 
 // In the order the dialogue asks.
 const Schluessel Schluesseltabelle[] = {
     {"Vergroesserung", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextVergroesserung[s]; },
      [](const Parametersatz& p) { return p.AntwortVergroesserung; }, Immer,
-     [](Parametersatz& p, const QString& a) { p.Vergroesserung = Real(p.AntwortVergroesserung = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Vergroesserung = Real(p.AntwortVergroesserung = a); }},
     {"Einzelbild", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextEinzelbild[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortEinzelbild); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortEinzelbild, a);
-         p.Einzelbild = IstJa(p.AntwortEinzelbild);
+         p.Werte.Einzelbild = IstJa(p.AntwortEinzelbild);
      }},
     {"Startnummer", Leser::Ganzzahl, [](const Texte& t, Sprache s) { return t.TextStartnummer[s]; },
      [](const Parametersatz& p) { return p.AntwortStartnummer; }, FuerAnimationen,
-     [](Parametersatz& p, const QString& a) { p.Startnummer = Ganz(p.AntwortStartnummer = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Startnummer = Ganz(p.AntwortStartnummer = a); }},
     {"Farbig", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextFarbig[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortFarbig); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortFarbig, a);
-         p.Schwarzweiss = !IstJa(p.AntwortFarbig);
+         p.Werte.Schwarzweiss = !IstJa(p.AntwortFarbig);
      }},
     {"Gross", Leser::JaNein, [](const Texte& t, Sprache s) { return t.TextGross[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortGross); }, Immer,
@@ -86,38 +86,38 @@ const Schluessel Schluesseltabelle[] = {
      [](const Parametersatz& p) { return QString(p.AntwortDoppler); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortDoppler, a);
-         p.Doppler = IstJa(p.AntwortDoppler);
+         p.Werte.Doppler = IstJa(p.AntwortDoppler);
      }},
     {"x", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextX[s]; },
      [](const Parametersatz& p) { return p.AntwortPortraitort.X; }, Immer,
-     [](Parametersatz& p, const QString& a) { p.Portraitort.X = Real(p.AntwortPortraitort.X = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Portraitort.X = Real(p.AntwortPortraitort.X = a); }},
     {"y", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextY[s]; },
      [](const Parametersatz& p) { return p.AntwortPortraitort.Y; }, Immer,
-     [](Parametersatz& p, const QString& a) { p.Portraitort.Y = Real(p.AntwortPortraitort.Y = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Portraitort.Y = Real(p.AntwortPortraitort.Y = a); }},
     {"z", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextZ[s]; },
      [](const Parametersatz& p) { return p.AntwortPortraitort.Z; }, Immer,
-     [](Parametersatz& p, const QString& a) { p.Portraitort.Z = Real(p.AntwortPortraitort.Z = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Portraitort.Z = Real(p.AntwortPortraitort.Z = a); }},
     {"Brennweite", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextBrennweite[s]; },
      [](const Parametersatz& p) { return p.AntwortBrennweite; }, Immer,
-     [](Parametersatz& p, const QString& a) { p.Brennweite = Real(p.AntwortBrennweite = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Brennweite = Real(p.AntwortBrennweite = a); }},
     {"Nachfuehren", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextNachfuehren[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortNachfuehren); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortNachfuehren, a);
-         p.Nachfuehren = IstJa(p.AntwortNachfuehren);
+         p.Werte.Nachfuehren = IstJa(p.AntwortNachfuehren);
      }},
     {"xMax", Leser::Zahl, [](const Texte&, Sprache) { return TextXMax; },
      [](const Parametersatz& p) { return p.AntwortXMax; }, FuerAnimationen,
-     [](Parametersatz& p, const QString& a) { p.xMax = Real(p.AntwortXMax = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.xMax = Real(p.AntwortXMax = a); }},
     {"deltax", Leser::Zahl, [](const Texte&, Sprache) { return TextDeltaX; },
      [](const Parametersatz& p) { return p.AntwortDeltaX; }, FuerAnimationen,
-     [](Parametersatz& p, const QString& a) { p.deltax = Real(p.AntwortDeltaX = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.deltax = Real(p.AntwortDeltaX = a); }},
     {"yMin", Leser::Zahl, [](const Texte&, Sprache) { return TextYMin; },
      [](const Parametersatz& p) { return p.AntwortYMin; }, FuerAnimationen,
-     [](Parametersatz& p, const QString& a) { p.yMin = Real(p.AntwortYMin = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.yMin = Real(p.AntwortYMin = a); }},
     {"deltay", Leser::Zahl, [](const Texte&, Sprache) { return TextDeltaY; },
      [](const Parametersatz& p) { return p.AntwortDeltaY; }, FuerAnimationen,
-     [](Parametersatz& p, const QString& a) { p.deltay = Real(p.AntwortDeltaY = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.deltay = Real(p.AntwortDeltaY = a); }},
     {"vx", Leser::Geschwindigkeit, [](const Texte& t, Sprache s) { return t.TextVx[s]; },
      [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.X; }, Immer,
      [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).X = Real(p.AntwortGeschwindigkeit.X = a); }},

@@ -51,7 +51,7 @@ Flaeche EigeneFlaeche(const Flaeche& f)
 }
 
 // The next frame's state, without drawing this one.
-void NaechstesBild(Programm& p) { NaechstesBild(p.Treiber, p.Szenerie, p.Parameter); }
+void NaechstesBild(Programm& p) { NaechstesBild(p.Treiber, p.Szenerie, p.Parameter.Werte); }
 
 // The frame's colour numbers, exactly as its GIF file holds them.
 Bildnummern Bildausschnitt(Programm& p)
@@ -128,7 +128,7 @@ Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), vorlag
     EinfuehrungZeichnen(p, auftrag.Breite, auftrag.Hoehe);
 
     AntwortenEintragen(p.Parameter, auftrag.Eingaben, auftrag.Sprachwahl);
-    if (GrossesEinzelbild(p.Parameter))
+    if (GrossesEinzelbild(p.Parameter.Werte))
         BildnamePruefen(p);
     const Festfenster fenster(auftrag.Breite, auftrag.Hoehe);
     Rechnungsbeginn(p, fenster);

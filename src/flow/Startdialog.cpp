@@ -65,15 +65,15 @@ void ArtErfragen(Programm& p, Oberflaeche& fenster)
     Parametersatz& par = p.Parameter;
     const Texte& t = par.Text;
 
-    RealEingabe(fenster, p.Kern, t.TextVergroesserung[s], par.AntwortVergroesserung, par.Vergroesserung);
-    par.Einzelbild = JaFrage(fenster, t.TextEinzelbild[s], par.AntwortEinzelbild);
-    if (!par.Einzelbild)
-        IntegerEingabe(fenster, p.Kern, t.TextStartnummer[s], par.AntwortStartnummer, par.Startnummer);
-    par.Schwarzweiss = !JaFrage(fenster, t.TextFarbig[s], par.AntwortFarbig);
+    RealEingabe(fenster, p.Kern, t.TextVergroesserung[s], par.AntwortVergroesserung, par.Werte.Vergroesserung);
+    par.Werte.Einzelbild = JaFrage(fenster, t.TextEinzelbild[s], par.AntwortEinzelbild);
+    if (!par.Werte.Einzelbild)
+        IntegerEingabe(fenster, p.Kern, t.TextStartnummer[s], par.AntwortStartnummer, par.Werte.Startnummer);
+    par.Werte.Schwarzweiss = !JaFrage(fenster, t.TextFarbig[s], par.AntwortFarbig);
     GueltigeFrage(fenster, t.TextGross[s], par.AntwortGross);
     GueltigeFrage(fenster, t.TextRelativ[s], par.AntwortRelativ);
     GueltigeFrage(fenster, t.TextKamera[s], par.AntwortKamera);
-    par.Doppler = JaFrage(fenster, t.TextDoppler[s], par.AntwortDoppler);
+    par.Werte.Doppler = JaFrage(fenster, t.TextDoppler[s], par.AntwortDoppler);
 }
 
 // Where the portrait stands, the camera's focal length and turn, the animation's limits.
@@ -85,19 +85,19 @@ void OrtErfragen(Programm& p, Oberflaeche& fenster)
     const Texte& t = par.Text;
 
     lauf.Panel2Text = t.TextOrt[s];
-    RealEingabe(fenster, p.Kern, t.TextX[s], par.AntwortPortraitort.X, par.Portraitort.X);
-    RealEingabe(fenster, p.Kern, t.TextY[s], par.AntwortPortraitort.Y, par.Portraitort.Y);
-    RealEingabe(fenster, p.Kern, t.TextZ[s], par.AntwortPortraitort.Z, par.Portraitort.Z);
+    RealEingabe(fenster, p.Kern, t.TextX[s], par.AntwortPortraitort.X, par.Werte.Portraitort.X);
+    RealEingabe(fenster, p.Kern, t.TextY[s], par.AntwortPortraitort.Y, par.Werte.Portraitort.Y);
+    RealEingabe(fenster, p.Kern, t.TextZ[s], par.AntwortPortraitort.Z, par.Werte.Portraitort.Z);
     lauf.Panel2Text.clear();
 
-    RealEingabe(fenster, p.Kern, t.TextBrennweite[s], par.AntwortBrennweite, par.Brennweite);
-    par.Nachfuehren = JaFrage(fenster, t.TextNachfuehren[s], par.AntwortNachfuehren);
-    if (par.Einzelbild)
+    RealEingabe(fenster, p.Kern, t.TextBrennweite[s], par.AntwortBrennweite, par.Werte.Brennweite);
+    par.Werte.Nachfuehren = JaFrage(fenster, t.TextNachfuehren[s], par.AntwortNachfuehren);
+    if (par.Werte.Einzelbild)
         return;
-    RealEingabe(fenster, p.Kern, TextXMax, par.AntwortXMax, par.xMax);
-    RealEingabe(fenster, p.Kern, TextDeltaX, par.AntwortDeltaX, par.deltax);
-    RealEingabe(fenster, p.Kern, TextYMin, par.AntwortYMin, par.yMin);
-    RealEingabe(fenster, p.Kern, TextDeltaY, par.AntwortDeltaY, par.deltay);
+    RealEingabe(fenster, p.Kern, TextXMax, par.AntwortXMax, par.Werte.xMax);
+    RealEingabe(fenster, p.Kern, TextDeltaX, par.AntwortDeltaX, par.Werte.deltax);
+    RealEingabe(fenster, p.Kern, TextYMin, par.AntwortYMin, par.Werte.yMin);
+    RealEingabe(fenster, p.Kern, TextDeltaY, par.AntwortDeltaY, par.Werte.deltay);
 }
 
 void BewegungErfragen(Programm& p, Oberflaeche& fenster)
@@ -108,10 +108,10 @@ void BewegungErfragen(Programm& p, Oberflaeche& fenster)
 
     if (IstJa(par.AntwortKamera)) {
         lauf.Panel2Text = par.Text.TextKamerageschw[s];
-        GeschwindigkeitEingeben(p, fenster, par.Kamerageschwindigkeit);
+        GeschwindigkeitEingeben(p, fenster, par.Werte.Kamerageschwindigkeit);
     } else {
         lauf.Panel2Text = par.Text.TextPortraitgeschw[s];
-        GeschwindigkeitEingeben(p, fenster, par.Portraitgeschwindigkeit);
+        GeschwindigkeitEingeben(p, fenster, par.Werte.Portraitgeschwindigkeit);
     }
     lauf.Panel2Text.clear();
 }
@@ -150,7 +150,7 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
     ArtErfragen(p, fenster);
     OrtErfragen(p, fenster);
     BewegungErfragen(p, fenster);
-    if (par.Einzelbild && IstJa(par.AntwortGross))
+    if (par.Werte.Einzelbild && IstJa(par.AntwortGross))
         BildnameErfragen(p, fenster);
     Rechnungsbeginn(p, fenster);
 }
@@ -167,7 +167,7 @@ void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster)
     Laufzustand& lauf = p.Lauf;
     Parametersatz& par = p.Parameter;
     ArtAusAntworten(par);
-    SzeneAufbauen(p.Szenerie, par, p.Kern, p.Portrait, fenster);
+    SzeneAufbauen(p.Szenerie, par.Werte, p.Kern, p.Portrait, fenster);
     TreiberStarten(p);
     // Keys typed before this calculation (the one that closed the introductory
     // text, say) are not meant for it: an old ESC would stop it at its first row.

@@ -86,19 +86,19 @@ void TexteSetzen(Texte& t)
 
 void FlagsAusAntworten(Parametersatz& p)
 {
-    p.Einzelbild = IstJa(p.AntwortEinzelbild);
-    p.Doppler = IstJa(p.AntwortDoppler);
-    p.Nachfuehren = IstJa(p.AntwortNachfuehren);
-    p.Schwarzweiss = !IstJa(p.AntwortFarbig);
+    p.Werte.Einzelbild = IstJa(p.AntwortEinzelbild);
+    p.Werte.Doppler = IstJa(p.AntwortDoppler);
+    p.Werte.Nachfuehren = IstJa(p.AntwortNachfuehren);
+    p.Werte.Schwarzweiss = !IstJa(p.AntwortFarbig);
     ArtAusAntworten(p);
 }
 
 void ArtAusAntworten(Parametersatz& p)
 {
-    p.Groesse = IstJa(p.AntwortGross) ? Bildgroesse::Gross : Bildgroesse::Klein;
-    p.Bewegt = IstJa(p.AntwortKamera) ? Bewegung::Kamera : Bewegung::Portrait;
-    p.Art = IstJa(p.AntwortRelativ) ? Darstellung::Relativistisch : Darstellung::Klassisch;
-    p.AbStartnummer = IstNein(p.AntwortEinzelbild);
+    p.Werte.Groesse = IstJa(p.AntwortGross) ? Bildgroesse::Gross : Bildgroesse::Klein;
+    p.Werte.Bewegt = IstJa(p.AntwortKamera) ? Bewegung::Kamera : Bewegung::Portrait;
+    p.Werte.Art = IstJa(p.AntwortRelativ) ? Darstellung::Relativistisch : Darstellung::Klassisch;
+    p.Werte.AbStartnummer = IstNein(p.AntwortEinzelbild);
 }
 
 void Standardwerte(Parametersatz& p, Laufzustand& lauf, Portraitbild& portrait)
@@ -106,7 +106,7 @@ void Standardwerte(Parametersatz& p, Laufzustand& lauf, Portraitbild& portrait)
     lauf.Sprache.reset();
     TexteSetzen(p.Text);
     p.AntwortStartnummer = QStringLiteral("0");
-    p.Startnummer = 0;
+    p.Werte.Startnummer = 0;
     PortraitLeeren(portrait);
 
     p.AntwortVergroesserung = QStringLiteral("0.3");
@@ -131,15 +131,15 @@ void Standardwerte(Parametersatz& p, Laufzustand& lauf, Portraitbild& portrait)
 
     // The values agree with their answer texts, so a parameter set can be drawn
     // before anyone has answered a prompt (batch rendering).
-    p.Vergroesserung = 0.3;
-    p.Portraitort = {-70, 0, 0};
-    p.Brennweite = 0.025;
-    p.xMax = -200;
-    p.deltax = 10;
-    p.yMin = 0;
-    p.deltay = 0;
-    p.Kamerageschwindigkeit = {-0.9, 0, 0};
-    p.Portraitgeschwindigkeit = {-0.9, 0, 0};
+    p.Werte.Vergroesserung = 0.3;
+    p.Werte.Portraitort = {-70, 0, 0};
+    p.Werte.Brennweite = 0.025;
+    p.Werte.xMax = -200;
+    p.Werte.deltax = 10;
+    p.Werte.yMin = 0;
+    p.Werte.deltay = 0;
+    p.Werte.Kamerageschwindigkeit = {-0.9, 0, 0};
+    p.Werte.Portraitgeschwindigkeit = {-0.9, 0, 0};
     FlagsAusAntworten(p);
 }
 

@@ -51,49 +51,53 @@ enum class Bildgroesse { Klein, Gross };
 enum class Bewegung { Kamera, Portrait };
 enum class Darstellung { Relativistisch, Klassisch };
 
+// What the calculation reads of the answers: numbers as their prompts read them,
+// flags and kinds from their letters when the dialogue ends. Nothing reads an
+// answer's letter or text after that.
+struct Eingaben {
+    double Vergroesserung = 0;
+    bool Einzelbild = false;
+    int Startnummer = 0;
+    bool AbStartnummer = false;  // the single-picture question had a no letter: numbering starts over
+    bool Schwarzweiss = false;
+    Bildgroesse Groesse = Bildgroesse::Klein;
+    Darstellung Art = Darstellung::Relativistisch;
+    Bewegung Bewegt = Bewegung::Kamera;
+    bool Doppler = false;
+    Wert3 Portraitort;
+    double Brennweite = 0;
+    bool Nachfuehren = false;
+    double xMax = 0, deltax = 0, yMin = 0, deltay = 0;
+    Wert3 Kamerageschwindigkeit;
+    Wert3 Portraitgeschwindigkeit;
+};
+
+// The dialogue's answers as typed, offered again the next time, and the inputs read from them.
 struct Parametersatz {
     Texte Text;
 
     QString AntwortVergroesserung;
-    double Vergroesserung = 0;
     QChar AntwortEinzelbild;
     QString AntwortStartnummer;
-    int Startnummer = 0;
     QChar AntwortFarbig;
     QChar AntwortGross;
     QChar AntwortRelativ;
     QChar AntwortKamera;
     QChar AntwortDoppler;
     Antwort3 AntwortPortraitort;
-    Wert3 Portraitort;
     QString AntwortBrennweite;
-    double Brennweite = 0;
     QChar AntwortNachfuehren;
     QString AntwortXMax, AntwortDeltaX, AntwortYMin, AntwortDeltaY;
-    double xMax = 0, deltax = 0, yMin = 0, deltay = 0;
     // Camera and portrait velocity share one set of answer texts.
     Antwort3 AntwortGeschwindigkeit;
-    Wert3 Kamerageschwindigkeit;
-    Wert3 Portraitgeschwindigkeit;
     QString Bildname;
     QString Sprachantwort;
 
-    // Derived from the answers by the start dialogue.
-    bool Einzelbild = false;
-    bool Doppler = false;
-    bool Nachfuehren = false;
-    bool Schwarzweiss = false;
-
-    // Read from the answer letters once, when the scene is set up; nothing reads
-    // those letters afterwards.
-    Bildgroesse Groesse = Bildgroesse::Klein;
-    Bewegung Bewegt = Bewegung::Kamera;
-    Darstellung Art = Darstellung::Relativistisch;
-    bool AbStartnummer = false;  // the single-picture question had a no letter: numbering starts over
+    Eingaben Werte;
 };
 
 // A single picture that fills the window below the header.
-inline bool GrossesEinzelbild(const Parametersatz& p) { return p.Einzelbild && p.Groesse == Bildgroesse::Gross; }
+inline bool GrossesEinzelbild(const Eingaben& e) { return e.Einzelbild && e.Groesse == Bildgroesse::Gross; }
 
 // J, j, Y, y.
 bool IstJa(QChar antwort);

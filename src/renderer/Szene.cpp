@@ -13,7 +13,7 @@ using namespace geometrie;
 namespace {
 
 // Centred 160 x 112 or 544 x 352, or the whole window below the header for a large single picture.
-Bildrechteck Bildfenster(const Parametersatz& p, const Oberflaeche& fenster, int texthoehe)
+Bildrechteck Bildfenster(const Eingaben& p, const Oberflaeche& fenster, int texthoehe)
 {
     const int breite = fenster.Grafikbreite();
     const int hoehe = fenster.Grafikhoehe();
@@ -65,7 +65,7 @@ TFlaeche BildeBoden(const Szene& s)
 
 } // namespace
 
-void SzeneAufbauen(Szene& s, const Parametersatz& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster)
+void SzeneAufbauen(Szene& s, const Eingaben& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster)
 {
     s.KameraBewegt = p.Bewegt == Bewegung::Kamera;
     s.Relativistisch = p.Art == Darstellung::Relativistisch;
@@ -125,7 +125,7 @@ void SzeneAufbauen(Szene& s, const Parametersatz& p, Zeichenkern& k, Portraitbil
 
 Bildort ErsterBildort(const Szene& s) { return {s.Anzeigeort, s.Portraitort}; }
 
-Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Parametersatz& p)
+Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Eingaben& p)
 {
     // The limits and the header go by the position as entered, whatever moves and
     // whatever the contraction: a round trip through the scene's could land beyond a limit.
@@ -137,7 +137,7 @@ Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Parametersatz
     return naechster;
 }
 
-Bildlage BildBeginnen(const Szene& s, const Parametersatz& p, const Bildort& ort)
+Bildlage BildBeginnen(const Szene& s, const Eingaben& p, const Bildort& ort)
 {
     Bildlage lage;
     lage.Portraitort = ort.Portraitort;

@@ -89,17 +89,17 @@ struct Bildlage {
 // kernel's world mapping the film's. The entered position and steps stay as they
 // are; the scene holds them contracted. Throws DateiFehler when the portrait
 // cannot be read, GleitkommaFehler for a speed of light or more.
-void SzeneAufbauen(Szene& s, const Parametersatz& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster);
+void SzeneAufbauen(Szene& s, const Eingaben& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster);
 
 // The first frame's position.
 Bildort ErsterBildort(const Szene& s);
 // The next frame's: the entered position moved by the entered steps, the scene's
 // by its own.
-Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Parametersatz& p);
+Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Eingaben& p);
 
 // Start of a frame at ort: the portrait's centre and box, and the camera turn
 // when Nachfuehren. Throws GleitkommaFehler as KameraNachfuehren does.
-Bildlage BildBeginnen(const Szene& s, const Parametersatz& p, const Bildort& ort);
+Bildlage BildBeginnen(const Szene& s, const Eingaben& p, const Bildort& ort);
 
 // Rotation about z that points the film centre at where the portrait centre
 // stood when the light now arriving left it. Throws GleitkommaFehler when no
@@ -117,7 +117,7 @@ int BodenMarke(const Szene& s, const Bildlage& lage, const geometrie::TVektor& p
 struct Bildauftrag {
     const Szene& Szenerie;
     const Bildlage& Lage;
-    const Parametersatz& Parameter;
+    const Eingaben& Werte;
     const Portraitbild& Portrait;
 };
 
@@ -144,7 +144,7 @@ std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, int von, int bis, 
 
 // BildBeginnen at ort, then every row of the frame drawn without header or
 // labels: exactly the pixels a frame's rows set.
-void BildBerechnen(const Szene& s, const Parametersatz& p, const Bildort& ort, Zeichenkern& k,
+void BildBerechnen(const Szene& s, const Eingaben& p, const Bildort& ort, Zeichenkern& k,
                    const Portraitbild& bild);
 
 } // namespace lk

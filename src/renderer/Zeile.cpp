@@ -127,7 +127,7 @@ struct Zeilenwerte {
 inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstrahl& r)
 {
     const Szene& s = a.Szenerie;
-    const Parametersatz& p = a.Parameter;
+    const Eingaben& p = a.Werte;
     const bool schwarzweiss = p.Schwarzweiss;
     const TVektor& n = r.N;
     const TVektor& d = r.D;
@@ -209,7 +209,7 @@ Zeilenwerte Werte(const Bildauftrag& a)
     z.Hell = HelligkeitsformelFuer(z.U, z.Gamma);
     z.Portrait = Flaechen(a.Lage.Portraitquader);
     z.Flur = Boden(s, a.Lage);
-    z.Verschiebung = {1.0, a.Parameter.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
+    z.Verschiebung = {1.0, a.Werte.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
     return z;
 }
 
@@ -221,7 +221,7 @@ void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint
     const Weltabbildung& welt = s.Film;
     const int breite = s.Bild.Breite();
     Q_ASSERT(nummern.size() == static_cast<std::size_t>(breite));
-    const Parametersatz& p = a.Parameter;
+    const Eingaben& p = a.Werte;
     const Zeilenwerte z = Werte(a);
     // The light reaching film point (Brennweite, −w, −h) passed the aperture at the origin;
     // the film image is inverted, so the screen shows the scene upright.
@@ -288,7 +288,7 @@ std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, int von, int bis, 
     return nummern;
 }
 
-void BildBerechnen(const Szene& s, const Parametersatz& p, const Bildort& ort, Zeichenkern& k,
+void BildBerechnen(const Szene& s, const Eingaben& p, const Bildort& ort, Zeichenkern& k,
                    const Portraitbild& bild)
 {
     const Bildlage lage = BildBeginnen(s, p, ort);

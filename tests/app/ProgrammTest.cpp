@@ -246,7 +246,7 @@ TEST_F(Programmlauf, ASingleLargePictureFromStartUpToItsGifFile)
     ASSERT_EQ(q.Szenerie.Bild.Oben, rechteck.Oben);
     ASSERT_EQ(q.Szenerie.Bild.Rechts, rechteck.Rechts);
     ASSERT_EQ(q.Szenerie.Bild.Unten, rechteck.Unten);
-    BildBerechnen(q.Szenerie, q.Parameter, q.Treiber.Ort, q.Kern, q.Portrait);
+    BildBerechnen(q.Szenerie, q.Parameter.Werte, q.Treiber.Ort, q.Kern, q.Portrait);
 
     // The label lies in the picture's top rows; below them every pixel is the renderer's.
     const int etikettEnde = rechteck.Oben + 2 * p.Kern.Text.Zeilenhoehe + 20;

@@ -93,7 +93,7 @@ TEST_F(Rechenschritt, SinglePictureStopsAfterItsLastRowWithThePositionAdvanced)
     const double gamma = p.Szenerie.Gamma.X;
     EXPECT_NEAR(p.Treiber.Ort.Portraitort.X, -60.0 / gamma, 1e-9);
     EXPECT_EQ(p.Treiber.Ort.Anzeigeort.X, -60.0);
-    EXPECT_EQ(p.Parameter.Portraitort.X, -70.0);
+    EXPECT_EQ(p.Parameter.Werte.Portraitort.X, -70.0);
     EXPECT_NEAR(p.Szenerie.Portraitort.X, -70.0 / gamma, 1e-9);
     EXPECT_EQ(p.Treiber.Bildnummer, 1);
     EXPECT_EQ(p.Treiber.Bildname, "WoRK0000.gif");
@@ -195,7 +195,7 @@ TEST_F(Rechenschritt, AnimationFramesAreWrittenAsTheHeadlessRendererDrawsThem)
             ASSERT_EQ(qRgb(g.Red, g.Green, g.Blue), qRgb(qRed(farbe), qGreen(farbe), qBlue(farbe))) << n;
         }
 
-        BildBerechnen(q.Szenerie, q.Parameter, q.Treiber.Ort, q.Kern, q.Portrait);
+        BildBerechnen(q.Szenerie, q.Parameter.Werte, q.Treiber.Ort, q.Kern, q.Portrait);
         int verschieden = 0;
         int weissImEtikett = 0;
         for (int y = 0; y < gif.Hoehe; ++y)
@@ -207,7 +207,7 @@ TEST_F(Rechenschritt, AnimationFramesAreWrittenAsTheHeadlessRendererDrawsThem)
             }
         EXPECT_EQ(verschieden, 0);
         EXPECT_GT(weissImEtikett, 10);
-        q.Treiber.Ort = NaechsterBildort(q.Treiber.Ort, q.Szenerie, q.Parameter);
+        q.Treiber.Ort = NaechsterBildort(q.Treiber.Ort, q.Szenerie, q.Parameter.Werte);
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(Rechenschritt, AnErrorInARowStopsTheCalculationOnce)
     // The camera turn at the frame's start finds no light travel time at the
     // speed of light across the line of sight.
     Starten();
-    p.Parameter.Nachfuehren = true;
+    p.Parameter.Werte.Nachfuehren = true;
     p.Szenerie.Relativgeschwindigkeit = geometrie::Vektor(0.0, 1.0, 0.0);
 
     EXPECT_THROW(Ticken(), GleitkommaFehler);

@@ -51,8 +51,8 @@ TEST_F(Startdialog, DefaultsInGermanAskEveryPromptInOrderWithItsPresetAndHeading
     EXPECT_EQ(p.Treiber.Bildzeile, p.Szenerie.Bild.Oben);
     EXPECT_EQ(p.Lauf.Phasentext, QStringLiteral(" Erzeugung der Grafik "));
     EXPECT_TRUE(p.Lauf.Panel2Text.isEmpty());
-    EXPECT_TRUE(p.Parameter.Einzelbild);
-    EXPECT_FALSE(p.Parameter.Schwarzweiss);
+    EXPECT_TRUE(p.Parameter.Werte.Einzelbild);
+    EXPECT_FALSE(p.Parameter.Werte.Schwarzweiss);
 }
 
 TEST_F(Startdialog, AnimationAddsStartNumberAndLimitsAndInvalidLettersRepeatOrMeanNo)
@@ -79,10 +79,10 @@ TEST_F(Startdialog, AnimationAddsStartNumberAndLimitsAndInvalidLettersRepeatOrMe
     EXPECT_EQ(fenster.Fragen[15].Vorgabe, "-200");
     EXPECT_EQ(fenster.Fragen[16].Vorgabe, "10");
 
-    EXPECT_FALSE(p.Parameter.Einzelbild);
-    EXPECT_EQ(p.Parameter.Startnummer, 7);
+    EXPECT_FALSE(p.Parameter.Werte.Einzelbild);
+    EXPECT_EQ(p.Parameter.Werte.Startnummer, 7);
     EXPECT_EQ(p.Treiber.Bildnummer, 7);
-    EXPECT_TRUE(p.Parameter.Schwarzweiss);
+    EXPECT_TRUE(p.Parameter.Werte.Schwarzweiss);
     EXPECT_EQ(p.Parameter.AntwortGross, QChar('n'));
     EXPECT_EQ(p.Parameter.AntwortRelativ, QChar('J'));
 }
@@ -103,7 +103,7 @@ TEST_F(Startdialog, VelocityTypedWithCommaIsPresetAsTypedNextTimeAndSharedWithTh
 {
     Starten({Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(),
              Enter(), Tippe(T().TextVx.Deutsch, "0,5")});
-    EXPECT_DOUBLE_EQ(p.Parameter.Kamerageschwindigkeit.X, 0.5);
+    EXPECT_DOUBLE_EQ(p.Parameter.Werte.Kamerageschwindigkeit.X, 0.5);
 
     fenster.Fragen.clear();
     Starten({Enter(), Enter(), Enter(), Enter(), Enter(), Tippe(T().TextKamera.Deutsch, "n")});
@@ -112,7 +112,7 @@ TEST_F(Startdialog, VelocityTypedWithCommaIsPresetAsTypedNextTimeAndSharedWithTh
     EXPECT_EQ(vx.Frage, T().TextVx.Deutsch);
     EXPECT_EQ(vx.Vorgabe, "0,5");
     EXPECT_EQ(vx.Panel2, QStringLiteral(" Wortgeschwindigkeit als Vielfaches der Lichtgeschwindigkeit: "));
-    EXPECT_DOUBLE_EQ(p.Parameter.Portraitgeschwindigkeit.X, 0.5);
+    EXPECT_DOUBLE_EQ(p.Parameter.Werte.Portraitgeschwindigkeit.X, 0.5);
     EXPECT_EQ(p.Parameter.AntwortGeschwindigkeit.X, "0,5");
 }
 
@@ -142,8 +142,8 @@ TEST_F(Startdialog, VelocitiesOfLightSpeedOrMoreAreRefused)
         EXPECT_TRUE(fenster.Meldungen[0].contains(sprache == Sprache::Deutsch ? "Lichtgeschwindigkeit" : "speed of light"))
             << fenster.Meldungen[0].toStdString();
 
-        EXPECT_DOUBLE_EQ(p.Parameter.Kamerageschwindigkeit.X, 0.6);
-        EXPECT_DOUBLE_EQ(p.Parameter.Kamerageschwindigkeit.Y, -0.7);
+        EXPECT_DOUBLE_EQ(p.Parameter.Werte.Kamerageschwindigkeit.X, 0.6);
+        EXPECT_DOUBLE_EQ(p.Parameter.Werte.Kamerageschwindigkeit.Y, -0.7);
         EXPECT_TRUE(p.Lauf.BerechnungLaeuft);
     }
 }

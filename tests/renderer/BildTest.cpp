@@ -26,7 +26,7 @@ protected:
         ASSERT_EQ(s.Bild.Rechts, 82);
         ASSERT_EQ(s.Bild.Oben, 12);
         ASSERT_EQ(s.Bild.Unten, 36);
-        BildBerechnen(s, p, ErsterBildort(s), k, bild);
+        BildBerechnen(s, p.Werte, ErsterBildort(s), k, bild);
     }
 };
 
@@ -34,8 +34,8 @@ TEST_F(KleinesBildTest, RelativisticCameraSeesPortraitSkyMarkerLineAndCameraPatc
 {
     // Camera at −0.9 along x, portrait 12 x 9 entered at x = −7.29: it stands at
     // −7.29 / 2.2942 = −3.1776, the floor 4.5 below the camera.
-    p.Vergroesserung = 0.05;
-    p.Portraitort = {-7.29, 0, 0};
+    p.Werte.Vergroesserung = 0.05;
+    p.Werte.Portraitort = {-7.29, 0, 0};
     Zeichnen();
 
     // Centre: n = (1, 0, 0) stays (1, 0, 0) in the world's frame (n − u along x) and meets
@@ -60,7 +60,7 @@ TEST_F(KleinesBildTest, ClassicalCameraAtRestSeesPortraitSkyAndFloorSquares)
     // Nothing moves: a plain pinhole picture of the 72 x 54 portrait at x = −70 on a floor at −27.
     p.AntwortRelativ = u'n';
     p.AntwortKamera = u'n';
-    p.Portraitgeschwindigkeit = {0, 0, 0};
+    p.Werte.Portraitgeschwindigkeit = {0, 0, 0};
     Zeichnen();
 
     EXPECT_EQ(LiesPunkt(k, 66, 24), 49);
@@ -80,7 +80,7 @@ TEST_F(BildTest, RowsOnSeveralThreadsAreTheRowsOfOneCalculator)
     p.AntwortGross = u'j';
     Aufbauen();
     const Bildlage lage = Lage();
-    const Bildauftrag auftrag{s, lage, p, bild};
+    const Bildauftrag auftrag{s, lage, p.Werte, bild};
     const auto breite = static_cast<std::size_t>(s.Bild.Rechts - s.Bild.Links + 1);
     const int von = s.Bild.Oben + 3;  // not a multiple of the block size from the top
     std::vector<std::uint8_t> einzeln(static_cast<std::size_t>(s.Bild.Unten + 1 - von) * breite);
@@ -99,7 +99,7 @@ TEST_F(BildTest, ARelativeSpeedOfLightIsRefusedBeforeAnyRow)
 {
     Aufbauen();
     EXPECT_DOUBLE_EQ(s.Relativgamma, 1.0 / std::sqrt(1.0 - 0.81));
-    p.Kamerageschwindigkeit = {-0.8, 0.8, 0};
+    p.Werte.Kamerageschwindigkeit = {-0.8, 0.8, 0};
     EXPECT_THROW(Aufbauen(), GleitkommaFehler);
 }
 

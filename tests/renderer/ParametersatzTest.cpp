@@ -174,16 +174,16 @@ TEST_F(ParametersatzTest, DefaultsGiveASmallRelativisticColourPictureWithAMoving
     EXPECT_EQ(p.AntwortNachfuehren, u'n');
 
     // The values and flags agree with the answers.
-    EXPECT_EQ(p.Vergroesserung, 0.3);
-    EXPECT_EQ(p.Portraitort.X, -70.0);
-    EXPECT_EQ(p.Brennweite, 0.025);
-    EXPECT_EQ(p.deltax, 10.0);
-    EXPECT_EQ(p.Kamerageschwindigkeit.X, -0.9);
-    EXPECT_EQ(p.Portraitgeschwindigkeit.X, -0.9);
-    EXPECT_TRUE(p.Einzelbild);
-    EXPECT_FALSE(p.Doppler);
-    EXPECT_FALSE(p.Nachfuehren);
-    EXPECT_FALSE(p.Schwarzweiss);
+    EXPECT_EQ(p.Werte.Vergroesserung, 0.3);
+    EXPECT_EQ(p.Werte.Portraitort.X, -70.0);
+    EXPECT_EQ(p.Werte.Brennweite, 0.025);
+    EXPECT_EQ(p.Werte.deltax, 10.0);
+    EXPECT_EQ(p.Werte.Kamerageschwindigkeit.X, -0.9);
+    EXPECT_EQ(p.Werte.Portraitgeschwindigkeit.X, -0.9);
+    EXPECT_TRUE(p.Werte.Einzelbild);
+    EXPECT_FALSE(p.Werte.Doppler);
+    EXPECT_FALSE(p.Werte.Nachfuehren);
+    EXPECT_FALSE(p.Werte.Schwarzweiss);
 }
 
 TEST_F(ParametersatzTest, DefaultsEmptyThePortraitStore)
@@ -217,15 +217,15 @@ TEST_F(ParametersatzTest, EnglishYesLettersSetTheSameFlagsAsGermanOnes)
     p.AntwortNachfuehren = u'J';
     p.AntwortFarbig = u'n';
     FlagsAusAntworten(p);
-    EXPECT_TRUE(p.Einzelbild);
-    EXPECT_TRUE(p.Doppler);
-    EXPECT_TRUE(p.Nachfuehren);
-    EXPECT_TRUE(p.Schwarzweiss);
+    EXPECT_TRUE(p.Werte.Einzelbild);
+    EXPECT_TRUE(p.Werte.Doppler);
+    EXPECT_TRUE(p.Werte.Nachfuehren);
+    EXPECT_TRUE(p.Werte.Schwarzweiss);
 
     // Schwarzweiss unless a yes letter: an invalid letter draws in black and white.
     p.AntwortFarbig = u'x';
     FlagsAusAntworten(p);
-    EXPECT_TRUE(p.Schwarzweiss);
+    EXPECT_TRUE(p.Werte.Schwarzweiss);
 }
 
 } // namespace

@@ -293,11 +293,11 @@ TEST_P(ReferenzTest, EveryPixelAsTheModelGivesIt)
     p.AntwortDoppler = m.Doppler ? u'j' : u'n';
     p.AntwortNachfuehren = m.Nachfuehren ? u'j' : u'n';
     FlagsAusAntworten(p);
-    p.Kamerageschwindigkeit = p.Portraitgeschwindigkeit = {m.V.x, m.V.y, m.V.z};
-    p.Portraitort = {m.Ort.x, m.Ort.y, m.Ort.z};
-    p.Vergroesserung = m.Vergroesserung;
+    p.Werte.Kamerageschwindigkeit = p.Werte.Portraitgeschwindigkeit = {m.V.x, m.V.y, m.V.z};
+    p.Werte.Portraitort = {m.Ort.x, m.Ort.y, m.Ort.z};
+    p.Werte.Vergroesserung = m.Vergroesserung;
     Aufbauen();
-    BildBerechnen(s, p, ErsterBildort(s), k, bild);
+    BildBerechnen(s, p.Werte, ErsterBildort(s), k, bild);
 
     const Referenz ref(m, Fensterbreite, Fensterhoehe);
     ASSERT_EQ(s.Bild.Links, ref.Links());

@@ -30,8 +30,8 @@ TEST_F(SzeneAufbauenTest, DefaultSceneContractsPositionAndStepAlongTheMotion)
     EXPECT_EQ(s.Portraitort.Z, 0.0);
     EXPECT_NEAR(s.deltax, 4.3588989435, 1e-9);
     // What the user entered stays as entered.
-    EXPECT_EQ(p.Portraitort.X, -70.0);
-    EXPECT_EQ(p.deltax, 10.0);
+    EXPECT_EQ(p.Werte.Portraitort.X, -70.0);
+    EXPECT_EQ(p.Werte.deltax, 10.0);
     EXPECT_EQ(s.Anzeigeort.X, -70.0);
     EXPECT_TRUE(GleicherVektor(s.Relativgeschwindigkeit, Vektor(0.9, 0, 0), 1e-9)) << "Relativgeschwindigkeit";
     EXPECT_DOUBLE_EQ(s.Relativgeschwindigkeit.Betrag, 0.9);
@@ -62,8 +62,8 @@ TEST_F(SzeneAufbauenTest, DefaultSceneContractsPositionAndStepAlongTheMotion)
 TEST_F(SzeneAufbauenTest, MovingPortraitTakesItsOwnLorentzFactorsAndLeavesThePositionAlone)
 {
     p.AntwortKamera = u'n';
-    p.Portraitgeschwindigkeit = {0, 0.6, 0};
-    p.Doppler = true;
+    p.Werte.Portraitgeschwindigkeit = {0, 0.6, 0};
+    p.Werte.Doppler = true;
     Aufbauen();
 
     EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(1, 1.25, 1), 1e-9)) << "Gamma";
@@ -78,9 +78,9 @@ TEST_F(SzeneAufbauenTest, MovingPortraitTakesItsOwnLorentzFactorsAndLeavesThePos
 
 TEST_F(SzeneAufbauenTest, ContractionAlongBothAxesOfTheCameraMotion)
 {
-    p.Kamerageschwindigkeit = {-0.6, -0.6, 0};
-    p.Portraitort = {-70, -10, 5};
-    p.deltay = 2;
+    p.Werte.Kamerageschwindigkeit = {-0.6, -0.6, 0};
+    p.Werte.Portraitort = {-70, -10, 5};
+    p.Werte.deltay = 2;
     Aufbauen();
 
     EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(1.25, 1.25, 1), 1e-9)) << "Gamma";
@@ -89,8 +89,8 @@ TEST_F(SzeneAufbauenTest, ContractionAlongBothAxesOfTheCameraMotion)
     EXPECT_EQ(s.Portraitort.Z, 5.0);
     EXPECT_DOUBLE_EQ(s.deltax, 8.0);
     EXPECT_DOUBLE_EQ(s.deltay, 1.6);
-    EXPECT_EQ(p.Portraitort.Y, -10.0);
-    EXPECT_EQ(p.deltay, 2.0);
+    EXPECT_EQ(p.Werte.Portraitort.Y, -10.0);
+    EXPECT_EQ(p.Werte.deltay, 2.0);
     EXPECT_EQ(s.Anzeigeort.Y, -10.0);
     EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(56, 8, 5 - 27), 1e-9)) << "floor centre";
 }
@@ -128,9 +128,9 @@ TEST_F(SzeneAufbauenTest, PictureWindowAndFilmForEachSize)
     };
     for (const Fall& f : faelle) {
         p.AntwortGross = f.Gross;
-        p.Einzelbild = f.Einzelbild;
+        p.Werte.Einzelbild = f.Einzelbild;
         p.AntwortEinzelbild = f.Einzelbild ? u'j' : u'n';
-        p.Portraitort = {-70, 0, 0};
+        p.Werte.Portraitort = {-70, 0, 0};
         k.Text.Zeilenhoehe = 15;
         Aufbauen(800, 578);
         EXPECT_EQ(s.Bild.Links, f.Links) << f.Name;
@@ -164,7 +164,7 @@ TEST_F(SzeneAufbauenTest, SpeedsOfLightAreRefusedBeforeAnyRowIsDrawn)
     for (const Fall& f : faelle) {
         Standardwerte(p, lauf, bild);
         p.AntwortRelativ = f.Relativ;
-        p.Kamerageschwindigkeit = f.V;
+        p.Werte.Kamerageschwindigkeit = f.V;
         if (f.Wirft)
             EXPECT_THROW(Aufbauen(), GleitkommaFehler) << f.Name;
         else

@@ -64,11 +64,11 @@ protected:
     {
         const Festfenster fenster(breite, hoehe);
         ArtAusAntworten(p);
-        SzeneAufbauen(s, p, k, bild, fenster);
+        SzeneAufbauen(s, p.Werte, k, bild, fenster);
     }
 
     // The first frame's position as its rows see it.
-    Bildlage Lage() const { return BildBeginnen(s, p, ErsterBildort(s)); }
+    Bildlage Lage() const { return BildBeginnen(s, p.Werte, ErsterBildort(s)); }
 
     QTemporaryDir verzeichnis;
     QString altesVerzeichnis;
