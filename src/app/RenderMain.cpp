@@ -22,6 +22,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "flow/Flug.h"
 #include "flow/Parameterdatei.h"
 #include "flow/Programmstart.h"
 #include "flow/Rechenschritt.h"
@@ -122,6 +123,8 @@ struct Optionen {
     QCommandLineOption Lang{"lang", "", "de|en"};
     QCommandLineOption Animation{"animation", "", "FILE.gif"};
     QCommandLineOption Verzoegerung{"delay", "", "MS", "100"};
+    QCommandLineOption Flugdatei{"flight", "", "FILE"};
+    QCommandLineOption Bildrate{"fps", "", "N", "25"};
 
     explicit Optionen(const Meldungssprache& t)
     {
@@ -144,14 +147,18 @@ struct Optionen {
                               "Language of the messages: de or en (default: after LC_ALL, LC_MESSAGES, LANG)."));
         Animation.setDescription(t("Schreibt zusätzlich alle Bilder als eine endlos laufende GIF-Animation.",
                                    "Also writes all frames as one looping GIF animation."));
-        Verzoegerung.setDescription(t("Anzeigedauer eines Animationsbildes in ms (Vorgabe 100).",
-                                      "Display time of an animation frame in ms (default 100)."));
+        Verzoegerung.setDescription(t("Anzeigedauer eines Animationsbildes in ms (Vorgabe 100, bei --flight 1000/fps).",
+                                      "Display time of an animation frame in ms (default 100, with --flight 1000/fps)."));
+        Flugdatei.setDescription(t("Rechnet einen aufgenommenen Flug Bild für Bild: große Einzelbilder Flug0000.gif, ...",
+                                   "Renders a recorded flight frame by frame: large single pictures Flug0000.gif, ..."));
+        Bildrate.setDescription(t("Bilder je Sekunde des Flugs (1 bis 1000, Vorgabe 25).",
+                                  "Frames per second of the flight (1 to 1000, default 25)."));
     }
 
     void Eintragen(QCommandLineParser& parser) const
     {
         parser.addOptions({Set, Standardwerte, Fenster, Ziel, Threads, Bereich, Liste, Leise, Lang, Animation,
-                           Verzoegerung});
+                           Verzoegerung, Flugdatei, Bildrate});
     }
 };
 
@@ -337,6 +344,64 @@ void AnimationsnamePruefen(const Stapelauftrag& auftrag, const std::vector<Bilde
                                t("ist auch die Datei von Bild %1", "is also the file of frame %1").arg(b.Index));
 }
 
+// A recorded flight: every frame a large single picture of the answers in force
+// at its time, the frames shared out among the threads.
+int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const Stapelauftrag& stapel, int threads,
+                   const Meldungssprache& t)
+{
+    Flugauftrag auftrag;
+    auftrag.Basis = stapel.Eingaben;
+    auftrag.Sprachwahl = stapel.Sprachwahl;
+    auftrag.Breite = stapel.Breite;
+    auftrag.Hoehe = stapel.Hoehe;
+    auftrag.Zielverzeichnis = stapel.Zielverzeichnis;
+    auftrag.Animationsdatei = stapel.Animationsdatei;
+    auftrag.BilderJeSekunde = Ganzzahl("--fps", parser.value(o.Bildrate), 1, 1000, t);
+    auftrag.Verzoegerung = parser.isSet(o.Verzoegerung) ? stapel.Verzoegerung : 1000 / auftrag.BilderJeSekunde;
+    for (const QString& schluessel : auftrag.Basis.keys())
+        if (FlugSetztSelbst(schluessel))
+            throw OptionFehler(schluessel + ": " + t("setzt der Flug selbst", "is set by the flight itself"));
+    auftrag.Weg = LiesFlug(parser.value(o.Flugdatei), t.Wahl);
+
+    const long long anzahl = Flugbildzahl(auftrag.Weg, auftrag.BilderJeSekunde);
+    if (anzahl > Stapellauf::Hoechstzahl && !parser.isSet(o.Bereich))
+        throw OptionFehler("--flight " + parser.value(o.Flugdatei) + ": " +
+                           t("der Flug ergibt %1 Bilder, mehr als %2; --frames begrenzt sie",
+                             "the flight makes %1 frames, more than %2; --frames bounds them")
+                               .arg(anzahl)
+                               .arg(Stapellauf::Hoechstzahl));
+    const Bildbereich bereich = parser.isSet(o.Bereich) ? BereichAus(parser.value(o.Bereich), t) : Bildbereich{};
+    const long long von = bereich.Von;
+    const long long bis = std::min<long long>(bereich.Bis, anzahl - 1);
+    if (parser.isSet(o.Liste)) {
+        QByteArray liste;
+        for (long long nummer = von; nummer <= bis; ++nummer)
+            liste += QStringLiteral("%1\t%2\n").arg(nummer).arg(Flugbildname(nummer)).toLocal8Bit();
+        Ausgeben(liste, t);
+        return Erfolg;
+    }
+    if (von > bis) {
+        if (!parser.isSet(o.Leise))
+            Fehlerausgabe(t("keine Bilder im Bereich %1", "no frames in the range %1").arg(parser.value(o.Bereich)));
+        return Erfolg;
+    }
+    ZielAnlegen(auftrag.Zielverzeichnis);
+    std::signal(SIGINT, Unterbrechen);
+    std::signal(SIGTERM, Unterbrechen);
+    {
+        Fortschritt fortschritt(static_cast<int>(bis - von + 1), parser.isSet(o.Leise), t);
+        FlugZeichnen(
+            auftrag, von, bis, threads,
+            [&](long long nummer, const QString& datei) { fortschritt.Bild({static_cast<int>(nummer), {}, datei}); },
+            &unterbrechung);
+    }
+    if (unterbrechung) {
+        Fehlerausgabe(t("unterbrochen; fertige Bilder bleiben", "interrupted; finished frames stay"));
+        return 128 + unterbrechungssignal;
+    }
+    return Erfolg;
+}
+
 int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
 {
     QCommandLineParser parser;
@@ -392,6 +457,8 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
     for (const QString& zuweisung : parser.values(o.Set))
         SetzeAntwort(auftrag.Eingaben, zuweisung, t.Wahl);
     auftrag.Zielverzeichnis = parser.value(o.Ziel);
+    if (parser.isSet(o.Flugdatei))
+        return FlugAusfuehren(parser, o, auftrag, threads, t);
     BildnameImZielPruefen(auftrag, t);
 
     // Made first, so that a picture name in it can be tried before the calculation.

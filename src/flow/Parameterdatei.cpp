@@ -192,7 +192,8 @@ ParameterFehler Wertfehler(const QString& wo, const QString& schluessel, const Q
                            Text(sprache, "Wert ", "value ") + Zitat(wert, sprache) + ": " + grund);
 }
 
-// Enters one key's answer, refusing an unknown key and a value the dialogue would refuse.
+} // namespace
+
 void Eintragen(Antworten& antworten, const QString& wo, const QString& schluessel, const QString& wert, Sprache sprache)
 {
     const Schluessel* s = Finde(schluessel);
@@ -202,6 +203,8 @@ void Eintragen(Antworten& antworten, const QString& wo, const QString& schluesse
         throw Wertfehler(wo, schluessel, wert, grund, sprache);
     antworten[schluessel] = wert;
 }
+
+namespace {
 
 bool IstStandardeingabe(const QString& name) { return name == QLatin1String("-"); }
 

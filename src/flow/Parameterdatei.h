@@ -35,6 +35,9 @@ QStringList Parameterschluessel();
 Antworten LiesParameterdatei(const QString& name, Sprache sprache);
 // The same for a parameter file's text; quelle names it in the messages.
 Antworten ParameterAusText(const QString& text, const QString& quelle, Sprache sprache);
+// Enters one key's answer, replacing an earlier one. Throws ParameterFehler
+// starting with wo for an unknown key or a value the key's prompt would refuse.
+void Eintragen(Antworten& antworten, const QString& wo, const QString& schluessel, const QString& wert, Sprache sprache);
 // Adds "KEY=VALUE", replacing an earlier value, checked as in a file.
 void SetzeAntwort(Antworten& antworten, const QString& zuweisung, Sprache sprache);
 

@@ -14,7 +14,7 @@
 #include "Programmstart.h"
 #include "Rechenschritt.h"
 #include "Startdialog.h"
-#include "export/Animation.h"
+#include "Animationsfolge.h"
 #include "kernel/BildAlsGif.h"
 #include "kernel/Dateien.h"
 #include "kernel/Parallel.h"
@@ -53,52 +53,6 @@ Flaeche EigeneFlaeche(const Flaeche& f)
 // The next frame's state, without drawing this one.
 void NaechstesBild(Programm& p) { NaechstesBild(p.Treiber, p.Szenerie, p.Parameter.Werte); }
 
-// The frame's colour numbers, exactly as its GIF file holds them.
-Bildnummern Bildausschnitt(Programm& p)
-{
-    const Bildrechteck& bild = p.Szenerie.Bild;
-    return BildFarbnummern(p.Kern, bild.Links, bild.Oben, bild.Rechts, bild.Unten);
-}
-
-// The rectangle a frame's file holds.
-gif::Ausschnitt Ausschnitt(const Bildrechteck& bild)
-{
-    return gif::Zuschneiden(bild.Links, bild.Oben, bild.Rechts, bild.Unten);
-}
-
-// The frames of a run as one looping GIF file: frames finished out of order wait
-// until those before them are in.
-class Animationsfolge {
-public:
-    // The file is begun at once: a name that cannot be written fails before any frame is drawn.
-    Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung)
-        : Animationsfolge(GifFarbtabelle(vorlage.Kern.Farben), Ausschnitt(vorlage.Szenerie.Bild), name, verzoegerung)
-    {
-    }
-
-    void Aufnehmen(std::size_t nummer, std::vector<std::uint8_t> nummern)
-    {
-        wartend_[nummer] = std::move(nummern);
-        for (auto naechstes = wartend_.find(folgt_); naechstes != wartend_.end(); naechstes = wartend_.find(folgt_)) {
-            schreiber_.BildAnhaengen(naechstes->second);
-            wartend_.erase(naechstes);
-            ++folgt_;
-        }
-    }
-
-    void Abschliessen() { schreiber_.Abschliessen(); }
-
-private:
-    Animationsfolge(const gif::Farbtabelle& farben, const gif::Ausschnitt& mass, const QString& name, int verzoegerung)
-        : schreiber_(Dateiname(name), farben, mass.Breite, mass.Hoehe, verzoegerung)
-    {
-    }
-
-    gif::Animationsschreiber schreiber_;
-    std::map<std::size_t, std::vector<std::uint8_t>> wartend_;
-    std::size_t folgt_ = 0;
-};
-
 // The window's surface is the whole screen and keeps a picture wider than the
 // window; here the drawing area is all there is, so the picture must fit in it.
 void BildPasstPruefen(const Bildrechteck& rechteck, const Stapelauftrag& auftrag)
@@ -114,6 +68,12 @@ void BildPasstPruefen(const Bildrechteck& rechteck, const Stapelauftrag& auftrag
 }
 
 } // namespace
+
+Bildnummern Bildausschnitt(Programm& p)
+{
+    const Bildrechteck& bild = p.Szenerie.Bild;
+    return BildFarbnummern(p.Kern, bild.Links, bild.Oben, bild.Rechts, bild.Unten);
+}
 
 Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), vorlage_(std::make_unique<Programm>())
 {

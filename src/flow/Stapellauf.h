@@ -11,6 +11,7 @@
 
 #include "Parameterdatei.h"
 #include "Programm.h"
+#include "kernel/BildAlsGif.h"
 
 namespace lk {
 
@@ -33,8 +34,12 @@ struct Bildeintrag {
 };
 
 // Called after each frame, from the thread that drew it, one call at a time.
-// The program holds the finished frame on its drawing surface.
-using Bildfertig = std::function<void(const Bildeintrag& bild, const Programm& p)>;
+// The program holds the finished frame on its drawing surface, to be read
+// (reading colour numbers fills the surface's cache, hence not const).
+using Bildfertig = std::function<void(const Bildeintrag& bild, Programm& p)>;
+
+// The colour numbers of the frame on p's surface, exactly as its GIF file holds them.
+Bildnummern Bildausschnitt(Programm& p);
 
 class Stapellauf {
 public:

@@ -517,5 +517,70 @@ TEST(Befehl, MissingPortraitIsReportedBeforeDrawing)
     EXPECT_EQ(QDir(leer.path()).entryList(QDir::Files), QStringList{"lorentzkamera-render"});
 }
 
+// A flight is drawn frame by frame as large single pictures of the answers in
+// force at each frame's time: each file is the one the command writes for those
+// answers alone, and the files are the same for one thread and for two.
+TEST(Befehl, FlightFramesAreTheLargePicturesOfTheirAnswersForAnyThreadCount)
+{
+    const Verzeichnis v;
+    QFile flug(v.Pfad(QStringLiteral("flug.txt")));
+    ASSERT_TRUE(flug.open(QIODevice::WriteOnly));
+    flug.write("# Anflug\n0 vx=-0.3\n0.1 vx=-0.6 Nachfuehren=j\n0.25 vx=-0.9 Kamera=n\n");
+    flug.close();
+
+    std::map<int, Dateien> laeufe;
+    for (const int threads : {1, 2}) {
+        const QString ziel = QStringLiteral("j%1").arg(threads);
+        const Lauf lauf = Ausfuehren(v.Pfad(), {"--flight", "flug.txt", "--fps", "10", "--window", "300x240", "-o", ziel,
+                                               "--animation", ziel + "/flug.gif", "-j", QString::number(threads), "-q"});
+        ASSERT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
+        laeufe[threads] = GifInhalte(v.Pfad(ziel));
+    }
+    EXPECT_EQ(Namen(laeufe[1]), (std::vector<std::string>{"Flug0000.gif", "Flug0001.gif", "Flug0002.gif",
+                                                          "Flug0003.gif", "flug.gif"}));
+    EXPECT_TRUE(laeufe[1] == laeufe[2]);
+
+    // Frame 2 (0.2 s) has the answers of the second line, frame 3 (0.3 s) those of the third.
+    const QStringList gross = {"--window", "300x240", "--set", "Einzelbild=j", "--set", "Gross=j", "-q"};
+    const Dateien zweites =
+        Befehlsdateien(gross + Setzen({{"vx", "-0.6"}, {"Nachfuehren", "j"}, {"Bildname", "Flug0002.gif"}}));
+    EXPECT_EQ(zweites.at("Flug0002.gif"), laeufe[1].at("Flug0002.gif"));
+    const Dateien drittes = Befehlsdateien(
+        gross + Setzen({{"vx", "-0.9"}, {"Nachfuehren", "j"}, {"Kamera", "n"}, {"Bildname", "Flug0003.gif"}}));
+    EXPECT_EQ(drittes.at("Flug0003.gif"), laeufe[1].at("Flug0003.gif"));
+
+    const Gelesen animation = LiesAnimation(v.Pfad(QStringLiteral("j1/flug.gif")).toStdString());
+    EXPECT_EQ(animation.Bilder.size(), 4u);
+}
+
+TEST(Befehl, BadFlightsAreRefusedWithTheirLine)
+{
+    struct Fall {
+        const char* Flug;
+        const char* Meldung;
+    };
+    const Fall faelle[] = {
+        {"0 vx=-0.3\nbald vx=-0.5\n", "flug.txt:2: a time in seconds expected"},
+        {"1 vx=-0.3\n0.5 vx=-0.5\n", "flug.txt:2: the time 0.5 is before the line above"},
+        {"0 vx=-1.5\n", "flug.txt:1: key \"vx\", value \"-1.5\""},
+        {"0 vx\n", "flug.txt:1: KEY=VALUE expected"},
+        {"0 Gross=n\n", "flug.txt:1: the flight sets Gross itself"},
+        {"0 vx=-0.7\n0.1 vy=0.8\n", "flug.txt:2: vx, vy, vz"},
+        {"# leer\n", "flug.txt: the flight has no key frame"},
+        {"0 vx=-0.3\n5000 vx=-0.5\n", "the flight makes 125001 frames, more than 100000; --frames bounds them"},
+    };
+    for (const Fall& f : faelle) {
+        const Verzeichnis v;
+        QFile flug(v.Pfad(QStringLiteral("flug.txt")));
+        ASSERT_TRUE(flug.open(QIODevice::WriteOnly));
+        flug.write(f.Flug);
+        flug.close();
+        const Lauf lauf = Ausfuehren(v.Pfad(), {"--lang", "en", "--flight", "flug.txt", "-o", "aus"});
+        EXPECT_EQ(lauf.Status, 1) << f.Flug;
+        EXPECT_TRUE(lauf.Fehler.contains(QLatin1String(f.Meldung))) << lauf.Fehler.toStdString();
+        EXPECT_TRUE(GifInhalte(v.Pfad(QStringLiteral("aus"))).empty()) << f.Flug;
+    }
+}
+
 } // namespace
 } // namespace lk::test

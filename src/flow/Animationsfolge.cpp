@@ -1,0 +1,38 @@
+#include "Animationsfolge.h"
+
+#include "Programm.h"
+#include "kernel/BildAlsGif.h"
+#include "kernel/Dateien.h"
+
+namespace lk {
+
+namespace {
+
+gif::Animationsschreiber Schreiber(const Programm& vorlage, const QString& name, int verzoegerung)
+{
+    const Bildrechteck& bild = vorlage.Szenerie.Bild;
+    const gif::Ausschnitt mass = gif::Zuschneiden(bild.Links, bild.Oben, bild.Rechts, bild.Unten);
+    return gif::Animationsschreiber(Dateiname(name), GifFarbtabelle(vorlage.Kern.Farben), mass.Breite, mass.Hoehe,
+                                    verzoegerung);
+}
+
+} // namespace
+
+Animationsfolge::Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung)
+    : schreiber_(Schreiber(vorlage, name, verzoegerung))
+{
+}
+
+void Animationsfolge::Aufnehmen(std::size_t nummer, std::vector<std::uint8_t> nummern)
+{
+    wartend_[nummer] = std::move(nummern);
+    for (auto naechstes = wartend_.find(folgt_); naechstes != wartend_.end(); naechstes = wartend_.find(folgt_)) {
+        schreiber_.BildAnhaengen(naechstes->second);
+        wartend_.erase(naechstes);
+        ++folgt_;
+    }
+}
+
+void Animationsfolge::Abschliessen() { schreiber_.Abschliessen(); }
+
+} // namespace lk

@@ -1,0 +1,236 @@
+#include "Flug.h"
+
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <mutex>
+
+#include "Animationsfolge.h"
+#include "Stapellauf.h"
+#include "kernel/Dateien.h"
+#include "kernel/Parallel.h"
+
+namespace lk {
+
+namespace {
+
+// What the frames in flight may take of memory together: a thread's stack and a
+// frame's surface with its colour numbers.
+constexpr long long Speicherrahmen = 1LL << 30;
+constexpr long long JeThread = (8LL << 20);
+
+int Flugthreads(int threads, const Flugauftrag& a, long long bilder)
+{
+    const long long flaeche = static_cast<long long>(a.Breite) * a.Hoehe * 5 + JeThread;
+    const long long hoechstens = std::max(Speicherrahmen / flaeche, 1LL);
+    return static_cast<int>(std::clamp<long long>(std::min<long long>(threads, hoechstens), 1, std::max(bilder, 1LL)));
+}
+
+ParameterFehler Zeilenfehler(const QString& wo, const QString& grund) { return ParameterFehler(wo + ": " + grund); }
+
+// The time a key frame starts at: a plain decimal number of seconds, not negative.
+double Zeitpunkt(const QString& text, const QString& wo, double vorher, Sprache sprache)
+{
+    bool ok = false;
+    const double zeit = text.toDouble(&ok);
+    if (!ok || !std::isfinite(zeit) || zeit < 0)
+        throw Zeilenfehler(wo, Text(sprache, "Zeit in Sekunden erwartet, nicht „%1“",
+                                    "a time in seconds expected, not \"%1\"")
+                                   .arg(text));
+    if (zeit < vorher)
+        throw Zeilenfehler(wo, Text(sprache, "die Zeit %1 liegt vor der Zeile davor (%2)",
+                                    "the time %1 is before the line above (%2)")
+                                   .arg(text)
+                                   .arg(vorher));
+    return zeit;
+}
+
+Flugschritt Schritt(const QStringList& teile, const QString& wo, double vorher, Sprache sprache)
+{
+    Flugschritt schritt;
+    schritt.Zeile = wo.section(u':', -1).toInt();
+    schritt.Zeit = Zeitpunkt(teile.front(), wo, vorher, sprache);
+    for (qsizetype i = 1; i < teile.size(); ++i) {
+        const QString& teil = teile[i];
+        const qsizetype gleich = teil.indexOf(u'=');
+        if (gleich <= 0)
+            throw Zeilenfehler(wo, Text(sprache, "SCHLÜSSEL=WERT erwartet, nicht „%1“", "KEY=VALUE expected, not \"%1\"")
+                                       .arg(teil));
+        const QString schluessel = teil.left(gleich);
+        if (FlugSetztSelbst(schluessel))
+            throw Zeilenfehler(wo, Text(sprache, "%1 setzt der Flug selbst: jedes Bild ist ein großes Einzelbild",
+                                        "the flight sets %1 itself: every frame is a large single picture")
+                                       .arg(schluessel));
+        Eintragen(schritt.Aenderungen, wo, schluessel, teil.mid(gleich + 1), sprache);
+    }
+    return schritt;
+}
+
+// The first frame at or after a key frame's time.
+long long ErstesBild(double zeit, int fps)
+{
+    // A time written as a multiple of the frame interval belongs to that frame,
+    // whatever the rounding of the product.
+    return static_cast<long long>(std::ceil(zeit * fps - 1e-9));
+}
+
+// Draws one frame as the batch command draws a large single picture.
+struct Flugbild {
+    Flugbild(const Flugauftrag& a, long long nummer)
+        : Lauf(Stapelauftrag{Flugbildantworten(a.Weg, a.Basis, a.BilderJeSekunde, nummer), a.Sprachwahl, a.Breite,
+                             a.Hoehe, a.Zielverzeichnis, QString(), a.Verzoegerung})
+    {
+    }
+
+    Stapellauf Lauf;
+};
+
+// Each key frame's answers as the dialogue would take them; the components of a
+// velocity may come from different lines, so they are checked where they meet.
+void FlugPruefen(const Flugauftrag& a, long long bis)
+{
+    Parametersatz vorgaben;
+    Laufzustand lauf;
+    Portraitbild portrait;
+    Standardwerte(vorgaben, lauf, portrait);
+    for (const Flugschritt& s : a.Weg.Schritte) {
+        const long long nummer = ErstesBild(s.Zeit, a.BilderJeSekunde);
+        if (nummer > bis)
+            break;
+        Parametersatz p = vorgaben;
+        try {
+            AntwortenEintragen(p, Flugbildantworten(a.Weg, a.Basis, a.BilderJeSekunde, nummer), a.Sprachwahl);
+        } catch (const ParameterFehler& f) {
+            throw ParameterFehler(a.Weg.Quelle + u':' + QString::number(s.Zeile) + ": " + QString::fromStdString(f.what()));
+        }
+    }
+}
+
+} // namespace
+
+bool FlugSetztSelbst(const QString& schluessel)
+{
+    return schluessel == QLatin1String("Einzelbild") || schluessel == QLatin1String("Gross") ||
+           schluessel == QLatin1String("Bildname");
+}
+
+Flug FlugAusText(const QString& text, const QString& quelle, Sprache sprache)
+{
+    Flug flug;
+    flug.Quelle = quelle;
+    const QStringList zeilen = (text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text).split(u'\n');
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString zeile = zeilen[i].trimmed();
+        if (zeile.isEmpty() || zeile.startsWith(u'#') || zeile.startsWith(u';'))
+            continue;
+        const QString wo = quelle + u':' + QString::number(i + 1);
+        const double vorher = flug.Schritte.empty() ? 0.0 : flug.Schritte.back().Zeit;
+        flug.Schritte.push_back(Schritt(zeile.split(QChar(u' '), Qt::SkipEmptyParts), wo, vorher, sprache));
+    }
+    if (flug.Schritte.empty())
+        throw ParameterFehler(quelle + ": " + Text(sprache, "der Flug hat keinen Schlüsselzeitpunkt",
+                                                   "the flight has no key frame"));
+    return flug;
+}
+
+Flug LiesFlug(const QString& name, Sprache sprache)
+{
+    if (name == QLatin1String("-")) {
+        QFile eingabe;
+        if (!eingabe.open(stdin, QIODevice::ReadOnly))
+            throw DateifehlerFuer(Text(sprache, "Standardeingabe", "standard input"), eingabe.errorString());
+        return FlugAusText(TextAusBytes(eingabe.readAll()), Text(sprache, "Standardeingabe", "standard input"),
+                           sprache);
+    }
+    return FlugAusText(TextAusBytes(DateiinhaltLesen(name)), name, sprache);
+}
+
+QString FlugAlsText(const Flug& flug)
+{
+    QString text = QStringLiteral("# Lorentzkamera flight: seconds from the start, then the keys that changed\n");
+    for (const Flugschritt& s : flug.Schritte) {
+        // The shortest text that reads back as the same double.
+        text += QString::number(s.Zeit, 'g', 17);
+        for (auto i = s.Aenderungen.constBegin(); i != s.Aenderungen.constEnd(); ++i)
+            text += u' ' + i.key() + u'=' + i.value();
+        text += u'\n';
+    }
+    return text;
+}
+
+long long Flugbildzahl(const Flug& flug, int fps)
+{
+    const double ende = flug.Schritte.empty() ? 0.0 : flug.Schritte.back().Zeit;
+    return ErstesBild(ende, fps) + 1;
+}
+
+Antworten Flugbildantworten(const Flug& flug, const Antworten& basis, int fps, long long nummer)
+{
+    Antworten antworten = basis;
+    for (const Flugschritt& s : flug.Schritte) {
+        if (ErstesBild(s.Zeit, fps) > nummer)
+            break;
+        antworten.insert(s.Aenderungen);
+    }
+    antworten[QStringLiteral("Einzelbild")] = QStringLiteral("j");
+    antworten[QStringLiteral("Gross")] = QStringLiteral("j");
+    antworten[QStringLiteral("Bildname")] = Flugbildname(nummer);
+    return antworten;
+}
+
+QString Flugbildname(long long nummer) { return QStringLiteral("Flug%1.gif").arg(nummer, 4, 10, QChar(u'0')); }
+
+void FlugZeichnen(const Flugauftrag& auftrag, long long von, long long bis, int threads,
+                  const std::function<void(long long nummer, const QString& datei)>& fertig,
+                  const std::atomic<bool>* halt)
+{
+    if (von > bis)
+        return;
+    FlugPruefen(auftrag, bis);
+    // The first frame is set up before anything is written: bad answers fail here.
+    auto erstes = std::make_unique<Flugbild>(auftrag, von);
+    std::unique_ptr<Animationsfolge> animation;
+    if (!auftrag.Animationsdatei.isEmpty())
+        animation = std::make_unique<Animationsfolge>(erstes->Lauf.Vorlage(), auftrag.Animationsdatei,
+                                                      auftrag.Verzoegerung);
+    std::mutex schutz;
+    long long naechstes = von;
+    bool anhalten = false;
+
+    Parallel(Flugthreads(threads, auftrag, bis - von + 1), [&](int) {
+        try {
+            for (;;) {
+                long long nummer = 0;
+                std::unique_ptr<Flugbild> bild;
+                {
+                    const std::lock_guard sperre(schutz);
+                    if (anhalten || naechstes > bis || (halt && *halt))
+                        return;
+                    nummer = naechstes++;
+                    bild = nummer == von ? std::move(erstes) : nullptr;
+                }
+                if (!bild)
+                    bild = std::make_unique<Flugbild>(auftrag, nummer);
+                bild->Lauf.Zeichnen(bild->Lauf.Bilder(0), 1, [&](const Bildeintrag& eintrag, Programm& p) {
+                    std::vector<std::uint8_t> nummern = animation ? Bildausschnitt(p).Nummern : std::vector<std::uint8_t>{};
+                    const std::lock_guard sperre(schutz);
+                    if (animation)
+                        animation->Aufnehmen(static_cast<std::size_t>(nummer - von), std::move(nummern));
+                    if (fertig)
+                        fertig(nummer, eintrag.Datei);
+                });
+            }
+        } catch (...) {
+            const std::lock_guard sperre(schutz);
+            anhalten = true;
+            throw;
+        }
+    });
+    if (animation && !(halt && *halt))
+        animation->Abschliessen();
+}
+
+} // namespace lk
