@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "Bildrahmen.h"
+#include "Eingabe.h"
 #include "Programm.h"
 #include "Programmstart.h"
 #include "Rechenschritt.h"
@@ -253,6 +254,7 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
 {
     Erkundungsbild bild;
     bild.Raster = std::max(wunsch.Raster, 1);
+    bild.Zeichenflaeche = wunsch.Zeichenflaeche;
     const Sprache sprache = wunsch.Sprachwahl;
     try {
         AntwortenPruefen(wunsch.Eingaben, sprache);
@@ -408,6 +410,25 @@ QString Szenendatei(const Antworten& antworten, Sprache sprache)
             zeile = schluessel + u'=' + *wert;
     }
     return zeilen.join(u'\n');
+}
+
+std::optional<double> Antwortzahl(const QString& antwort) { return RealAusAntwort(antwort); }
+
+bool JaAntwort(const QString& antwort) { return !antwort.isEmpty() && IstJa(antwort.back()); }
+
+QString Jabuchstabe(bool ja, Sprache sprache) { return ja ? Ja(sprache) : QStringLiteral("n"); }
+
+QString Zahlantwort(double wert, int stellen)
+{
+    QString text = QString::number(wert, 'f', stellen);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    // No "-0": a component rounded to zero is zero.
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 QString Antwortfehler(const Antworten& antworten, Sprache sprache)

@@ -45,6 +45,7 @@ struct Erkundungsszene;
 struct Erkundungsbild {
     QImage Bild;        // Format_RGB32; with a raster of k, smaller by k each way
     QSize Bildgroesse;  // the picture's own size in pixels, whatever the raster
+    QSize Zeichenflaeche;  // the drawing area it was laid out in
     int Raster = 1;
     // Exact frames only: the colour numbers as the batch command's GIF holds
     // them, row by row, and that file's colour table (red, green, blue).
@@ -103,6 +104,14 @@ Antworten LetzteAntworten(const Parametersatz& p, Sprache sprache);
 // A complete scene file in the batch command's format: every key with its prompt
 // as a comment, the value given in antworten or else the default.
 QString Szenendatei(const Antworten& antworten, Sprache sprache);
+// An answer's number as the dialogue reads it (a point or a comma), if it is one.
+std::optional<double> Antwortzahl(const QString& antwort);
+// Whether a letter answer says yes: its last letter is j, J, y or Y.
+bool JaAntwort(const QString& antwort);
+// The letter answer for ja in that language.
+QString Jabuchstabe(bool ja, Sprache sprache);
+// A number as an answer: at most stellen decimals, without trailing zeros.
+QString Zahlantwort(double wert, int stellen);
 // Why the dialogue refuses antworten, or empty: the first refused key, or the
 // velocity reaching the speed of light together.
 QString Antwortfehler(const Antworten& antworten, Sprache sprache);
