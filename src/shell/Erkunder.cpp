@@ -914,9 +914,12 @@ void TErkunder::AnimationBerechnenClick()
             if (animationslauf_.joinable())
                 animationslauf_.join();
             animation_->setEnabled(true);
-            if (fortschritt_)
-                fortschritt_->close();
             const bool geschrieben = fehlertext.isEmpty() && !animationHalt_;
+            // Closing the progress dialog would count as cancelling it.
+            if (fortschritt_) {
+                fortschritt_->disconnect(this);
+                fortschritt_->close();
+            }
             if (!fehlertext.isEmpty())
                 Warne(T("Die Animation kann nicht berechnet werden.", "The animation cannot be rendered."),
                       fehlertext);

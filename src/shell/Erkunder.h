@@ -41,6 +41,8 @@ public:
     // The frame shown last, with the number of frames shown so far.
     const lk::Erkundungsbild& GezeigtesBild() const;
     int GezeigteBilder() const { return gezeigt_; }
+    // Whether the frame shown is the exact one of the answers as they are now.
+    bool ExaktGezeigt() const { return exaktGezeigt_; }
     // The drawing area the frames are laid out in.
     QSize Zeichenflaeche() const;
     QUndoStack* Schritte() const { return schritte_; }
