@@ -5,6 +5,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 
@@ -17,10 +19,12 @@ struct Bildplaner::Zustand {
     Erkundung Quelle;  // only the worker uses it
 
     std::mutex Schutz;  // guards what follows up to Halt
+    std::condition_variable Gewuenscht;  // a wish was made, or the planner is gone
     std::optional<Bildwunsch> Neu;  // made, not yet taken
     bool Laeuft = false;  // a worker is on the pool
     QElapsedTimer SeitWunsch;  // since the last wish
     bool Bewegt = false;  // the last wish came within Bewegungspause of the one before
+    bool Ruhig = false;   // the input rests since the last wish
     double MsJeMegapixel = 0;  // of exact frames, by the last ones done; 0: none yet
 
     std::atomic<quint64> Stand{0};  // number of the newest wish
@@ -61,6 +65,7 @@ Bildplaner::~Bildplaner()
         z_->Lebt = false;
         z_->Halt = true;
     }
+    z_->Gewuenscht.notify_all();
     z_->Pool.waitForDone();
 }
 
@@ -70,12 +75,23 @@ void Bildplaner::Wuenschen(const Bildwunsch& wunsch)
     z_->Bewegt = z_->SeitWunsch.isValid() && z_->SeitWunsch.elapsed() < Bewegungspause;
     z_->SeitWunsch.start();
     z_->Neu = wunsch;
+    z_->Ruhig = false;
     ++z_->Stand;
     z_->Halt = true;
     if (!z_->Laeuft) {
         z_->Laeuft = true;
         z_->Pool.start([z = z_] { Arbeiten(z); });
     }
+    z_->Gewuenscht.notify_all();
+}
+
+void Bildplaner::Ruht()
+{
+    {
+        const std::lock_guard sperre(z_->Schutz);
+        z_->Ruhig = true;
+    }
+    z_->Gewuenscht.notify_all();
 }
 
 void Bildplaner::Arbeiten(const std::shared_ptr<Zustand>& z)
@@ -85,13 +101,18 @@ void Bildplaner::Arbeiten(const std::shared_ptr<Zustand>& z)
     bool exaktFolgt = false;  // the frame shown last was coarse
     for (;;) {
         {
-            const std::lock_guard sperre(z->Schutz);
+            std::unique_lock sperre(z->Schutz);
+            // A coarse frame is shown: the exact one waits until the input rests.
+            if (exaktFolgt) {
+                const auto ruhe = std::chrono::milliseconds(Ruhezeit - std::min<qint64>(z->SeitWunsch.elapsed(), Ruhezeit));
+                z->Gewuenscht.wait_for(sperre, ruhe, [&] { return z->Neu.has_value() || z->Ruhig || !z->Lebt; });
+            }
             if (z->Neu) {
                 wunsch = std::move(*z->Neu);
                 z->Neu.reset();
                 nummer = z->Stand;
                 z->Halt = false;
-                wunsch.Raster = RasterFuer(wunsch, z->Bewegt, z->MsJeMegapixel);
+                wunsch.Raster = RasterFuer(wunsch, z->Bewegt && !z->Ruhig, z->MsJeMegapixel);
             } else if (exaktFolgt) {
                 wunsch.Raster = 1;
             } else {

@@ -30,11 +30,18 @@ public:
 
     // The frame to show next; its raster is chosen here.
     void Wuenschen(const Bildwunsch& wunsch);
+    // The input has come to rest (a slider let go): the exact frame of the
+    // newest wish follows without waiting for Ruhezeit.
+    void Ruht();
 
     // How long a frame may take while the wishes keep coming: a 60 Hz display's frame.
     static constexpr double Budget = 16.0;  // ms
     // Wishes closer together than this are one movement of the input.
     static constexpr int Bewegungspause = 100;  // ms
+    // After a coarse frame the exact one starts once no wish came for this long:
+    // a little more than a 60 Hz input's interval, so that a drag does not start
+    // exact frames only to give them up.
+    static constexpr int Ruhezeit = 18;  // ms
 
 private:
     struct Zustand;

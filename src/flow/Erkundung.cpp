@@ -5,6 +5,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -37,6 +38,7 @@ struct Erkundung::Vorlage {
     Sprache Sprachwahl = Sprache::Deutsch;
     Programm Grund;
     Flaeche Arbeitsflaeche;
+    bool Verkleinert = false;  // the surface holds only the header and the labels' rows
 };
 
 namespace {
@@ -120,7 +122,7 @@ bool ZeilenTeilen(QThreadPool& pool, int zeilen, const std::atomic<bool>* halt, 
         }
     };
     int helfer = 0;
-    for (int t = 1; t < std::min(pool.maxThreadCount(), bloecke); ++t) {
+    for (int t = 0; t < std::min(pool.maxThreadCount(), bloecke - 1); ++t) {
         if (!pool.tryStart([&] {
                 arbeiten();
                 fertig.release();
@@ -151,8 +153,23 @@ std::vector<std::uint8_t> Farbtabelle(const Palette& farben)
     return {tabelle.begin(), tabelle.end()};
 }
 
-// The exact frame: header, every row, the labels; then its colour numbers as
-// the GIF file holds them and its picture as the surface shows it.
+// How far below the picture's top the labels may reach, in text lines: they
+// stand in its second and third line, drawn upwards from their point.
+constexpr int Beschriftungszeilen = 6;
+
+// The rows at the picture's top that the labels may cover: only they go
+// through the drawing surface; the rows below it go straight into the frame.
+int Beschriftungsband(const Zeichenkern& k)
+{
+    return Beschriftungszeilen * k.Text.Zeilenhoehe + 16;
+}
+
+// The exact frame: header, every row, the labels; its colour numbers as the
+// GIF file holds them and its picture as the surface shows it. Each row's
+// numbers go straight into the frame through the surface's own two tables
+// (colour number to surface colour, and to the number read back from it); the
+// rows the labels may cover are drawn on the surface too, labelled there and
+// read back.
 bool ExaktZeichnen(Programm& p, QThreadPool& pool, const std::atomic<bool>* halt, Erkundungsbild& bild)
 {
     const Laufzustand& lauf = p.Lauf;
@@ -160,25 +177,53 @@ bool ExaktZeichnen(Programm& p, QThreadPool& pool, const std::atomic<bool>* halt
     p.Lage = BildBeginnen(p.Szenerie, p.Parameter, p.Ort);
     const Bildauftrag auftrag{p.Szenerie, p.Lage, p.Parameter, p.Portrait};
     const int zeilen = lauf.BildUnten - lauf.BildOben + 1;
-    const auto breite = static_cast<std::size_t>(lauf.BildRechts - lauf.BildLinks + 1);
-    std::vector<std::uint8_t> nummern(static_cast<std::size_t>(zeilen) * breite);
+    const int breite = lauf.BildRechts - lauf.BildLinks + 1;
+    const auto spalten = static_cast<std::size_t>(breite);
+    const int band = std::min(Beschriftungsband(p.Kern), zeilen);
+
+    const Flaeche& flaeche = *p.Kern.Zeichenflaeche;
+    const Palette& farben = p.Kern.Farben;
+    std::array<QRgb, 256> farbe{};
+    std::array<std::uint8_t, 256> nummer{};
+    for (std::size_t n = 0; n < 256; ++n) {
+        farbe[n] = Flaechenfarbe(flaeche, farben.Rgb[n]);
+        nummer[n] = static_cast<std::uint8_t>(FarbnummerVon(farben, farbe[n] | 0xFF000000u));
+    }
+
+    QImage ergebnis(breite, zeilen, QImage::Format_RGB32);
+    if (ergebnis.isNull())
+        throw std::bad_alloc();
+    std::vector<std::uint8_t> nummern(static_cast<std::size_t>(zeilen) * spalten);
+    std::vector<std::uint8_t> bandnummern(static_cast<std::size_t>(band) * spalten);
     const Weltabbildung& welt = p.Kern.Welt;
     const bool fertig = ZeilenTeilen(pool, zeilen, halt, [&](Zeilenrechner& rechner, int zeile) {
-        rechner.Faerben(auftrag, lauf, welt, lauf.BildOben + zeile,
-                        std::span(nummern).subspan(static_cast<std::size_t>(zeile) * breite, breite));
+        const std::span<std::uint8_t> reihe = std::span(nummern).subspan(static_cast<std::size_t>(zeile) * spalten, spalten);
+        rechner.Faerben(auftrag, lauf, welt, lauf.BildOben + zeile, reihe);
+        if (zeile < band)
+            std::copy(reihe.begin(), reihe.end(), bandnummern.begin() + static_cast<std::ptrdiff_t>(zeile) * breite);
+        QRgb* ziel = reinterpret_cast<QRgb*>(ergebnis.scanLine(zeile));
+        for (std::size_t i = 0; i < spalten; ++i) {
+            ziel[i] = farbe[reihe[i]];
+            reihe[i] = nummer[reihe[i]];
+        }
     });
     if (!fertig)
         return false;
-    for (int zeile = 0; zeile < zeilen; ++zeile)
-        SetzeZeile(p.Kern, lauf.BildLinks, lauf.BildOben + zeile,
-                   std::span(nummern).subspan(static_cast<std::size_t>(zeile) * breite, breite));
-    Beschriften(p);
 
-    Bildnummern datei = BildFarbnummern(p.Kern, lauf.BildLinks, lauf.BildOben, lauf.BildRechts, lauf.BildUnten);
-    bild.Nummern = std::move(datei.Nummern);
-    bild.Farbtabelle = Farbtabelle(p.Kern.Farben);
-    bild.Bild = p.Kern.Zeichenflaeche->Bild.copy(
-        QRect(QPoint(lauf.BildLinks, lauf.BildOben), QPoint(lauf.BildRechts, lauf.BildUnten)));
+    for (int zeile = 0; zeile < band; ++zeile)
+        SetzeZeile(p.Kern, lauf.BildLinks, lauf.BildOben + zeile,
+                   std::span(bandnummern).subspan(static_cast<std::size_t>(zeile) * spalten, spalten));
+    Beschriften(p);
+    const Bildnummern oben =
+        BildFarbnummern(p.Kern, lauf.BildLinks, lauf.BildOben, lauf.BildRechts, lauf.BildOben + band - 1);
+    std::copy(oben.Nummern.begin(), oben.Nummern.end(), nummern.begin());
+    for (int zeile = 0; zeile < band; ++zeile)
+        std::copy_n(reinterpret_cast<const QRgb*>(flaeche.Bild.constScanLine(lauf.BildOben + zeile)) + lauf.BildLinks,
+                    breite, reinterpret_cast<QRgb*>(ergebnis.scanLine(zeile)));
+
+    bild.Nummern = std::move(nummern);
+    bild.Farbtabelle = Farbtabelle(farben);
+    bild.Bild = std::move(ergebnis);
     return true;
 }
 
@@ -307,6 +352,15 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
         const bool fertig = bild.Raster == 1 ? ExaktZeichnen(p, pool, halt, bild)
                                              : GrobZeichnen(p, bild.Raster, pool, halt, bild);
         p.Kern.Zeichenflaeche = nullptr;
+        // Once the header's height is known, the frames after this one are drawn
+        // on a surface that reaches down only as far as the labels may: drawing
+        // is clipped to it, and the screen keeps the drawing area's size.
+        if (!vorlage_->Verkleinert) {
+            const int hoehe = std::min(lauf.BildOben + Beschriftungsband(p.Kern), flaeche.height());
+            vorlage_->Arbeitsflaeche = NeueFlaeche(flaeche.width(), std::max(hoehe, 1));
+            FlaecheTauschen(vorlage_->Grund.Kern, vorlage_->Arbeitsflaeche);
+            vorlage_->Verkleinert = true;
+        }
         if (!fertig) {
             bild.Abgebrochen = true;
             bild.Bild = QImage();

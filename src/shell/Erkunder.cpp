@@ -328,7 +328,10 @@ void TErkunder::ErzeugeSeitenleiste()
                               "apart. Keys 0–5: β = 0, 0.3, 0.5, 0.9, 0.99, 0.999."));
     connect(betaRegler_, &QSlider::valueChanged, this,
             [this](int wert) { GeschwindigkeitSetzen(std::round(BetaAus(wert) * 1e6) / 1e6, Regler, betaRegler_->isSliderDown()); });
-    connect(betaRegler_, &QSlider::sliderReleased, this, [this] { letzteQuelle_ = -1; });
+    connect(betaRegler_, &QSlider::sliderReleased, this, [this] {
+        letzteQuelle_ = -1;
+        planer_->Ruht();
+    });
     betaFeld_ = new QDoubleSpinBox(bewegung);
     betaFeld_->setObjectName(QStringLiteral("BetaFeld"));
     betaFeld_->setRange(0, 0.999999);
