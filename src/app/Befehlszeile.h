@@ -14,8 +14,13 @@ namespace lk {
 // QApplication has taken its own options out of them.
 std::optional<int> HilfeOderVersion(const QStringList& argumente);
 
-// Refuses an unknown option or any argument: a message on standard error and the
-// exit status 1. Reads the arguments QApplication has left.
+// Refuses an unknown option or any argument but the scene file after --explore:
+// a message on standard error and the exit status 1. Reads the arguments
+// QApplication has left.
 std::optional<int> FremdeArgumente(const QStringList& argumente);
+
+// With --explore, the scene file to open (empty for none): the explorer starts
+// instead of the window. Nothing without --explore.
+std::optional<QString> ErkundenAufruf(const QStringList& argumente);
 
 } // namespace lk

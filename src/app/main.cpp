@@ -1,14 +1,16 @@
 // Lorentzkamera: answers --help and --version, or builds the application and the
-// main window and enters the message loop.
+// main window (or, with --explore, the explorer) and enters the message loop.
 
 #include <QApplication>
 #include <QScreen>
+#include <QUndoStack>
 #include <memory>
 
 #include "Befehlszeile.h"
 #include "flow/Programm.h"
 #include "flow/Programmstart.h"
 #include "flow/Rechenschritt.h"
+#include "shell/Erkunder.h"
 #include "shell/Grundfenster.h"
 
 namespace {
@@ -30,6 +32,17 @@ int main(int argc, char** argv)
     QApplication anwendung(argc, argv);
     if (const auto status = lk::FremdeArgumente(QCoreApplication::arguments()))
         return *status;
+
+    if (const auto szene = lk::ErkundenAufruf(QCoreApplication::arguments())) {
+        // Alone, the explorer speaks the locale's language, Qt's dialogs too.
+        const lk::Sprache sprache = lk::SpracheAusUmgebung();
+        const auto qtTexte = lk::QtTexte(sprache);
+        TErkunder erkunder(lk::Standardantworten(sprache), sprache);
+        erkunder.show();
+        if (!szene->isEmpty() && erkunder.SzeneOeffnen(*szene))
+            erkunder.Schritte()->clear();
+        return anwendung.exec();
+    }
 
     auto programm = std::make_unique<lk::Programm>();
     lk::Programmvorbereitung(*programm, QCoreApplication::applicationFilePath());

@@ -15,6 +15,7 @@
 
 #include "Bildanzeige.h"
 #include "EingabeDialog.h"
+#include "Erkunder.h"
 #include "Tastencode.h"
 #include "flow/Animationsspeicher.h"
 #include "flow/Laufzyklus.h"
@@ -107,6 +108,7 @@ void TGrundfenster::ErzeugeAktionen()
 {
     EingabeItem = Aktion("EingabeItem", QStringLiteral("Start"), Qt::CTRL | Qt::Key_R, &TGrundfenster::EingabeItemClick);
     AnimationSpeichern = Aktion("AnimationSpeichern", QString(), {}, &TGrundfenster::AnimationSpeichernClick);
+    ErkundenItem = Aktion("ErkundenItem", QString(), Qt::CTRL | Qt::Key_E, &TGrundfenster::ErkundenClick);
     Information = Aktion("Information", QStringLiteral("Information"), Qt::CTRL | Qt::Key_I,
                          &TGrundfenster::InformationClick);
     EndeItem = Aktion("EndeItem", QStringLiteral("Ende"), Qt::CTRL | Qt::Key_C, &TGrundfenster::EndeItemClick);
@@ -131,7 +133,7 @@ void TGrundfenster::ErzeugeMenues()
 {
     AktionMenue = menuBar()->addMenu(QStringLiteral("Aktion"));
     AktionMenue->setObjectName(QStringLiteral("GrafikmenuTitel"));
-    AktionMenue->addActions({EingabeItem, AnimationSpeichern, Information, EndeItem});
+    AktionMenue->addActions({EingabeItem, AnimationSpeichern, ErkundenItem, Information, EndeItem});
 
     GrafikMenue = menuBar()->addMenu(QStringLiteral("Grafik"));
     GrafikMenue->setObjectName(QStringLiteral("Grafik"));
@@ -337,6 +339,16 @@ void TGrundfenster::AnimationSpeichernClick()
     P.Lauf.Panel3Text = name;
 }
 
+// The explorer opens beside the window with the last answers, in the menus' language.
+void TGrundfenster::ErkundenClick()
+{
+    const lk::Sprache sprache = lk::SpracheDes(P.Lauf);
+    auto* erkunder = new TErkunder(lk::LetzteAntworten(P.Parameter, sprache), sprache, this);
+    erkunder->setWindowFlag(Qt::Window);
+    erkunder->setAttribute(Qt::WA_DeleteOnClose);
+    erkunder->show();
+}
+
 void TGrundfenster::EndeItemClick()
 {
     close();
@@ -423,6 +435,7 @@ void TGrundfenster::MenuetexteSetzen()
     const Menuetext texte[] = {
         {EingabeItem, "Start", "Start"},
         {AnimationSpeichern, "Animation speichern …", "Save animation …"},
+        {ErkundenItem, "Erkunden …", "Explore …"},
         {Information, "Information", "Information"},
         {EndeItem, "Ende", "Quit"},
         {farbigItem, "farbig", "in colour"},

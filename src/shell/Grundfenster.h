@@ -39,6 +39,7 @@ public:
     void OnTimer();
     void EingabeItemClick();
     void AnimationSpeichernClick();
+    void ErkundenClick();
     void InformationClick();
     void EndeItemClick();
 
@@ -108,6 +109,7 @@ private:
 
     QAction* EingabeItem = nullptr;
     QAction* AnimationSpeichern = nullptr;
+    QAction* ErkundenItem = nullptr;
     QAction* Information = nullptr;
     QAction* EndeItem = nullptr;
     QAction* farbigItem = nullptr;

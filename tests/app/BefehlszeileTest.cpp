@@ -81,6 +81,9 @@ TEST(Befehlszeile, WeistFremdeArgumenteMitStatusEinsAb)
          "lorentzkamera: unknown option: -x\nHelp: lorentzkamera --help\n"},
         {Offscreen + QStringList{QStringLiteral("bild.ini")}, {{QStringLiteral("LANG"), En}}, 1, "",
          "lorentzkamera: unexpected argument: bild.ini\n"},
+        // The explorer takes one scene file, no more.
+        {Offscreen + QStringList{QStringLiteral("--explore"), QStringLiteral("a.ini"), QStringLiteral("b.ini")},
+         {{QStringLiteral("LANG"), En}}, 1, "", "lorentzkamera: unexpected argument: b.ini\n"},
     };
     for (const Aufruf& fall : faelle) {
         SCOPED_TRACE(fall.Argumente.join(QLatin1Char(' ')).toStdString());

@@ -191,20 +191,21 @@ TEST_F(FensterFixture, TheMenusSpeakTheChosenLanguage)
     QStringList namen;
     for (const QAction* a : Kind<QMenu>("GrafikmenuTitel")->actions())
         namen << a->objectName();
-    EXPECT_EQ(namen, QStringList({"EingabeItem", "AnimationSpeichern", "Information", "EndeItem"}));
+    EXPECT_EQ(namen, QStringList({"EingabeItem", "AnimationSpeichern", "ErkundenItem", "Information", "EndeItem"}));
     const auto menues = [this] {
         return QStringList{Kind<QMenu>("GrafikmenuTitel")->title(), Kind<QMenu>("Grafik")->title(),
-                           Menuepunkt("AnimationSpeichern")->text(), Menuepunkt("EndeItem")->text(),
-                           Menuepunkt("Grafikloeschen")->text()};
+                           Menuepunkt("AnimationSpeichern")->text(), Menuepunkt("ErkundenItem")->text(),
+                           Menuepunkt("EndeItem")->text(), Menuepunkt("Grafikloeschen")->text()};
     };
-    const QStringList deutsch{"Aktion", "Grafik", "Animation speichern …", "Ende", "Grafik löschen"};
+    const QStringList deutsch{"Aktion", "Grafik", "Animation speichern …", "Erkunden …", "Ende", "Grafik löschen"};
     const QString abbrechen = QStringLiteral("Cancel");
     EXPECT_EQ(menues(), deutsch);
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), abbrechen) << "Qt's German texts";
 
     p.Lauf.Sprache = Sprache::Englisch;
     Tick();
-    EXPECT_EQ(menues(), (QStringList{"Action", "Graphics", "Save animation …", "Quit", "Clear graphics"}));
+    EXPECT_EQ(menues(),
+              (QStringList{"Action", "Graphics", "Save animation …", "Explore …", "Quit", "Clear graphics"}));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), abbrechen);
     p.Lauf.Sprache = Sprache::Deutsch;
     Tick();

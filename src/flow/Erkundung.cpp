@@ -1,0 +1,561 @@
+#include "Erkundung.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+
+#include "Bildrahmen.h"
+#include "Eingabe.h"
+#include "Programm.h"
+#include "Programmstart.h"
+#include "Rechenschritt.h"
+#include "Stapellauf.h"
+#include "Startdialog.h"
+#include "errors/Fehler.h"
+#include "export/Gif.h"
+#include "kernel/BildAlsGif.h"
+#include "kernel/Dateien.h"
+#include "renderer/Doppler.h"
+#include "renderer/Festfenster.h"
+
+namespace lk {
+
+// A frame's scene, its position and the rows' mapping, kept for the readout.
+struct Erkundungsszene {
+    Programm P;  // set up for the frame; its drawing surface is not kept
+};
+
+// What every frame of one drawing area and language starts from: the program as
+// the batch command has it after its start, the introductory text drawn (which
+// sets the height of the header's lines), and the surface frames are drawn on.
+struct Erkundung::Vorlage {
+    QSize Zeichenflaeche;
+    Sprache Sprachwahl = Sprache::Deutsch;
+    Programm Grund;
+    Flaeche Arbeitsflaeche;
+    bool Verkleinert = false;  // the surface holds only the header and the labels' rows
+};
+
+namespace {
+
+QString Ja(Sprache s) { return Text(s, "j", "y"); }
+
+// The program object set up to the point where the answers come in.
+Programm Vorbereitet(Sprache sprache)
+{
+    Programm p;
+    const QString programm =
+        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("lorentzkamera");
+    Programmvorbereitung(p, programm);
+    SpracheWaehlen(p, sprache);
+    return p;
+}
+
+// Each answer as a scene file or --set would take it; the first refused one throws
+// ParameterFehler with the reason, without the place a file would name.
+void AntwortenPruefen(const Antworten& antworten, Sprache sprache)
+{
+    Antworten geprueft;
+    for (auto a = antworten.constBegin(); a != antworten.constEnd(); ++a) {
+        const QString zuweisung = a.key() + u'=' + a.value();
+        try {
+            SetzeAntwort(geprueft, zuweisung, sprache);
+        } catch (const ParameterFehler& fehler) {
+            const QString meldung = QString::fromStdString(fehler.what());
+            const QString ort = QStringLiteral("--set ") + zuweisung + QStringLiteral(": ");
+            throw ParameterFehler(meldung.startsWith(ort) ? meldung.mid(ort.size()) : meldung);
+        }
+    }
+}
+
+// The frames of the animation the answers describe, counted as the batch command
+// counts them: the first always, then each whose position is within the limits.
+int Bildanzahl(const Eingaben& animation)
+{
+    Wert3 ort = animation.Portraitort;
+    int anzahl = 1;
+    for (;;) {
+        ort.X += animation.deltax;
+        ort.Y += animation.deltay;
+        if (!(ort.X <= animation.xMax && ort.Y >= animation.yMin) || anzahl >= Stapellauf::Hoechstzahl)
+            return anzahl;
+        ++anzahl;
+    }
+}
+
+// Shares the rows 0 .. zeilen − 1 out in blocks among the calling thread and
+// the pool's free threads, each with a row calculator of its own. False when
+// halt stopped it first.
+template <typename Zeilenarbeit>
+bool ZeilenTeilen(QThreadPool& pool, int zeilen, const std::atomic<bool>* halt, const Zeilenarbeit& arbeit)
+{
+    // Rows above the horizon cost little, rows of floor and portrait much: the
+    // threads take small blocks in turn as they finish the last.
+    constexpr int Blockzeilen = 8;
+    const int bloecke = (zeilen + Blockzeilen - 1) / Blockzeilen;
+    std::atomic<int> naechster{0};
+    std::atomic<bool> gestoppt{false};
+    std::exception_ptr fehler;
+    std::atomic<bool> fehlgeschlagen{false};
+    QSemaphore fertig;
+
+    const auto arbeiten = [&] {
+        try {
+            Zeilenrechner rechner;
+            for (int block = naechster++; block < bloecke && !fehlgeschlagen; block = naechster++) {
+                if (halt && halt->load(std::memory_order_relaxed)) {
+                    gestoppt = true;
+                    return;
+                }
+                const int erste = block * Blockzeilen;
+                for (int zeile = erste; zeile < std::min(erste + Blockzeilen, zeilen); ++zeile)
+                    arbeit(rechner, zeile);
+            }
+        } catch (...) {
+            if (!fehlgeschlagen.exchange(true))
+                fehler = std::current_exception();
+        }
+    };
+    int helfer = 0;
+    for (int t = 0; t < std::min(pool.maxThreadCount(), bloecke - 1); ++t) {
+        if (!pool.tryStart([&] {
+                arbeiten();
+                fertig.release();
+            }))
+            break;
+        ++helfer;
+    }
+    arbeiten();
+    fertig.acquire(helfer);
+    if (fehler)
+        std::rethrow_exception(fehler);
+    return !gestoppt;
+}
+
+// The label of a finished frame as the row end writes it, white on black.
+void Beschriften(Programm& p)
+{
+    Zeichenkern& k = p.Kern;
+    SetzeHintergrundfarbe(k, k.Farben.Schwarz);
+    for (const Beschriftung& b : Beschriftungen(p))
+        SchreibeText(k, b.X, b.Y, b.Text, k.Farben.Weiss);
+    SetzeHintergrundfarbe(k, k.Farben.Weiss);
+}
+
+std::vector<std::uint8_t> Farbtabelle(const Palette& farben)
+{
+    const gif::Farbtabelle tabelle = GifFarbtabelle(farben);
+    return {tabelle.begin(), tabelle.end()};
+}
+
+// How far below the picture's top the labels may reach, in text lines: they
+// stand in its second and third line, drawn upwards from their point.
+constexpr int Beschriftungszeilen = 6;
+
+// The rows at the picture's top that the labels may cover: only they go
+// through the drawing surface; the rows below it go straight into the frame.
+int Beschriftungsband(const Zeichenkern& k)
+{
+    return Beschriftungszeilen * k.Text.Zeilenhoehe + 16;
+}
+
+// The exact frame: header, every row, the labels; its colour numbers as the
+// GIF file holds them and its picture as the surface shows it. Each row's
+// numbers go straight into the frame through the surface's own two tables
+// (colour number to surface colour, and to the number read back from it); the
+// rows the labels may cover are drawn on the surface too, labelled there and
+// read back.
+bool ExaktZeichnen(Programm& p, QThreadPool& pool, const std::atomic<bool>* halt, Erkundungsbild& bild)
+{
+    const Bildrechteck& rechteck = p.Szenerie.Bild;
+    Bildkopf(p);
+    p.Treiber.Lage = BildBeginnen(p.Szenerie, p.Parameter.Werte, p.Treiber.Ort);
+    const Bildauftrag auftrag{p.Szenerie, p.Treiber.Lage, p.Parameter.Werte, p.Portrait};
+    const int zeilen = rechteck.Hoehe();
+    const int breite = rechteck.Breite();
+    const auto spalten = static_cast<std::size_t>(breite);
+    const int band = std::min(Beschriftungsband(p.Kern), zeilen);
+
+    const Flaeche& flaeche = *p.Kern.Zeichenflaeche;
+    const Palette& farben = p.Kern.Farben;
+    std::array<QRgb, 256> farbe{};
+    std::array<std::uint8_t, 256> nummer{};
+    for (std::size_t n = 0; n < 256; ++n) {
+        farbe[n] = Flaechenfarbe(flaeche, farben.Rgb[n]);
+        nummer[n] = static_cast<std::uint8_t>(FarbnummerVon(farben, farbe[n] | 0xFF000000u));
+    }
+
+    QImage ergebnis(breite, zeilen, QImage::Format_RGB32);
+    if (ergebnis.isNull())
+        throw std::bad_alloc();
+    std::vector<std::uint8_t> nummern(static_cast<std::size_t>(zeilen) * spalten);
+    std::vector<std::uint8_t> bandnummern(static_cast<std::size_t>(band) * spalten);
+    const bool fertig = ZeilenTeilen(pool, zeilen, halt, [&](Zeilenrechner& rechner, int zeile) {
+        const std::span<std::uint8_t> reihe = std::span(nummern).subspan(static_cast<std::size_t>(zeile) * spalten, spalten);
+        rechner.Faerben(auftrag, rechteck.Oben + zeile, reihe);
+        if (zeile < band)
+            std::copy(reihe.begin(), reihe.end(), bandnummern.begin() + static_cast<std::ptrdiff_t>(zeile) * breite);
+        QRgb* ziel = reinterpret_cast<QRgb*>(ergebnis.scanLine(zeile));
+        for (std::size_t i = 0; i < spalten; ++i) {
+            ziel[i] = farbe[reihe[i]];
+            reihe[i] = nummer[reihe[i]];
+        }
+    });
+    if (!fertig)
+        return false;
+
+    for (int zeile = 0; zeile < band; ++zeile)
+        SetzeZeile(p.Kern, rechteck.Links, rechteck.Oben + zeile,
+                   std::span(bandnummern).subspan(static_cast<std::size_t>(zeile) * spalten, spalten));
+    Beschriften(p);
+    const Bildnummern oben =
+        BildFarbnummern(p.Kern, rechteck.Links, rechteck.Oben, rechteck.Rechts, rechteck.Oben + band - 1);
+    std::copy(oben.Nummern.begin(), oben.Nummern.end(), nummern.begin());
+    for (int zeile = 0; zeile < band; ++zeile)
+        std::copy_n(reinterpret_cast<const QRgb*>(flaeche.Bild.constScanLine(rechteck.Oben + zeile)) + rechteck.Links,
+                    breite, reinterpret_cast<QRgb*>(ergebnis.scanLine(zeile)));
+
+    bild.Nummern = std::move(nummern);
+    bild.Farbtabelle = Farbtabelle(farben);
+    bild.Bild = std::move(ergebnis);
+    return true;
+}
+
+// Every k-th pixel of every k-th row, from the exact picture's own film points:
+// the rows are worked out for a picture window k times coarser.
+bool GrobZeichnen(Programm& p, int k, QThreadPool& pool, const std::atomic<bool>* halt, Erkundungsbild& bild)
+{
+    const Szene& szene = p.Szenerie;
+    const Bildrechteck& rechteck = szene.Bild;
+    p.Treiber.Lage = BildBeginnen(szene, p.Parameter.Werte, p.Treiber.Ort);
+    const int breite = (rechteck.Rechts - rechteck.Links) / k + 1;
+    const int hoehe = (rechteck.Unten - rechteck.Oben) / k + 1;
+
+    // The same scene seen through a picture window k times coarser.
+    Szene grob = szene;
+    grob.Bild = {0, 0, breite - 1, hoehe - 1};
+    Weltabbildung& welt = grob.Film;
+    welt.WeltLinks = WeltX(szene.Film, rechteck.Links);
+    welt.WeltOben = WeltY(szene.Film, rechteck.Oben);
+    welt.BildschirmLinks = 0;
+    welt.BildschirmOben = 0;
+    welt.MassstabX /= k;
+    welt.MassstabY /= k;
+    const Bildauftrag auftrag{grob, p.Treiber.Lage, p.Parameter.Werte, p.Portrait};
+
+    QImage ergebnis(breite, hoehe, QImage::Format_RGB32);
+    if (ergebnis.isNull())
+        throw std::bad_alloc();
+    const auto& rgb = p.Kern.Farben.Rgb;
+    const bool fertig = ZeilenTeilen(pool, hoehe, halt, [&](Zeilenrechner& rechner, int zeile) {
+        std::uint8_t nummern[8192];
+        const auto anzahl = static_cast<std::size_t>(breite);
+        std::vector<std::uint8_t> lang;
+        std::span<std::uint8_t> reihe(nummern, std::min(anzahl, sizeof nummern));
+        if (anzahl > sizeof nummern) {
+            lang.resize(anzahl);
+            reihe = lang;
+        }
+        rechner.Faerben(auftrag, zeile, reihe);
+        QRgb* ziel = reinterpret_cast<QRgb*>(ergebnis.scanLine(zeile));
+        for (std::size_t i = 0; i < anzahl; ++i)
+            ziel[i] = rgb[reihe[i]];
+    });
+    if (!fertig)
+        return false;
+    bild.Bild = ergebnis;
+    return true;
+}
+
+QString Fehlertext(const std::exception_ptr& fehler, Sprache s)
+{
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const ParameterFehler& f) {
+        return QString::fromStdString(f.what());
+    } catch (const DateiFehler& f) {
+        return Text(s, "Datei %1: %2", "File %1: %2")
+            .arg(QString::fromStdString(f.Datei()), QString::fromStdString(f.Grund()));
+    } catch (const GleitkommaFehler& f) {
+        return Text(s, "Rechenfehler: %1", "Calculation error: %1").arg(QString::fromStdString(f.what()));
+    } catch (const std::bad_alloc&) {
+        return Text(s, "Nicht genug Speicher für das Bild", "Not enough memory for the picture");
+    } catch (const std::exception& f) {
+        return QString::fromStdString(f.what());
+    }
+}
+
+} // namespace
+
+Erkundung::Erkundung() = default;
+Erkundung::~Erkundung() = default;
+
+Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, const std::atomic<bool>* halt)
+{
+    Erkundungsbild bild;
+    bild.Raster = std::max(wunsch.Raster, 1);
+    bild.Zeichenflaeche = wunsch.Zeichenflaeche;
+    const Sprache sprache = wunsch.Sprachwahl;
+    try {
+        AntwortenPruefen(wunsch.Eingaben, sprache);
+        if (!vorlage_ || vorlage_->Zeichenflaeche != wunsch.Zeichenflaeche || vorlage_->Sprachwahl != sprache) {
+            vorlage_.reset();
+            auto v = std::make_unique<Vorlage>();
+            v->Zeichenflaeche = wunsch.Zeichenflaeche;
+            v->Sprachwahl = sprache;
+            v->Grund = Vorbereitet(sprache);
+            v->Arbeitsflaeche = NeueFlaeche(wunsch.Zeichenflaeche.width(), wunsch.Zeichenflaeche.height());
+            FlaecheAnschliessen(v->Grund.Kern, v->Arbeitsflaeche);
+            EinfuehrungZeichnen(v->Grund, wunsch.Zeichenflaeche.width(), wunsch.Zeichenflaeche.height());
+            vorlage_ = std::move(v);
+        }
+
+        auto szene = std::make_shared<Erkundungsszene>();
+        Programm& p = szene->P;
+        p = vorlage_->Grund;
+
+        // The animation's steps and limits are asked only when Einzelbild is no.
+        Parametersatz animation = p.Parameter;
+        Antworten eingaben = wunsch.Eingaben;
+        eingaben[QStringLiteral("Einzelbild")] = QStringLiteral("n");
+        AntwortenEintragen(animation, eingaben, sprache);
+        bild.Bildanzahl = Bildanzahl(animation.Werte);
+
+        eingaben[QStringLiteral("Einzelbild")] = Ja(sprache);
+        eingaben[QStringLiteral("Gross")] = Ja(sprache);
+        AntwortenEintragen(p.Parameter, eingaben, sprache);
+        p.Parameter.Werte.deltax = animation.Werte.deltax;
+        p.Parameter.Werte.deltay = animation.Werte.deltay;
+
+        const QSize flaeche = wunsch.Zeichenflaeche;
+        Rechnungsbeginn(p, Festfenster(flaeche.width(), flaeche.height()));
+        for (int i = 0; i < std::clamp(wunsch.Bildindex, 0, bild.Bildanzahl - 1); ++i)
+            NaechstesBild(p.Treiber, p.Szenerie, p.Parameter.Werte);
+        // Between the aperture and the film no picture forms.
+        const double x = p.Treiber.Ort.Anzeigeort.X;
+        if (x >= 0 && x <= p.Parameter.Werte.Brennweite)
+            throw ParameterFehler(Text(sprache,
+                                       "Das Portrait steht mit x = %1 m in der Kamera, zwischen Lochblende (x = 0) und "
+                                       "Film (x = Brennweite). Es muss vor der Kamera stehen: x < 0.",
+                                       "The portrait at x = %1 m stands inside the camera, between the aperture "
+                                       "(x = 0) and the film (x = focal length). It must stand in front of it: x < 0.")
+                                      .arg(x));
+
+        const Bildrechteck& rechteck = p.Szenerie.Bild;
+        bild.Bildgroesse = QSize(rechteck.Breite(), rechteck.Hoehe());
+        FlaecheTauschen(p.Kern, vorlage_->Arbeitsflaeche);
+        const bool fertig = bild.Raster == 1 ? ExaktZeichnen(p, pool, halt, bild)
+                                             : GrobZeichnen(p, bild.Raster, pool, halt, bild);
+        p.Kern.Zeichenflaeche = nullptr;
+        // Once the header's height is known, the frames after this one are drawn
+        // on a surface that reaches down only as far as the labels may: drawing
+        // is clipped to it, and the screen keeps the drawing area's size.
+        if (!vorlage_->Verkleinert) {
+            const int hoehe = std::min(rechteck.Oben + Beschriftungsband(p.Kern), flaeche.height());
+            vorlage_->Arbeitsflaeche = NeueFlaeche(flaeche.width(), std::max(hoehe, 1));
+            FlaecheTauschen(vorlage_->Grund.Kern, vorlage_->Arbeitsflaeche);
+            vorlage_->Verkleinert = true;
+        }
+        if (!fertig) {
+            bild.Abgebrochen = true;
+            bild.Bild = QImage();
+            return bild;
+        }
+        bild.Szene = std::move(szene);
+    } catch (...) {
+        bild.Fehler = Fehlertext(std::current_exception(), sprache);
+        bild.Bild = QImage();
+        bild.Nummern.clear();
+        // A failed frame leaves the surface half drawn: the next starts afresh.
+        vorlage_.reset();
+    }
+    return bild;
+}
+
+Messwerte Messen(const Erkundungsbild& bild, QPointF punkt)
+{
+    Messwerte m;
+    if (!bild.Szene)
+        return m;
+    const Programm& p = bild.Szene->P;
+    const Szene& s = p.Szenerie;
+    const Eingaben& par = p.Parameter.Werte;
+    const Wert3& v = s.KameraBewegt ? par.Kamerageschwindigkeit : par.Portraitgeschwindigkeit;
+    m.KameraBewegt = s.KameraBewegt;
+    m.V[0] = v.X;
+    m.V[1] = v.Y;
+    m.V[2] = v.Z;
+    m.Beta = std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
+    m.Gamma = m.Beta < 1 ? 1.0 / std::sqrt(1.0 - m.Beta * m.Beta) : 0.0;
+
+    const Bildrechteck& rechteck = s.Bild;
+    const int spalte = rechteck.Links + static_cast<int>(std::floor(punkt.x()));
+    const int zeile = rechteck.Oben + static_cast<int>(std::floor(punkt.y()));
+    if (punkt.x() < 0 || punkt.y() < 0 || spalte > rechteck.Rechts || zeile > rechteck.Unten)
+        return m;
+
+    // The direction the light arrives along, as the row renderer works it out
+    // for this film point: through the aperture, turned with the camera.
+    const double f = par.Brennweite;
+    const double x0 = -WeltX(s.Film, spalte);
+    const double y0 = -WeltY(s.Film, zeile);
+    const double betrag = std::sqrt(f * f + x0 * x0 + y0 * y0);
+    if (betrag == 0.0)
+        return m;
+    geometrie::TVektor n = geometrie::Vektor(f / betrag, x0 / betrag, y0 / betrag);
+    if (par.Nachfuehren) {
+        const geometrie::TMatrix3& d = p.Treiber.Lage.Nachfuehrmatrix;
+        n = geometrie::Vektor(d.M[0][0] * n.X + d.M[0][1] * n.Y + d.M[0][2] * n.Z,
+                              d.M[1][0] * n.X + d.M[1][1] * n.Y + d.M[1][2] * n.Z,
+                              d.M[2][0] * n.X + d.M[2][1] * n.Y + d.M[2][2] * n.Z);
+    }
+    const geometrie::TVektor& u = s.Relativgeschwindigkeit;
+    if (par.Doppler) {
+        m.Dopplerfaktor = Dopplerfaktor(n, u, s.Relativistisch, s.KameraBewegt, s.Dopplerwurzel);
+        // The colour number of the pixel as the renderer gives it, before the
+        // file's colour table folds equal colours together.
+        Zeilenrechner rechner;
+        const std::span<const std::uint8_t> reihe = rechner.Faerben({s, p.Treiber.Lage, par, p.Portrait}, zeile);
+        const int c = reihe[static_cast<std::size_t>(spalte - rechteck.Links)];
+        if (!par.Schwarzweiss && c != 0)
+            m.Wellenlaenge = FarbeZuWellenlaenge(c);
+    }
+    if (par.Schwarzweiss)
+        m.Helligkeitsfaktor = Intensitaet(n, u, s.Relativgamma);
+    return m;
+}
+
+// --- Answers and scene files ---------------------------------------------------
+
+Antworten Standardantworten(Sprache sprache)
+{
+    const auto p = std::make_unique<Programm>(Vorbereitet(sprache));
+    return LetzteAntworten(p->Parameter, sprache);
+}
+
+Antworten LetzteAntworten(const Parametersatz& p, Sprache sprache)
+{
+    try {
+        return ParameterAusText(Standardparameterdatei(p, sprache), QString(), sprache);
+    } catch (const ParameterFehler&) {
+        const auto vorgabe = std::make_unique<Programm>(Vorbereitet(sprache));
+        return ParameterAusText(Standardparameterdatei(vorgabe->Parameter, sprache), QString(), sprache);
+    }
+}
+
+QString Szenendatei(const Antworten& antworten, Sprache sprache)
+{
+    const auto p = std::make_unique<Programm>(Vorbereitet(sprache));
+    QStringList zeilen = Standardparameterdatei(p->Parameter, sprache).split(u'\n');
+    for (QString& zeile : zeilen) {
+        if (zeile.startsWith(u';'))
+            continue;
+        const qsizetype gleich = zeile.indexOf(u'=');
+        if (gleich < 0)
+            continue;
+        const QString schluessel = zeile.left(gleich);
+        if (const auto wert = antworten.constFind(schluessel); wert != antworten.constEnd())
+            zeile = schluessel + u'=' + *wert;
+    }
+    return zeilen.join(u'\n');
+}
+
+std::optional<double> Antwortzahl(const QString& antwort) { return RealAusAntwort(antwort); }
+
+bool JaAntwort(const QString& antwort) { return !antwort.isEmpty() && IstJa(antwort.back()); }
+
+QString Jabuchstabe(bool ja, Sprache sprache) { return ja ? Ja(sprache) : QStringLiteral("n"); }
+
+QString Zahlantwort(double wert, int stellen)
+{
+    QString text = QString::number(wert, 'f', stellen);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    // No "-0": a component rounded to zero is zero.
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString Antwortfehler(const Antworten& antworten, Sprache sprache)
+{
+    try {
+        AntwortenPruefen(antworten, sprache);
+        const auto p = std::make_unique<Programm>(Vorbereitet(sprache));
+        AntwortenEintragen(p->Parameter, antworten, sprache);
+    } catch (const ParameterFehler& fehler) {
+        return QString::fromStdString(fehler.what());
+    }
+    return {};
+}
+
+// --- Files as the batch command writes them ---------------------------------------
+
+void BildSchreiben(const Erkundungsbild& bild, const QString& datei)
+{
+    if (bild.Nummern.empty() || bild.Farbtabelle.size() != gif::Farbtabelle{}.size())
+        throw std::invalid_argument("only an exact frame is written as the batch command writes it");
+    gif::Farbtabelle farben{};
+    std::copy(bild.Farbtabelle.begin(), bild.Farbtabelle.end(), farben.begin());
+    gif::GifSchreiben(Dateiname(datei), farben, bild.Bildgroesse.width(), bild.Bildgroesse.height(), bild.Nummern);
+}
+
+struct Animationsrechnung::Lauf {
+    Stapelauftrag Auftrag;
+    std::unique_ptr<Stapellauf> Stapel;
+    std::vector<Bildeintrag> Bilder;
+};
+
+Animationsrechnung::Animationsrechnung(const Antworten& antworten, QSize zeichenflaeche, Sprache sprache,
+                                       const QString& verzeichnis, const QString& animationsdatei, int verzoegerung)
+    : lauf_(std::make_unique<Lauf>())
+{
+    Stapelauftrag& a = lauf_->Auftrag;
+    a.Eingaben = antworten;
+    a.Eingaben[QStringLiteral("Einzelbild")] = QStringLiteral("n");
+    a.Sprachwahl = sprache;
+    a.Breite = zeichenflaeche.width();
+    a.Hoehe = zeichenflaeche.height();
+    a.Zielverzeichnis = verzeichnis;
+    a.Animationsdatei = animationsdatei;
+    a.Verzoegerung = verzoegerung;
+    AntwortenPruefen(a.Eingaben, sprache);
+    lauf_->Stapel = std::make_unique<Stapellauf>(a);
+    lauf_->Bilder = lauf_->Stapel->Bilder();
+}
+
+Animationsrechnung::~Animationsrechnung() = default;
+
+QStringList Animationsrechnung::Dateien() const
+{
+    QStringList dateien;
+    const QDir ziel(lauf_->Auftrag.Zielverzeichnis);
+    for (const Bildeintrag& b : lauf_->Bilder)
+        dateien << QDir::cleanPath(ziel.absoluteFilePath(b.Datei));
+    if (!lauf_->Auftrag.Animationsdatei.isEmpty())
+        dateien << QDir::cleanPath(QDir().absoluteFilePath(lauf_->Auftrag.Animationsdatei));
+    return dateien;
+}
+
+void Animationsrechnung::Zeichnen(int threads, const std::function<void(int fertig, int gesamt)>& fortschritt,
+                                  const std::atomic<bool>* halt)
+{
+    const int gesamt = static_cast<int>(lauf_->Bilder.size());
+    int fertig = 0;
+    lauf_->Stapel->Zeichnen(
+        lauf_->Bilder, threads,
+        [&](const Bildeintrag&, const Programm&) {
+            if (fortschritt)
+                fortschritt(++fertig, gesamt);
+        },
+        halt);
+}
+
+} // namespace lk

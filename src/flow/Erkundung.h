@@ -1,0 +1,151 @@
+#pragma once
+// The explorer's frame source: the large single picture of a set of answers for
+// a drawing area, exactly as the batch command draws it, or a coarse preview of
+// it; and what the explorer needs besides of the program flow: the default and
+// last answers, the scene file's text, the animation's frames, the picture and
+// the animation written as the batch command writes them.
+//
+// Everything the explorer asks of the scene set-up, the renderer and the batch
+// engine goes through this interface; it speaks in answers, sizes and pictures.
+
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Parameterdatei.h"
+#include "kernel/Sprache.h"
+
+class QThreadPool;
+
+namespace lk {
+
+struct Parametersatz;
+
+// What a frame is asked for.
+struct Bildwunsch {
+    Antworten Eingaben;  // as in a scene file; Einzelbild and Gross are taken as yes
+    QSize Zeichenflaeche{800, 578};  // the window's drawing area the picture is laid out in
+    Sprache Sprachwahl = Sprache::Deutsch;
+    int Raster = 1;     // 1: exact; k: every k-th pixel of every k-th row
+    int Bildindex = 0;  // the animation frame whose portrait position is drawn
+};
+
+// What the readout asks of a frame; opaque outside the frame source.
+struct Erkundungsszene;
+
+// A frame, or why there is none.
+struct Erkundungsbild {
+    QImage Bild;        // Format_RGB32; with a raster of k, smaller by k each way
+    QSize Bildgroesse;  // the picture's own size in pixels, whatever the raster
+    QSize Zeichenflaeche;  // the drawing area it was laid out in
+    int Raster = 1;
+    // Exact frames only: the colour numbers as the batch command's GIF holds
+    // them, row by row, and that file's colour table (red, green, blue).
+    std::vector<std::uint8_t> Nummern;
+    std::vector<std::uint8_t> Farbtabelle;
+    int Bildanzahl = 1;  // frames of the animation these answers describe
+    QString Fehler;      // why there is no picture, in the wish's language
+    bool Abgebrochen = false;  // given up on request: neither picture nor error
+    std::shared_ptr<const Erkundungsszene> Szene;
+
+    bool Gueltig() const { return Fehler.isEmpty() && !Abgebrochen && !Bild.isNull(); }
+};
+
+// The physics at one pixel of a frame; what does not apply there is empty.
+struct Messwerte {
+    double Beta = 0;   // speed of whatever moves
+    double Gamma = 1;  // its Lorentz factor; 1 classically
+    double V[3] = {0, 0, 0};
+    bool KameraBewegt = true;
+    std::optional<double> Dopplerfaktor;      // observed over emitted wavelength, with Doppler shift on
+    std::optional<double> Wellenlaenge;       // nm, of the pixel's colour, with Doppler shift on
+    std::optional<double> Helligkeitsfaktor;  // intensity factor of black-and-white pictures
+};
+
+// The readout of bild at a point of its picture, in the picture's own pixels
+// (whatever the raster); only velocity and speed outside the picture.
+Messwerte Messen(const Erkundungsbild& bild, QPointF punkt);
+
+// Works out frames, one at a time. Keeps what frames of the same drawing area
+// and language share, so frames after the first cost the scene and the rows.
+class Erkundung {
+public:
+    Erkundung();
+    ~Erkundung();
+    Erkundung(const Erkundung&) = delete;
+    Erkundung& operator=(const Erkundung&) = delete;
+
+    // The frame for wunsch, its rows shared out among the calling thread and the
+    // pool's free threads. Throws nothing: a refused answer, a speed of light or
+    // more, a portrait inside the camera or a missing portrait file come back as
+    // Fehler. Once halt is set the frame is given up after the rows in hand.
+    Erkundungsbild Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, const std::atomic<bool>* halt = nullptr);
+
+private:
+    struct Vorlage;
+    std::unique_ptr<Vorlage> vorlage_;
+};
+
+// --- Answers and scene files ---------------------------------------------------
+
+// The dialogue's default answers in that language (English presets yes as y).
+Antworten Standardantworten(Sprache sprache);
+// The answers a finished dialogue leaves behind, as the next one presets them;
+// the defaults where they cannot be read.
+Antworten LetzteAntworten(const Parametersatz& p, Sprache sprache);
+// A complete scene file in the batch command's format: every key with its prompt
+// as a comment, the value given in antworten or else the default.
+QString Szenendatei(const Antworten& antworten, Sprache sprache);
+// An answer's number as the dialogue reads it (a point or a comma), if it is one.
+std::optional<double> Antwortzahl(const QString& antwort);
+// Whether a letter answer says yes: its last letter is j, J, y or Y.
+bool JaAntwort(const QString& antwort);
+// The letter answer for ja in that language.
+QString Jabuchstabe(bool ja, Sprache sprache);
+// A number as an answer: at most stellen decimals, without trailing zeros.
+QString Zahlantwort(double wert, int stellen);
+// Why the dialogue refuses antworten, or empty: the first refused key, or the
+// velocity reaching the speed of light together.
+QString Antwortfehler(const Antworten& antworten, Sprache sprache);
+
+// --- Files as the batch command writes them ---------------------------------------
+
+// An exact frame as a GIF file: the same colour table, colour numbers and
+// writer as the batch command's, so the same bytes for the same answers and
+// drawing area. Throws DateiFehler when the file cannot be written and
+// std::invalid_argument for a coarse frame or none.
+void BildSchreiben(const Erkundungsbild& bild, const QString& datei);
+
+// An animation of the answers (Einzelbild taken as no) drawn by the batch
+// engine into a directory, with one looping GIF beside the frames.
+class Animationsrechnung {
+public:
+    // Sets the calculation up; throws ParameterFehler, DateiFehler or GleitkommaFehler.
+    Animationsrechnung(const Antworten& antworten, QSize zeichenflaeche, Sprache sprache, const QString& verzeichnis,
+                       const QString& animationsdatei, int verzoegerung);
+    ~Animationsrechnung();
+    Animationsrechnung(const Animationsrechnung&) = delete;
+    Animationsrechnung& operator=(const Animationsrechnung&) = delete;
+
+    // The files the run writes, frames first, each with its full path.
+    QStringList Dateien() const;
+    // Draws every frame on up to threads threads; fortschritt hears of each frame
+    // done (from the drawing threads). Stops without the animation file once halt
+    // is set; throws the first error.
+    void Zeichnen(int threads, const std::function<void(int fertig, int gesamt)>& fortschritt,
+                  const std::atomic<bool>* halt);
+
+private:
+    struct Lauf;
+    std::unique_ptr<Lauf> lauf_;
+};
+
+} // namespace lk

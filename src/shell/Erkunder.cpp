@@ -1,0 +1,979 @@
+#include "Erkunder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSlider>
+#include <QStatusBar>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "Erkundungsfeld.h"
+#include "errors/Fehler.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+// The speed slider runs linearly in rapidity, atanh β, from 0 to β = 0.9999.
+const double Hoechstrapiditaet = std::atanh(0.9999);
+constexpr int Reglerschritte = 1000;
+constexpr double Vorwahlen[] = {0, 0.3, 0.5, 0.9, 0.99, 0.999};
+constexpr int Zuletztzahl = 8;
+constexpr int Abspieltakt = 250;  // ms per animation frame
+
+// Where a change comes from: steps of one source in one gesture merge.
+enum Quelle { Regler = 1, Betafeld, Richtung, Bewegt, Rad, Bildregler, Feld = 100 };
+
+const QSize Flaechenvorwahl[] = {{800, 578}, {1280, 1024}, {1920, 1080}};
+
+int ReglerAus(double beta)
+{
+    return static_cast<int>(std::lround(std::atanh(std::clamp(beta, 0.0, 0.9999)) / Hoechstrapiditaet * Reglerschritte));
+}
+
+double BetaAus(int regler)
+{
+    return std::tanh(regler * Hoechstrapiditaet / Reglerschritte);
+}
+
+double Zahl(const lk::Antworten& a, const char* schluessel)
+{
+    return lk::Antwortzahl(a.value(QLatin1String(schluessel))).value_or(0.0);
+}
+
+// A spin box's value set without telling anyone, and only when it shows another.
+void Stelle(QDoubleSpinBox* feld, double wert)
+{
+    if (std::fabs(feld->value() - wert) < 0.5 * std::pow(10.0, -feld->decimals()))
+        return;
+    const QSignalBlocker stumm(feld);
+    feld->setValue(wert);
+}
+
+QSettings Einstellungen()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lorentzkamera"),
+                     QStringLiteral("erkunder"));
+}
+
+} // namespace
+
+// One change of the answers, undone and redone whole; the steps of one gesture
+// (a slider dragged, the wheel turned) merge into one.
+class TAntwortschritt : public QUndoCommand {
+public:
+    TAntwortschritt(TErkunder& e, lk::Antworten alt, lk::Antworten neu, const QString& was, int quelle, quint64 geste)
+        : QUndoCommand(was), e_(e), alt_(std::move(alt)), neu_(std::move(neu)), quelle_(quelle), geste_(geste)
+    {
+    }
+    void undo() override
+    {
+        e_.letzteQuelle_ = -1;
+        e_.AntwortenSetzen(alt_);
+    }
+    void redo() override { e_.AntwortenSetzen(neu_); }
+    int id() const override { return quelle_; }
+    bool mergeWith(const QUndoCommand* anderer) override
+    {
+        const auto* schritt = static_cast<const TAntwortschritt*>(anderer);
+        if (schritt->geste_ != geste_)
+            return false;
+        neu_ = schritt->neu_;
+        setObsolete(neu_ == alt_);
+        return true;
+    }
+
+private:
+    TErkunder& e_;
+    lk::Antworten alt_;
+    lk::Antworten neu_;
+    int quelle_;
+    quint64 geste_;
+};
+
+TErkunder::TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidget* parent, int threads)
+    : QMainWindow(parent), antworten_(antworten), sprache_(sprache)
+{
+    setObjectName(QStringLiteral("Erkunder"));
+    setWindowTitle(T("Lorentzkamera – Erkunden", "Lorentzkamera – Explore"));
+    schritte_ = new QUndoStack(this);
+    planer_ = std::make_unique<lk::Bildplaner>(this, [this](const lk::Erkundungsbild& bild) { Anzeigen(bild); },
+                                               threads);
+    ErzeugeAktionen();
+    ErzeugeMenues();
+    ErzeugeBildflaeche();
+    ErzeugeSeitenleiste();
+    ErzeugeDialoge();
+    resize(1100, 760);
+    AntwortenZeigen();
+    Wuenschen();
+}
+
+TErkunder::~TErkunder()
+{
+    AnimationAbbrechen();
+    if (animationslauf_.joinable())
+        animationslauf_.join();
+    // No frame reaches the window from now on.
+    planer_.reset();
+}
+
+// --- Construction ------------------------------------------------------------
+
+QString TErkunder::T(const char* deutsch, const char* englisch) const
+{
+    return lk::Text(sprache_, deutsch, englisch);
+}
+
+QAction* TErkunder::Aktion(const QString& name, const QString& titel, const QKeySequence& kurzwahl,
+                           void (TErkunder::*handler)())
+{
+    auto* aktion = new QAction(titel, this);
+    aktion->setObjectName(name);
+    aktion->setShortcut(kurzwahl);
+    if (handler)
+        connect(aktion, &QAction::triggered, this, handler);
+    addAction(aktion);
+    return aktion;
+}
+
+void TErkunder::ErzeugeAktionen()
+{
+    oeffnen_ = Aktion(QStringLiteral("SzeneOeffnen"), T("Szene öffnen …", "Open scene …"), QKeySequence::Open,
+                      &TErkunder::SzeneOeffnenClick);
+    speichern_ = Aktion(QStringLiteral("SzeneSpeichern"), T("Szene speichern …", "Save scene …"), QKeySequence::Save,
+                        &TErkunder::SzeneSpeichernClick);
+    bildSpeichern_ = Aktion(QStringLiteral("BildSpeichern"), T("Bild speichern …", "Save picture …"),
+                            Qt::CTRL | Qt::SHIFT | Qt::Key_S, &TErkunder::BildSpeichernClick);
+    kopieren_ = Aktion(QStringLiteral("BildKopieren"), T("Bild kopieren", "Copy picture"), QKeySequence::Copy,
+                       &TErkunder::BildKopierenClick);
+    animation_ = Aktion(QStringLiteral("AnimationBerechnen"), T("Animation berechnen …", "Render animation …"),
+                        Qt::CTRL | Qt::SHIFT | Qt::Key_A, &TErkunder::AnimationBerechnenClick);
+    schliessen_ = Aktion(QStringLiteral("Schliessen"), T("Schließen", "Close"), QKeySequence::Close,
+                         nullptr);
+    connect(schliessen_, &QAction::triggered, this, &QWidget::close);
+
+    rueckgaengig_ = Aktion(QStringLiteral("Rueckgaengig"), T("Rückgängig", "Undo"), QKeySequence::Undo, nullptr);
+    connect(rueckgaengig_, &QAction::triggered, schritte_, &QUndoStack::undo);
+    connect(schritte_, &QUndoStack::canUndoChanged, rueckgaengig_, &QAction::setEnabled);
+    rueckgaengig_->setEnabled(false);
+    wiederholen_ = Aktion(QStringLiteral("Wiederholen"), T("Wiederholen", "Redo"), {}, nullptr);
+    wiederholen_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(wiederholen_, &QAction::triggered, schritte_, &QUndoStack::redo);
+    connect(schritte_, &QUndoStack::canRedoChanged, wiederholen_, &QAction::setEnabled);
+    wiederholen_->setEnabled(false);
+    vorgaben_ = Aktion(QStringLiteral("Vorgaben"), T("Vorgaben wiederherstellen", "Reset to defaults"),
+                       Qt::CTRL | Qt::SHIFT | Qt::Key_R, &TErkunder::VorgabenClick);
+
+    messwerteZeigen_ = Aktion(QStringLiteral("MesswerteZeigen"), T("Messwerte zeigen", "Show readout"), Qt::Key_F2,
+                              nullptr);
+    messwerteZeigen_->setCheckable(true);
+    messwerteZeigen_->setChecked(true);
+}
+
+void TErkunder::ErzeugeMenues()
+{
+    QMenu* datei = menuBar()->addMenu(T("&Datei", "&File"));
+    datei->addAction(oeffnen_);
+    zuletzt_ = datei->addMenu(T("&Zuletzt geöffnet", "Open &recent"));
+    zuletzt_->setObjectName(QStringLiteral("Zuletzt"));
+    connect(zuletzt_, &QMenu::aboutToShow, this, &TErkunder::ZuletztZeigen);
+    datei->addAction(speichern_);
+    datei->addSeparator();
+    datei->addActions({bildSpeichern_, kopieren_, animation_});
+    datei->addSeparator();
+    datei->addAction(schliessen_);
+
+    QMenu* bearbeiten = menuBar()->addMenu(T("&Bearbeiten", "&Edit"));
+    bearbeiten->addActions({rueckgaengig_, wiederholen_});
+    bearbeiten->addSeparator();
+    bearbeiten->addAction(vorgaben_);
+
+    QMenu* geschwindigkeit = menuBar()->addMenu(T("&Geschwindigkeit", "&Speed"));
+    for (int stufe = 0; stufe < static_cast<int>(std::size(Vorwahlen)); ++stufe) {
+        auto* aktion = new QAction(QStringLiteral("β = %1").arg(Vorwahlen[stufe]), this);
+        aktion->setObjectName(QStringLiteral("Vorwahl%1").arg(stufe));
+        aktion->setShortcut(QKeySequence(Qt::Key_0 + stufe));
+        connect(aktion, &QAction::triggered, this, [this, stufe] { VorwahlClick(stufe); });
+        addAction(aktion);
+        geschwindigkeit->addAction(aktion);
+    }
+
+    QMenu* ansicht = menuBar()->addMenu(T("&Ansicht", "&View"));
+    ansicht->addAction(messwerteZeigen_);
+}
+
+void TErkunder::ErzeugeBildflaeche()
+{
+    auto* mitte = new QWidget(this);
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    feld_ = new TErkundungsfeld(mitte);
+    feld_->setObjectName(QStringLiteral("Bildfeld"));
+    feld_->setToolTip(T("Das große Bild der Antworten. Mausrad: Brennweite.",
+                        "The large picture of the answers. Mouse wheel: focal length."));
+    spalte->addWidget(feld_, 1);
+    messwerte_ = new QLabel(mitte);
+    messwerte_->setObjectName(QStringLiteral("Messwerte"));
+    messwerte_->setTextFormat(Qt::PlainText);
+    messwerte_->setMargin(4);
+    messwerte_->setToolTip(T("β, γ und die Geschwindigkeit; unter dem Mauszeiger Doppler-Faktor, Wellenlänge und "
+                             "Helligkeitsfaktor, wo sie gelten (F2 schaltet die Anzeige).",
+                             "β, γ and the velocity; under the mouse pointer the Doppler factor, wavelength and "
+                             "brightness factor where they apply (F2 toggles the readout)."));
+    spalte->addWidget(messwerte_);
+    setCentralWidget(mitte);
+    connect(messwerteZeigen_, &QAction::toggled, messwerte_, &QWidget::setVisible);
+
+    connect(feld_, &TErkundungsfeld::Zeiger, this, [this](QPointF punkt, bool drinnen) {
+        zeiger_ = punkt;
+        zeigerDrinnen_ = drinnen;
+        MesswerteZeigen();
+    });
+    connect(feld_, &TErkundungsfeld::Rad, this, [this](double raster) {
+        // One notch lengthens the focal length by a tenth: the picture grows.
+        const double brennweite = std::clamp(Zahl(antworten_, "Brennweite") * std::pow(1.1, raster), 0.001, 10.0);
+        Setze(QStringLiteral("Brennweite"), lk::Zahlantwort(brennweite, 4), T("Brennweite", "Focal length"), Rad,
+              true);
+    });
+    connect(feld_, &TErkundungsfeld::GroesseGeaendert, this, [this] {
+        if (flaecheWahl_ && flaecheWahl_->currentIndex() == 0)
+            Wuenschen();
+    });
+}
+
+QDoubleSpinBox* TErkunder::Zahlfeld(const char* schluessel, const QString& titel, double min, double max, int stellen,
+                                    double schritt, const QString& einheit, const QString& tipp)
+{
+    auto* feld = new QDoubleSpinBox(this);
+    feld->setObjectName(QLatin1String(schluessel) + QStringLiteral("Feld"));
+    feld->setRange(min, max);
+    feld->setDecimals(stellen);
+    feld->setSingleStep(schritt);
+    feld->setSuffix(einheit);
+    feld->setToolTip(tipp);
+    feld->setKeyboardTracking(false);
+    feld->setAccelerated(true);
+    const QString key = QLatin1String(schluessel);
+    const QString was = QString(titel).remove(u'&');
+    const int quelle = Feld + static_cast<int>(zahlfelder_.size());
+    connect(feld, &QDoubleSpinBox::valueChanged, this,
+            [this, key, stellen, was, quelle](double wert) { Setze(key, lk::Zahlantwort(wert, stellen), was, quelle); });
+    zahlfelder_.emplace_back(key, feld);
+    return feld;
+}
+
+QCheckBox* TErkunder::Jafeld(const char* schluessel, const QString& titel, const QString& tipp)
+{
+    auto* feld = new QCheckBox(titel, this);
+    feld->setObjectName(QLatin1String(schluessel) + QStringLiteral("Wahl"));
+    feld->setToolTip(tipp);
+    const QString key = QLatin1String(schluessel);
+    connect(feld, &QCheckBox::toggled, this, [this, key, titel](bool ja) {
+        Setze(key, lk::Jabuchstabe(ja, sprache_), QString(titel).remove(u'&'), Feld);
+    });
+    jafelder_.emplace_back(key, feld);
+    return feld;
+}
+
+void TErkunder::Zahlzeile(QFormLayout* form, const char* schluessel, const QString& titel, double min, double max,
+                          int stellen, double schritt, const QString& einheit, const QString& tipp)
+{
+    QDoubleSpinBox* feld = Zahlfeld(schluessel, titel, min, max, stellen, schritt, einheit, tipp);
+    auto* text = new QLabel(titel, form->parentWidget());
+    text->setBuddy(feld);
+    form->addRow(text, feld);
+}
+
+void TErkunder::ErzeugeSeitenleiste()
+{
+    auto* leiste = new QWidget;
+    auto* spalte = new QVBoxLayout(leiste);
+
+    // Speed and direction.
+    auto* bewegung = new QGroupBox(T("Bewegung", "Motion"), leiste);
+    auto* form = new QFormLayout(bewegung);
+    betaRegler_ = new QSlider(Qt::Horizontal, bewegung);
+    betaRegler_->setObjectName(QStringLiteral("BetaRegler"));
+    betaRegler_->setRange(0, Reglerschritte);
+    betaRegler_->setPageStep(Reglerschritte / 20);
+    betaRegler_->setFocusPolicy(Qt::StrongFocus);
+    betaRegler_->setToolTip(T("Geschwindigkeit β = v/c, gleichmäßig in der Rapidität: 0,5, 0,9, 0,99 und 0,999 "
+                              "liegen in etwa gleichen Abständen. Tasten 0–5: β = 0, 0,3, 0,5, 0,9, 0,99, 0,999.",
+                              "Speed β = v/c, even in rapidity: 0.5, 0.9, 0.99 and 0.999 lie about equally far "
+                              "apart. Keys 0–5: β = 0, 0.3, 0.5, 0.9, 0.99, 0.999."));
+    connect(betaRegler_, &QSlider::valueChanged, this,
+            [this](int wert) { GeschwindigkeitSetzen(std::round(BetaAus(wert) * 1e6) / 1e6, Regler, betaRegler_->isSliderDown()); });
+    connect(betaRegler_, &QSlider::sliderReleased, this, [this] {
+        letzteQuelle_ = -1;
+        planer_->Ruht();
+    });
+    betaFeld_ = new QDoubleSpinBox(bewegung);
+    betaFeld_->setObjectName(QStringLiteral("BetaFeld"));
+    betaFeld_->setRange(0, 0.999999);
+    betaFeld_->setDecimals(6);
+    betaFeld_->setSingleStep(0.01);
+    betaFeld_->setKeyboardTracking(false);
+    betaFeld_->setToolTip(T("Geschwindigkeit β = v/c, kleiner als 1.", "Speed β = v/c, less than 1."));
+    connect(betaFeld_, &QDoubleSpinBox::valueChanged, this, [this](double beta) { GeschwindigkeitSetzen(beta, Betafeld, false); });
+    auto* betaZeile = new QHBoxLayout;
+    betaZeile->addWidget(betaRegler_, 1);
+    betaZeile->addWidget(betaFeld_);
+    auto* betaText = new QLabel(T("&β", "&β"), bewegung);
+    betaText->setBuddy(betaRegler_);
+    form->addRow(betaText, betaZeile);
+
+    azimutFeld_ = new QDoubleSpinBox(bewegung);
+    azimutFeld_->setObjectName(QStringLiteral("AzimutFeld"));
+    azimutFeld_->setRange(-180, 180);
+    azimutFeld_->setDecimals(1);
+    azimutFeld_->setSingleStep(5);
+    azimutFeld_->setWrapping(true);
+    azimutFeld_->setSuffix(QStringLiteral("°"));
+    azimutFeld_->setKeyboardTracking(false);
+    azimutFeld_->setToolTip(T("Richtung der Geschwindigkeit in der waagerechten Ebene, von +x aus gegen +y gemessen: "
+                              "180° ist auf das Portrait zu.",
+                              "Direction of the velocity in the horizontal plane, measured from +x towards +y: "
+                              "180° points at the portrait."));
+    elevationFeld_ = new QDoubleSpinBox(bewegung);
+    elevationFeld_->setObjectName(QStringLiteral("ElevationFeld"));
+    elevationFeld_->setRange(-90, 90);
+    elevationFeld_->setDecimals(1);
+    elevationFeld_->setSingleStep(5);
+    elevationFeld_->setSuffix(QStringLiteral("°"));
+    elevationFeld_->setKeyboardTracking(false);
+    elevationFeld_->setToolTip(T("Höhenwinkel der Geschwindigkeit über der waagerechten Ebene.",
+                                 "Elevation of the velocity above the horizontal plane."));
+    for (QDoubleSpinBox* winkel : {azimutFeld_, elevationFeld_})
+        connect(winkel, &QDoubleSpinBox::valueChanged, this, [this] {
+            azimut_ = azimutFeld_->value();
+            elevation_ = elevationFeld_->value();
+            GeschwindigkeitSetzen(Beta(), Richtung, false);
+        });
+    auto* azimutText = new QLabel(T("&Azimut", "&Azimuth"), bewegung);
+    azimutText->setBuddy(azimutFeld_);
+    form->addRow(azimutText, azimutFeld_);
+    auto* elevationText = new QLabel(T("&Elevation", "&Elevation"), bewegung);
+    elevationText->setBuddy(elevationFeld_);
+    form->addRow(elevationText, elevationFeld_);
+    komponenten_ = new QLabel(bewegung);
+    komponenten_->setObjectName(QStringLiteral("Komponenten"));
+    komponenten_->setToolTip(T("Die drei Komponenten vx, vy, vz der Geschwindigkeit in c.",
+                               "The three components vx, vy, vz of the velocity in c."));
+    form->addRow(T("v / c", "v / c"), komponenten_);
+    bewegtWahl_ = new QComboBox(bewegung);
+    bewegtWahl_->setObjectName(QStringLiteral("BewegtWahl"));
+    bewegtWahl_->addItems({T("die Kamera", "the camera"), T("das Portrait", "the portrait")});
+    bewegtWahl_->setToolTip(T("Wer sich bewegt: die Kamera durch die ruhende Welt oder das Portrait an der Kamera "
+                              "vorbei.",
+                              "What moves: the camera through the resting world, or the portrait past the camera."));
+    connect(bewegtWahl_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Setze(QStringLiteral("Kamera"), lk::Jabuchstabe(index == 0, sprache_), T("Bewegt", "Moving"), Bewegt);
+    });
+    auto* bewegtText = new QLabel(T("Es bewegt sich &", "&Moving"), bewegung);
+    bewegtText->setBuddy(bewegtWahl_);
+    form->addRow(bewegtText, bewegtWahl_);
+    spalte->addWidget(bewegung);
+
+    // The scene.
+    auto* szene = new QGroupBox(T("Szene", "Scene"), leiste);
+    auto* szenenform = new QFormLayout(szene);
+    Zahlzeile(szenenform, "x", T("Portrait &x", "Portrait &x"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+                                T("x des Portraits. Die Kamera blickt entlang −x.",
+                                  "x of the portrait. The camera looks along −x."));
+    Zahlzeile(szenenform, "y", T("Portrait &y", "Portrait &y"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+                                T("y des Portraits: seitlich.", "y of the portrait: sideways."));
+    Zahlzeile(szenenform, "z", T("Portrait &z", "Portrait &z"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+                                T("z des Portraits: nach oben.", "z of the portrait: upwards."));
+    Zahlzeile(szenenform, "Brennweite", T("&Brennweite", "&Focal length"), 0.001, 10, 4, 0.001, QStringLiteral(" m"),
+                                T("Brennweite der Kamera. Auch das Mausrad über dem Bild.",
+                                  "Focal length of the camera. Also the mouse wheel over the picture."));
+    Zahlzeile(szenenform, "Vergroesserung", T("&Vergrößerung", "&Magnification"), 0.01, 100, 3, 0.05, QString(),
+                                T("Vergrößerung des Portraits.", "Magnification of the portrait."));
+    szenenform->addRow(Jafeld("Nachfuehren", T("Kamera zum Portrait &drehen", "&Turn the camera to the portrait"),
+                              T("Dreht die Kamera dorthin, wo das Portrait stand, als sein Licht es verließ.",
+                                "Turns the camera to where the portrait stood when its light left it.")));
+    spalte->addWidget(szene);
+
+    // How it is drawn.
+    auto* darstellung = new QGroupBox(T("Darstellung", "Rendering"), leiste);
+    auto* darstellungsform = new QFormLayout(darstellung);
+    darstellungsform->addRow(Jafeld("Relativ", T("&relativistisch (sonst klassisch)", "&relativistic (else classical)"),
+                                    T("Relativistisch: Aberration, Lichtlaufzeit, Lorentz-Kontraktion. Klassisch: "
+                                      "Galileische Lichtlaufzeit zum Vergleich.",
+                                      "Relativistic: aberration, light travel time, Lorentz contraction. Classical: "
+                                      "Galilean light travel for comparison.")));
+    darstellungsform->addRow(Jafeld("Doppler", T("D&oppler-Verschiebung", "D&oppler shift"),
+                                    T("Verschiebt die Farben um den Doppler-Faktor.",
+                                      "Shifts the colours by the Doppler factor.")));
+    darstellungsform->addRow(Jafeld("Farbig", T("&farbig (sonst schwarz-weiß)", "in &colour (else black and white)"),
+                                    T("In Schwarz-Weiß folgt die Helligkeit dem Intensitätsfaktor.",
+                                      "In black and white the brightness follows the intensity factor.")));
+    flaecheWahl_ = new QComboBox(darstellung);
+    flaecheWahl_->setObjectName(QStringLiteral("FlaecheWahl"));
+    flaecheWahl_->addItem(T("wie die Bildfläche", "as the picture area"));
+    for (const QSize& g : Flaechenvorwahl)
+        flaecheWahl_->addItem(QStringLiteral("%1 × %2").arg(g.width()).arg(g.height()));
+    flaecheWahl_->setToolTip(T("Die Zeichenfläche, in der das große Bild angelegt wird (wie --window des "
+                               "Stapelbefehls). Gezeigt wird es immer ganz.",
+                               "The drawing area the large picture is laid out in (as the batch command's "
+                               "--window). It is always shown whole."));
+    connect(flaecheWahl_, &QComboBox::currentIndexChanged, this, [this] { Wuenschen(); });
+    auto* flaecheText = new QLabel(T("&Zeichenfläche", "Drawing &area"), darstellung);
+    flaecheText->setBuddy(flaecheWahl_);
+    darstellungsform->addRow(flaecheText, flaecheWahl_);
+    spalte->addWidget(darstellung);
+
+    // The animation.
+    auto* animation = new QGroupBox(T("Animation", "Animation"), leiste);
+    auto* animationsform = new QFormLayout(animation);
+    Zahlzeile(animationsform, "xMax", QStringLiteral("xMax"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+                                                            T("Die Animation endet, wenn x größer wird als xMax.",
+                                                              "The animation ends once x exceeds xMax."));
+    Zahlzeile(animationsform, "deltax", QStringLiteral("deltax"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+                                                              T("Schritt von x je Bild.", "Step of x per frame."));
+    Zahlzeile(animationsform, "yMin", QStringLiteral("yMin"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+                                                            T("Die Animation endet, wenn y kleiner wird als yMin.",
+                                                              "The animation ends once y falls below yMin."));
+    Zahlzeile(animationsform, "deltay", QStringLiteral("deltay"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+                                                              T("Schritt von y je Bild.", "Step of y per frame."));
+    bildRegler_ = new QSlider(Qt::Horizontal, animation);
+    bildRegler_->setObjectName(QStringLiteral("BildRegler"));
+    bildRegler_->setFocusPolicy(Qt::StrongFocus);
+    bildRegler_->setToolTip(T("Welches Bild der Animation gezeigt wird: das Portrait (oder die Kamera) rückt je Bild "
+                              "um deltax, deltay weiter.",
+                              "Which frame of the animation is shown: the portrait (or the camera) moves on by "
+                              "deltax, deltay per frame."));
+    connect(bildRegler_, &QSlider::valueChanged, this, [this](int index) {
+        bildindex_ = index;
+        BildwahlZeigen();
+        Wuenschen();
+    });
+    abspielen_ = new QPushButton(T("&Abspielen", "&Play"), animation);
+    abspielen_->setObjectName(QStringLiteral("Abspielen"));
+    abspielen_->setCheckable(true);
+    abspielen_->setToolTip(T("Läuft die Bilder der Animation der Reihe nach durch, oder hält an.",
+                             "Walks through the frames of the animation in turn, or pauses."));
+    connect(abspielen_, &QPushButton::clicked, this, &TErkunder::AbspielenClick);
+    abspieluhr_ = new QTimer(this);
+    abspieluhr_->setInterval(Abspieltakt);
+    connect(abspieluhr_, &QTimer::timeout, this, &TErkunder::NaechstesBild);
+    bildText_ = new QLabel(animation);
+    bildText_->setObjectName(QStringLiteral("BildText"));
+    auto* bildZeile = new QHBoxLayout;
+    bildZeile->addWidget(bildRegler_, 1);
+    bildZeile->addWidget(abspielen_);
+    animationsform->addRow(bildText_, bildZeile);
+    spalte->addWidget(animation);
+
+    auto* vorgabenKnopf = new QPushButton(T("&Vorgaben", "&Defaults"), leiste);
+    vorgabenKnopf->setObjectName(QStringLiteral("VorgabenKnopf"));
+    vorgabenKnopf->setToolTip(T("Alle Antworten zurück auf die Vorgaben (rückgängig zu machen).",
+                                "Every answer back to its default (can be undone)."));
+    connect(vorgabenKnopf, &QPushButton::clicked, this, &TErkunder::VorgabenClick);
+    spalte->addWidget(vorgabenKnopf);
+
+    fehler_ = new QLabel(leiste);
+    fehler_->setObjectName(QStringLiteral("Fehler"));
+    fehler_->setWordWrap(true);
+    fehler_->setTextFormat(Qt::PlainText);
+    QPalette rot = fehler_->palette();
+    rot.setColor(QPalette::WindowText, QColor(190, 0, 0));
+    fehler_->setPalette(rot);
+    spalte->addWidget(fehler_);
+    spalte->addStretch(1);
+
+    auto* rollen = new QScrollArea;
+    rollen->setWidget(leiste);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* dock = new QDockWidget(T("Parameter", "Parameters"), this);
+    dock->setObjectName(QStringLiteral("Parameterleiste"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(rollen);
+    rollen->setMinimumWidth(leiste->sizeHint().width() + rollen->verticalScrollBar()->sizeHint().width());
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+}
+
+void TErkunder::ErzeugeDialoge()
+{
+    Warnung = [this](const QString& ueberschrift, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), ueberschrift, QMessageBox::Ok, this);
+        box.setInformativeText(text);
+        box.exec();
+    };
+    Rueckfrage = [this](const QString& frage) {
+        return QMessageBox::question(this, windowTitle(), frage, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
+    // Replacing is asked by the window itself, so the dialogs do not ask too.
+    const auto dialog = [this](QFileDialog::AcceptMode art, const QStringList& filter, const QString& endung,
+                               const QString& vorschlag) {
+        QFileDialog dialog(this);
+        dialog.setAcceptMode(art);
+        dialog.setFileMode(art == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setNameFilters(filter);
+        dialog.setDefaultSuffix(endung);
+        dialog.selectFile(vorschlag);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    const QStringList szenen{T("Szenen (*.ini)", "Scenes (*.ini)"), T("Alle Dateien (*)", "All files (*)")};
+    Szenenwahl = [=](const QString& vorschlag) { return dialog(QFileDialog::AcceptOpen, szenen, "ini", vorschlag); };
+    Szenenziel = [=](const QString& vorschlag) { return dialog(QFileDialog::AcceptSave, szenen, "ini", vorschlag); };
+    Bildziel = [=, this](const QString& vorschlag) {
+        return dialog(QFileDialog::AcceptSave, {T("GIF-Bilder (*.gif)", "GIF pictures (*.gif)"),
+                                                T("PNG-Bilder (*.png)", "PNG pictures (*.png)")},
+                      "gif", vorschlag);
+    };
+    Animationsziel = [=, this](const QString& vorschlag) {
+        return dialog(QFileDialog::AcceptSave, {T("GIF-Animationen (*.gif)", "GIF animations (*.gif)")}, "gif",
+                      vorschlag);
+    };
+}
+
+// --- The answers ---------------------------------------------------------------
+
+void TErkunder::AntwortenSetzen(const lk::Antworten& antworten)
+{
+    antworten_ = antworten;
+    exaktGezeigt_ = false;
+    AntwortenZeigen();
+    Wuenschen();
+}
+
+void TErkunder::AntwortenZeigen()
+{
+    zeigend_ = true;
+    for (const auto& [schluessel, feld] : zahlfelder_)
+        Stelle(feld, lk::Antwortzahl(antworten_.value(schluessel)).value_or(feld->value()));
+    for (const auto& [schluessel, feld] : jafelder_) {
+        const QSignalBlocker stumm(feld);
+        feld->setChecked(lk::JaAntwort(antworten_.value(schluessel)));
+    }
+    {
+        const QSignalBlocker stumm(bewegtWahl_);
+        bewegtWahl_->setCurrentIndex(lk::JaAntwort(antworten_.value(QStringLiteral("Kamera"))) ? 0 : 1);
+    }
+    const double vx = Zahl(antworten_, "vx"), vy = Zahl(antworten_, "vy"), vz = Zahl(antworten_, "vz");
+    const double beta = std::sqrt(vx * vx + vy * vy + vz * vz);
+    if (beta > 0) {
+        azimut_ = std::atan2(vy, vx) * 180 / Pi;
+        elevation_ = std::asin(std::clamp(vz / beta, -1.0, 1.0)) * 180 / Pi;
+    }
+    Stelle(betaFeld_, std::min(beta, betaFeld_->maximum()));
+    Stelle(azimutFeld_, azimut_);
+    Stelle(elevationFeld_, elevation_);
+    if (!betaRegler_->isSliderDown() && ReglerAus(beta) != betaRegler_->value()) {
+        const QSignalBlocker stumm(betaRegler_);
+        betaRegler_->setValue(ReglerAus(beta));
+    }
+    komponenten_->setText(QStringLiteral("(%1, %2, %3)")
+                              .arg(vx, 0, 'f', 4)
+                              .arg(vy, 0, 'f', 4)
+                              .arg(vz, 0, 'f', 4));
+    zeigend_ = false;
+}
+
+void TErkunder::Aendern(const lk::Antworten& neu, const QString& was, int quelle, bool fortsetzen)
+{
+    if (zeigend_ || neu == antworten_)
+        return;
+    if (!fortsetzen || quelle != letzteQuelle_)
+        ++geste_;
+    letzteQuelle_ = quelle;
+    schritte_->push(new TAntwortschritt(*this, antworten_, neu, was, quelle, geste_));
+}
+
+void TErkunder::Setze(const QString& schluessel, const QString& wert, const QString& was, int quelle, bool fortsetzen)
+{
+    lk::Antworten neu = antworten_;
+    neu[schluessel] = wert;
+    Aendern(neu, was, quelle, fortsetzen);
+}
+
+double TErkunder::Beta() const
+{
+    const double vx = Zahl(antworten_, "vx"), vy = Zahl(antworten_, "vy"), vz = Zahl(antworten_, "vz");
+    return std::sqrt(vx * vx + vy * vy + vz * vz);
+}
+
+// The three components from the speed and the two angles; a component that
+// rounds to zero is zero, so that motion along an axis stays along it.
+void TErkunder::GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen)
+{
+    const double az = azimut_ * Pi / 180, el = elevation_ * Pi / 180;
+    lk::Antworten neu = antworten_;
+    neu[QStringLiteral("vx")] = lk::Zahlantwort(beta * std::cos(el) * std::cos(az), 9);
+    neu[QStringLiteral("vy")] = lk::Zahlantwort(beta * std::cos(el) * std::sin(az), 9);
+    neu[QStringLiteral("vz")] = lk::Zahlantwort(beta * std::sin(el), 9);
+    Aendern(neu, T("Geschwindigkeit", "Velocity"), quelle, fortsetzen);
+}
+
+// --- Frames --------------------------------------------------------------------
+
+QSize TErkunder::Zeichenflaeche() const
+{
+    const int wahl = flaecheWahl_ ? flaecheWahl_->currentIndex() : 0;
+    if (wahl > 0)
+        return Flaechenvorwahl[wahl - 1];
+    // The picture fills the picture area one to one: the drawing area adds the
+    // header above it and the margins around it.
+    return (feld_->Geraetegroesse() + rand_).expandedTo(QSize(200, 200));
+}
+
+lk::Bildwunsch TErkunder::Wunsch() const
+{
+    lk::Bildwunsch wunsch;
+    wunsch.Eingaben = antworten_;
+    wunsch.Zeichenflaeche = Zeichenflaeche();
+    wunsch.Sprachwahl = sprache_;
+    wunsch.Bildindex = bildindex_;
+    return wunsch;
+}
+
+void TErkunder::Wuenschen()
+{
+    if (!planer_ || !feld_)
+        return;
+    exaktGezeigt_ = false;
+    planer_->Wuenschen(Wunsch());
+}
+
+void TErkunder::Anzeigen(const lk::Erkundungsbild& bild)
+{
+    ++gezeigt_;
+    if (!bild.Fehler.isEmpty()) {
+        // The last good picture stays.
+        fehler_->setText(bild.Fehler);
+        statusBar()->showMessage(T("Fehler: das Bild zeigt die letzten gültigen Antworten.",
+                                   "Error: the picture shows the last valid answers."));
+        emit BildGezeigt(0);
+        return;
+    }
+    fehler_->clear();
+    statusBar()->clearMessage();
+    if (bild.Raster == 1) {
+        rand_ = bild.Zeichenflaeche - bild.Bildgroesse;
+        exaktGezeigt_ = true;
+    }
+    feld_->Zeige(bild);
+    if (bild.Bildanzahl != bildanzahl_) {
+        bildanzahl_ = bild.Bildanzahl;
+        BildwahlZeigen();
+    }
+    MesswerteZeigen();
+    emit BildGezeigt(bild.Raster);
+}
+
+void TErkunder::BildwahlZeigen()
+{
+    {
+        const QSignalBlocker stumm(bildRegler_);
+        bildRegler_->setRange(0, bildanzahl_ - 1);
+        bildRegler_->setValue(std::min(bildindex_, bildanzahl_ - 1));
+    }
+    bildText_->setText(T("Bild %1 von %2", "Frame %1 of %2").arg(bildRegler_->value() + 1).arg(bildanzahl_));
+}
+
+const lk::Erkundungsbild& TErkunder::GezeigtesBild() const
+{
+    return feld_->Bild();
+}
+
+void TErkunder::MesswerteZeigen()
+{
+    const lk::Erkundungsbild& bild = feld_->Bild();
+    const lk::Messwerte m = lk::Messen(bild, zeigerDrinnen_ ? zeiger_ : QPointF(-1, -1));
+    QString text = QStringLiteral("β = %1   γ = %2   v = (%3, %4, %5) c, %6")
+                       .arg(m.Beta, 0, 'f', 6)
+                       .arg(m.Gamma, 0, 'f', 4)
+                       .arg(m.V[0], 0, 'f', 4)
+                       .arg(m.V[1], 0, 'f', 4)
+                       .arg(m.V[2], 0, 'f', 4)
+                       .arg(m.KameraBewegt ? T("Kamera", "camera") : T("Portrait", "portrait"));
+    QStringList zeiger;
+    if (m.Dopplerfaktor)
+        zeiger << T("Doppler-Faktor D = %1", "Doppler factor D = %1").arg(*m.Dopplerfaktor, 0, 'f', 4);
+    if (m.Wellenlaenge)
+        zeiger << T("Wellenlänge λ = %1 nm", "wavelength λ = %1 nm").arg(*m.Wellenlaenge, 0, 'f', 1);
+    if (m.Helligkeitsfaktor)
+        zeiger << T("Helligkeitsfaktor %1", "brightness factor %1").arg(*m.Helligkeitsfaktor, 0, 'f', 3);
+    if (!zeigerDrinnen_)
+        zeiger = {T("Zeiger über das Bild führen für Doppler-Faktor, Wellenlänge und Helligkeit.",
+                    "Point at the picture for the Doppler factor, wavelength and brightness.")};
+    else if (zeiger.isEmpty())
+        zeiger = {T("Ohne Doppler-Verschiebung und in Farbe gilt hier weder Doppler-Faktor noch Helligkeitsfaktor.",
+                    "Without Doppler shift and in colour neither Doppler nor brightness factor applies.")};
+    messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")));
+}
+
+// The exact frame of the answers as they are: the one shown, or one worked out now.
+lk::Erkundungsbild TErkunder::ExaktesBild()
+{
+    if (exaktGezeigt_ && feld_->Bild().Raster == 1 && !feld_->Bild().Nummern.empty())
+        return feld_->Bild();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lk::Erkundung quelle;
+    lk::Erkundungsbild bild = quelle.Rechnen(Wunsch(), *QThreadPool::globalInstance());
+    QApplication::restoreOverrideCursor();
+    return bild;
+}
+
+// --- Commands ------------------------------------------------------------------
+
+bool TErkunder::SzeneOeffnen(const QString& datei)
+{
+    try {
+        lk::Antworten neu = lk::Standardantworten(sprache_);
+        const lk::Antworten gelesen = lk::LiesParameterdatei(datei, sprache_);
+        for (auto a = gelesen.constBegin(); a != gelesen.constEnd(); ++a)
+            neu[a.key()] = a.value();
+        letzteQuelle_ = -1;
+        Aendern(neu, T("Szene öffnen", "Open scene"), -1, false);
+    } catch (const lk::DateiFehler& fehler) {
+        Warne(T("Die Szene kann nicht gelesen werden.", "The scene cannot be read."),
+              QString::fromStdString(fehler.what()));
+        return false;
+    } catch (const lk::ParameterFehler& fehler) {
+        Warne(T("Die Szene enthält eine ungültige Antwort.", "The scene holds an answer that is refused."),
+              QString::fromStdString(fehler.what()));
+        return false;
+    }
+    QSettings einstellungen = Einstellungen();
+    QStringList liste = einstellungen.value(QStringLiteral("zuletzt")).toStringList();
+    const QString pfad = QFileInfo(datei).absoluteFilePath();
+    liste.removeAll(pfad);
+    liste.prepend(pfad);
+    einstellungen.setValue(QStringLiteral("zuletzt"), liste.mid(0, Zuletztzahl));
+    setWindowFilePath(pfad);
+    return true;
+}
+
+void TErkunder::SzeneOeffnenClick()
+{
+    const QString datei = Szenenwahl(windowFilePath());
+    if (!datei.isEmpty())
+        SzeneOeffnen(datei);
+}
+
+void TErkunder::ZuletztZeigen()
+{
+    zuletzt_->clear();
+    const QStringList liste = Einstellungen().value(QStringLiteral("zuletzt")).toStringList();
+    for (int i = 0; i < liste.size(); ++i) {
+        const QString datei = liste[i];
+        QAction* aktion = zuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(datei).fileName()));
+        aktion->setToolTip(datei);
+        connect(aktion, &QAction::triggered, this, [this, datei] { SzeneOeffnen(datei); });
+    }
+    zuletzt_->setEnabled(!liste.isEmpty());
+    if (liste.isEmpty())
+        zuletzt_->addAction(T("(keine)", "(none)"))->setEnabled(false);
+}
+
+// Asks before any of the files is replaced; true when none is there or yes.
+bool TErkunder::Ersetzen(const QStringList& dateien)
+{
+    QStringList vorhanden;
+    for (const QString& datei : dateien)
+        if (QFileInfo::exists(datei))
+            vorhanden << QFileInfo(datei).fileName();
+    if (vorhanden.isEmpty())
+        return true;
+    const QString liste = vorhanden.mid(0, 5).join(QStringLiteral(", ")) +
+                          (vorhanden.size() > 5 ? QStringLiteral(", …") : QString());
+    return Rueckfrage(T("%n Datei(en) gibt es schon und würden ersetzt: %1. Ersetzen?",
+                        "%n file(s) exist already and would be replaced: %1. Replace them?")
+                          .replace(QStringLiteral("%n"), QString::number(vorhanden.size()))
+                          .arg(liste));
+}
+
+void TErkunder::SzeneSpeichernClick()
+{
+    const QString datei = Szenenziel(windowFilePath().isEmpty() ? QStringLiteral("szene.ini") : windowFilePath());
+    if (datei.isEmpty() || !Ersetzen({datei}))
+        return;
+    QSaveFile ziel(datei);
+    const QByteArray text = lk::Szenendatei(antworten_, sprache_).toUtf8();
+    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(text) != text.size() || !ziel.commit()) {
+        Warne(T("Die Szene kann nicht gespeichert werden.", "The scene cannot be saved."),
+              datei + QStringLiteral(": ") + ziel.errorString());
+        return;
+    }
+    setWindowFilePath(QFileInfo(datei).absoluteFilePath());
+    statusBar()->showMessage(T("Szene gespeichert: %1", "Scene saved: %1").arg(datei), 5000);
+}
+
+void TErkunder::BildSpeichernClick()
+{
+    const QString datei = Bildziel(QStringLiteral("bild.gif"));
+    if (datei.isEmpty() || !Ersetzen({datei}))
+        return;
+    const lk::Erkundungsbild bild = ExaktesBild();
+    if (!bild.Gueltig()) {
+        Warne(T("Es gibt kein Bild zu speichern.", "There is no picture to save."), bild.Fehler);
+        return;
+    }
+    try {
+        if (datei.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+            QSaveFile ziel(datei);
+            QImageWriter schreiber(&ziel, "png");
+            if (!ziel.open(QIODevice::WriteOnly) || !schreiber.write(bild.Bild) || !ziel.commit())
+                throw lk::DateiFehler(datei.toStdString(),
+                                      (ziel.error() != QFileDevice::NoError ? ziel.errorString()
+                                                                            : schreiber.errorString())
+                                          .toStdString());
+        } else {
+            lk::BildSchreiben(bild, datei);
+        }
+    } catch (const std::exception& fehler) {
+        Warne(T("Das Bild kann nicht gespeichert werden.", "The picture cannot be saved."),
+              QString::fromStdString(fehler.what()));
+        return;
+    }
+    statusBar()->showMessage(T("Bild gespeichert: %1", "Picture saved: %1").arg(datei), 5000);
+}
+
+void TErkunder::BildKopierenClick()
+{
+    const lk::Erkundungsbild bild = ExaktesBild();
+    if (bild.Gueltig())
+        QGuiApplication::clipboard()->setImage(bild.Bild);
+}
+
+void TErkunder::AnimationBerechnenClick()
+{
+    if (animationslauf_.joinable())
+        return;
+    const QString datei = Animationsziel(QStringLiteral("animation.gif"));
+    if (datei.isEmpty())
+        return;
+    const QString verzeichnis = QFileInfo(datei).absolutePath();
+    std::shared_ptr<lk::Animationsrechnung> rechnung;
+    try {
+        rechnung = std::make_shared<lk::Animationsrechnung>(antworten_, Zeichenflaeche(), sprache_, verzeichnis,
+                                                           datei, 100);
+    } catch (const std::exception& fehler) {
+        Warne(T("Die Animation kann nicht berechnet werden.", "The animation cannot be rendered."),
+              QString::fromStdString(fehler.what()));
+        return;
+    }
+    if (!Ersetzen(rechnung->Dateien()))
+        return;
+
+    const int gesamt = static_cast<int>(rechnung->Dateien().size()) - 1;
+    fortschritt_ = new QProgressDialog(T("Animation wird berechnet …", "Rendering the animation …"),
+                                       T("Abbrechen", "Cancel"), 0, gesamt, this);
+    fortschritt_->setObjectName(QStringLiteral("Fortschritt"));
+    fortschritt_->setWindowModality(Qt::NonModal);
+    fortschritt_->setMinimumDuration(0);
+    fortschritt_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(fortschritt_, &QProgressDialog::canceled, this, &TErkunder::AnimationAbbrechen);
+    fortschritt_->show();
+    animation_->setEnabled(false);
+    animationHalt_ = false;
+    animationslauf_ = std::thread([this, rechnung] {
+        QString fehlertext;
+        try {
+            rechnung->Zeichnen(
+                std::max(QThread::idealThreadCount(), 1),
+                [this](int fertig, int) {
+                    QMetaObject::invokeMethod(this, [this, fertig] {
+                        if (fortschritt_)
+                            fortschritt_->setValue(fertig);
+                    });
+                },
+                &animationHalt_);
+        } catch (const std::exception& fehler) {
+            fehlertext = QString::fromStdString(fehler.what());
+        }
+        QMetaObject::invokeMethod(this, [this, fehlertext] {
+            if (animationslauf_.joinable())
+                animationslauf_.join();
+            animation_->setEnabled(true);
+            const bool geschrieben = fehlertext.isEmpty() && !animationHalt_;
+            // Closing the progress dialog would count as cancelling it.
+            if (fortschritt_) {
+                fortschritt_->disconnect(this);
+                fortschritt_->close();
+            }
+            if (!fehlertext.isEmpty())
+                Warne(T("Die Animation kann nicht berechnet werden.", "The animation cannot be rendered."),
+                      fehlertext);
+            else
+                statusBar()->showMessage(geschrieben ? T("Animation geschrieben.", "Animation written.")
+                                                     : T("Animation abgebrochen.", "Animation cancelled."),
+                                         5000);
+            emit AnimationBeendet(geschrieben);
+        });
+    });
+}
+
+void TErkunder::AnimationAbbrechen()
+{
+    animationHalt_ = true;
+}
+
+void TErkunder::VorgabenClick()
+{
+    letzteQuelle_ = -1;
+    Aendern(lk::Standardantworten(sprache_), T("Vorgaben", "Defaults"), -1, false);
+}
+
+void TErkunder::AbspielenClick()
+{
+    if (abspielen_->isChecked())
+        abspieluhr_->start();
+    else
+        abspieluhr_->stop();
+    abspielen_->setText(abspielen_->isChecked() ? T("&Pause", "&Pause") : T("&Abspielen", "&Play"));
+}
+
+void TErkunder::NaechstesBild()
+{
+    bildRegler_->setValue(bildanzahl_ > 1 ? (bildindex_ + 1) % bildanzahl_ : 0);
+}
+
+void TErkunder::VorwahlClick(int stufe)
+{
+    letzteQuelle_ = -1;
+    GeschwindigkeitSetzen(Vorwahlen[stufe], Betafeld, false);
+}
+
+void TErkunder::Warne(const QString& ueberschrift, const QString& text)
+{
+    Warnung(ueberschrift, text);
+}
+
+void TErkunder::closeEvent(QCloseEvent* ereignis)
+{
+    abspieluhr_->stop();
+    AnimationAbbrechen();
+    QMainWindow::closeEvent(ereignis);
+}

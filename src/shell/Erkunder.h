@@ -1,0 +1,171 @@
+#pragma once
+// The explorer: the large picture of a set of answers, redrawn live while the
+// answers change in a side panel, exact as soon as they rest. Its state is the
+// answers of a scene file; every change of them is a step on an undo stack.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "flow/Bildplaner.h"
+#include "flow/Erkundung.h"
+#include "kernel/Sprache.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QLabel;
+class QMenu;
+class QProgressDialog;
+class QPushButton;
+class QSlider;
+class QTimer;
+class QUndoStack;
+class TErkundungsfeld;
+
+class TErkunder : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // threads: those the live frames may use; 0 for every core.
+    TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidget* parent = nullptr, int threads = 0);
+    ~TErkunder() override;
+
+    const lk::Antworten& Antworten() const { return antworten_; }
+    lk::Sprache Sprachwahl() const { return sprache_; }
+    // The frame shown last, with the number of frames shown so far.
+    const lk::Erkundungsbild& GezeigtesBild() const;
+    int GezeigteBilder() const { return gezeigt_; }
+    // Whether the frame shown is the exact one of the answers as they are now.
+    bool ExaktGezeigt() const { return exaktGezeigt_; }
+    // The drawing area the frames are laid out in.
+    QSize Zeichenflaeche() const;
+    QUndoStack* Schritte() const { return schritte_; }
+
+    // Opens a scene file as the "Open scene" command does, reporting failures.
+    bool SzeneOeffnen(const QString& datei);
+
+    // The dialogs; tests script them. A dialog returns the chosen file or
+    // directory, or an empty text when cancelled.
+    std::function<void(const QString& ueberschrift, const QString& text)> Warnung;
+    std::function<bool(const QString& frage)> Rueckfrage;  // true for yes
+    std::function<QString(const QString& vorschlag)> Szenenwahl;     // a scene to open
+    std::function<QString(const QString& vorschlag)> Szenenziel;     // where a scene goes
+    std::function<QString(const QString& vorschlag)> Bildziel;       // where the picture goes
+    std::function<QString(const QString& vorschlag)> Animationsziel; // the animation's GIF file
+
+signals:
+    // A frame or an error reached the window.
+    void BildGezeigt(int raster);
+    // The animation run ended: written, stopped or failed.
+    void AnimationBeendet(bool geschrieben);
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    friend class TAntwortschritt;
+
+    // Construction.
+    void ErzeugeAktionen();
+    void ErzeugeMenues();
+    void ErzeugeBildflaeche();
+    void ErzeugeSeitenleiste();
+    void ErzeugeDialoge();
+    QAction* Aktion(const QString& name, const QString& titel, const QKeySequence& kurzwahl,
+                    void (TErkunder::*handler)());
+    QDoubleSpinBox* Zahlfeld(const char* schluessel, const QString& titel, double min, double max, int stellen,
+                             double schritt, const QString& einheit, const QString& tipp);
+    void Zahlzeile(QFormLayout* form, const char* schluessel, const QString& titel, double min, double max,
+                   int stellen, double schritt, const QString& einheit, const QString& tipp);
+    QCheckBox* Jafeld(const char* schluessel, const QString& titel, const QString& tipp);
+    QString T(const char* deutsch, const char* englisch) const;
+
+    // The answers: shown in the panel, changed as undoable steps.
+    void AntwortenSetzen(const lk::Antworten& antworten);
+    void AntwortenZeigen();
+    void Aendern(const lk::Antworten& neu, const QString& was, int quelle, bool fortsetzen);
+    void Setze(const QString& schluessel, const QString& wert, const QString& was, int quelle, bool fortsetzen = false);
+    void GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen);
+    double Beta() const;
+
+    // Frames.
+    void Wuenschen();
+    lk::Bildwunsch Wunsch() const;
+    void Anzeigen(const lk::Erkundungsbild& bild);
+    void MesswerteZeigen();
+    void BildwahlZeigen();
+    lk::Erkundungsbild ExaktesBild();
+
+    // Commands.
+    void SzeneOeffnenClick();
+    void ZuletztZeigen();
+    void SzeneSpeichernClick();
+    void BildSpeichernClick();
+    void BildKopierenClick();
+    void AnimationBerechnenClick();
+    void AnimationAbbrechen();
+    void VorgabenClick();
+    void AbspielenClick();
+    void NaechstesBild();
+    void VorwahlClick(int stufe);
+    void Warne(const QString& ueberschrift, const QString& text);
+    bool Ersetzen(const QStringList& dateien);
+
+    lk::Antworten antworten_;
+    lk::Sprache sprache_;
+    std::unique_ptr<lk::Bildplaner> planer_;
+    QUndoStack* schritte_ = nullptr;
+    quint64 geste_ = 0;   // steps of one gesture (a drag, wheel turns) become one
+    int letzteQuelle_ = -1;
+    bool zeigend_ = false;  // the panel is being set from the answers
+
+    double azimut_ = 180;   // degrees; kept while the speed is 0
+    double elevation_ = 0;
+    int bildindex_ = 0;
+    int bildanzahl_ = 1;
+    int gezeigt_ = 0;
+    bool exaktGezeigt_ = false;  // the frame shown is the exact one of the answers as they are
+    QSize rand_{99, 88};         // drawing area beyond the picture: header and margins
+    QPointF zeiger_{-1, -1};
+    bool zeigerDrinnen_ = false;
+
+    TErkundungsfeld* feld_ = nullptr;
+    QLabel* messwerte_ = nullptr;
+    QLabel* fehler_ = nullptr;
+    QSlider* betaRegler_ = nullptr;
+    QDoubleSpinBox* betaFeld_ = nullptr;
+    QDoubleSpinBox* azimutFeld_ = nullptr;
+    QDoubleSpinBox* elevationFeld_ = nullptr;
+    QLabel* komponenten_ = nullptr;
+    QComboBox* bewegtWahl_ = nullptr;
+    QComboBox* flaecheWahl_ = nullptr;
+    QSlider* bildRegler_ = nullptr;
+    QLabel* bildText_ = nullptr;
+    QPushButton* abspielen_ = nullptr;
+    QTimer* abspieluhr_ = nullptr;
+    std::vector<std::pair<QString, QDoubleSpinBox*>> zahlfelder_;
+    std::vector<std::pair<QString, QCheckBox*>> jafelder_;
+
+    QAction* oeffnen_ = nullptr;
+    QAction* speichern_ = nullptr;
+    QAction* bildSpeichern_ = nullptr;
+    QAction* kopieren_ = nullptr;
+    QAction* animation_ = nullptr;
+    QAction* schliessen_ = nullptr;
+    QAction* rueckgaengig_ = nullptr;
+    QAction* wiederholen_ = nullptr;
+    QAction* vorgaben_ = nullptr;
+    QAction* messwerteZeigen_ = nullptr;
+    QMenu* zuletzt_ = nullptr;
+
+    // The animation run in the background.
+    std::thread animationslauf_;
+    std::atomic<bool> animationHalt_{false};
+    QPointer<QProgressDialog> fortschritt_;
+};

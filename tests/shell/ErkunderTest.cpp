@@ -1,0 +1,440 @@
+// The explorer as a user drives it, offscreen: keys, slider moves and the wheel
+// on the real widgets, real files in a temporary directory, and the batch
+// command run as the real executable to say what the picture must be.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QSettings>
+#include <QSlider>
+#include <QTest>
+#include <QUndoStack>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "flow/Programm.h"
+#include "flow/Programmstart.h"
+#include "shell/Erkunder.h"
+#include "shell/Erkundungsfeld.h"
+#include "shell/Grundfenster.h"
+#include "support/Arbeitsverzeichnis.h"
+#include "support/Giflib.h"
+
+namespace lk::test {
+namespace {
+
+QByteArray Inhalt(const QString& name)
+{
+    QFile datei(name);
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << name.toStdString();
+    return datei.readAll();
+}
+
+void Schreiben(const QString& name, const QByteArray& inhalt)
+{
+    QFile datei(name);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(inhalt);
+}
+
+class ErkunderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner.Pfad() + QStringLiteral("/einstellungen"));
+        Oeffnen(Standardantworten(Sprache::Deutsch), Sprache::Deutsch);
+    }
+
+    void Oeffnen(const Antworten& antworten, Sprache sprache)
+    {
+        e = std::make_unique<TErkunder>(antworten, sprache, nullptr, 2);
+        e->Warnung = [this](const QString& ueberschrift, const QString& text) {
+            Meldungen << ueberschrift + u'\n' + text;
+        };
+        e->Rueckfrage = [this](const QString& frage) {
+            Fragen << frage;
+            return ersetzen;
+        };
+        e->resize(1000, 700);
+        e->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(e.get()));
+        // A drawing area of its own, so the batch command can be given the same.
+        Kind<QComboBox>("FlaecheWahl")->setCurrentIndex(1);
+        WarteAufExakt();
+    }
+
+    template <typename T>
+    T* Kind(const char* name) const
+    {
+        T* kind = e->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(kind, nullptr) << name;
+        return kind;
+    }
+
+    void WarteAufExakt() const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e->ExaktGezeigt(); }, 20000));
+    }
+
+    QString Fehlertext() const { return Kind<QLabel>("Fehler")->text(); }
+
+    // The colour numbers of the batch command's large single picture for the
+    // explorer's answers and drawing area.
+    std::vector<std::uint8_t> Befehlsnummern() const
+    {
+        Schreiben(ordner.Pfad() + QStringLiteral("/befehl.ini"), Szenendatei(e->Antworten(), e->Sprachwahl()).toUtf8());
+        const QSize flaeche = e->Zeichenflaeche();
+        QProcess befehl;
+        befehl.setWorkingDirectory(ordner.Pfad());
+        befehl.start(QStringLiteral(LK_RENDER),
+                     {QStringLiteral("befehl.ini"), QStringLiteral("-q"), QStringLiteral("--window"),
+                      QStringLiteral("%1x%2").arg(flaeche.width()).arg(flaeche.height()), QStringLiteral("--set"),
+                      QStringLiteral("Gross=j"), QStringLiteral("--set"), QStringLiteral("Einzelbild=j"),
+                      QStringLiteral("--set"), QStringLiteral("Bildname=befehl.gif")});
+        EXPECT_TRUE(befehl.waitForFinished(120000));
+        EXPECT_EQ(befehl.exitCode(), 0) << befehl.readAllStandardError().toStdString();
+        const GiflibDatei gif = GiflibEinlesen(ordner.Pfad().toStdString() + "/befehl.gif");
+        const SavedImage& bild = gif->SavedImages[0];
+        return {bild.RasterBits, bild.RasterBits + bild.ImageDesc.Width * bild.ImageDesc.Height};
+    }
+
+    void Taste(QWidget* ziel, int taste, Qt::KeyboardModifiers mit = Qt::NoModifier)
+    {
+        ziel->setFocus();
+        QTest::keyClick(ziel, static_cast<Qt::Key>(taste), mit);
+    }
+
+    Arbeitsverzeichnis ordner;
+    std::unique_ptr<TErkunder> e;
+    QStringList Meldungen;
+    QStringList Fragen;
+    bool ersetzen = false;
+};
+
+// The speed slider moved by keys: once the keys rest the picture is the batch
+// command's for the answers the slider set.
+TEST_F(ErkunderTest, SliderMovedByKeysEndsOnTheBatchCommandsPicture)
+{
+    QSlider* regler = Kind<QSlider>("BetaRegler");
+    const int vorher = regler->value();
+    for (int i = 0; i < 3; ++i)
+        Taste(regler, Qt::Key_PageUp);
+    EXPECT_GT(regler->value(), vorher);
+    EXPECT_GT(Kind<QDoubleSpinBox>("BetaFeld")->value(), 0.9);
+    WarteAufExakt();
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == Befehlsnummern());
+}
+
+// Keys 0 to 5 set the speed along the direction of motion; the rest stays.
+TEST_F(ErkunderTest, DigitKeysPresetTheSpeed)
+{
+    QWidget* feld = Kind<TErkundungsfeld>("Bildfeld");
+    const struct {
+        int Taste;
+        const char* vx;
+    } faelle[] = {{Qt::Key_3, "-0.9"}, {Qt::Key_5, "-0.999"}, {Qt::Key_1, "-0.3"}, {Qt::Key_0, "0"}};
+    for (const auto& fall : faelle) {
+        Taste(feld, fall.Taste);
+        EXPECT_EQ(e->Antworten().value(QStringLiteral("vx")), QLatin1String(fall.vx));
+        EXPECT_EQ(e->Antworten().value(QStringLiteral("vy")), QStringLiteral("0"));
+    }
+    // The direction is kept through the speed 0.
+    Taste(feld, Qt::Key_4);
+    EXPECT_EQ(e->Antworten().value(QStringLiteral("vx")), QStringLiteral("-0.99"));
+    WarteAufExakt();
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == Befehlsnummern());
+}
+
+// Ctrl+Z and Ctrl+Shift+Z walk the answers back and forth, the picture with them.
+TEST_F(ErkunderTest, UndoAndRedoChangeAnswersAndPicture)
+{
+    const Antworten anfang = e->Antworten();
+    const std::vector<std::uint8_t> anfangsbild = e->GezeigtesBild().Nummern;
+    QWidget* feld = Kind<TErkundungsfeld>("Bildfeld");
+    Taste(feld, Qt::Key_2);
+    Kind<QCheckBox>("DopplerWahl")->click();
+    const Antworten ende = e->Antworten();
+    EXPECT_EQ(ende.value(QStringLiteral("Doppler")), QStringLiteral("j"));
+    WarteAufExakt();
+    const std::vector<std::uint8_t> endbild = e->GezeigtesBild().Nummern;
+    EXPECT_NE(endbild, anfangsbild);
+
+    Taste(feld, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e->Antworten().value(QStringLiteral("Doppler")), QStringLiteral("n"));
+    EXPECT_FALSE(Kind<QCheckBox>("DopplerWahl")->isChecked());
+    Taste(feld, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e->Antworten(), anfang);
+    EXPECT_DOUBLE_EQ(Kind<QDoubleSpinBox>("BetaFeld")->value(), 0.9);
+    WarteAufExakt();
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == anfangsbild);
+
+    Taste(feld, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Taste(feld, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(e->Antworten(), ende);
+    WarteAufExakt();
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == endbild);
+}
+
+// A drag of the slider, and the wheel turned notch after notch, are one step each.
+TEST_F(ErkunderTest, OneGestureIsOneUndoStep)
+{
+    QSlider* regler = Kind<QSlider>("BetaRegler");
+    regler->setSliderDown(true);
+    for (int wert = 100; wert <= 600; wert += 50)
+        regler->setSliderPosition(wert);
+    regler->setSliderDown(false);
+    EXPECT_EQ(e->Schritte()->count(), 1);
+
+    TErkundungsfeld* feld = Kind<TErkundungsfeld>("Bildfeld");
+    const QPointF mitte(feld->width() / 2.0, feld->height() / 2.0);
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent rad(mitte, feld->mapToGlobal(mitte), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(feld, &rad);
+    }
+    EXPECT_EQ(e->Schritte()->count(), 2);
+    // Each notch lengthens the focal length by a tenth.
+    EXPECT_EQ(e->Antworten().value(QStringLiteral("Brennweite")), QStringLiteral("0.0333"));
+    e->Schritte()->undo();
+    EXPECT_EQ(e->Antworten().value(QStringLiteral("Brennweite")), QStringLiteral("0.025"));
+}
+
+// A speed of light, a portrait inside the camera: a message in the panel, and
+// the picture of the last good answers stays.
+TEST_F(ErkunderTest, BadValueGivesItsMessageAndKeepsThePicture)
+{
+    const std::vector<std::uint8_t> gut = e->GezeigtesBild().Nummern;
+    QDoubleSpinBox* x = Kind<QDoubleSpinBox>("xFeld");
+    x->setValue(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Fehlertext().isEmpty(); }, 20000));
+    EXPECT_TRUE(Fehlertext().contains(QStringLiteral("in der Kamera"))) << Fehlertext().toStdString();
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == gut);
+
+    Schreiben(ordner.Pfad() + QStringLiteral("/schnell.ini"), "vx=-0.8\nvy=0.7\n");
+    ASSERT_TRUE(e->SzeneOeffnen(ordner.Pfad() + QStringLiteral("/schnell.ini")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Fehlertext().contains(QStringLiteral("Lichtgeschwindigkeit")); }, 20000))
+        << Fehlertext().toStdString();
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == gut);
+
+    // Undone, the good picture comes back and the message goes.
+    e->Schritte()->undo();
+    e->Schritte()->undo();
+    WarteAufExakt();
+    EXPECT_TRUE(Fehlertext().isEmpty());
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == gut);
+}
+
+// A scene file that cannot be read, or holds a refused answer, changes nothing.
+TEST_F(ErkunderTest, UnreadableSceneIsReportedAndChangesNothing)
+{
+    const Antworten vorher = e->Antworten();
+    EXPECT_FALSE(e->SzeneOeffnen(ordner.Pfad() + QStringLiteral("/fehlt.ini")));
+    Schreiben(ordner.Pfad() + QStringLiteral("/kaputt.ini"), "vx=schnell\n");
+    EXPECT_FALSE(e->SzeneOeffnen(ordner.Pfad() + QStringLiteral("/kaputt.ini")));
+    ASSERT_EQ(Meldungen.size(), 2);
+    EXPECT_TRUE(Meldungen[0].contains(QStringLiteral("fehlt.ini")));
+    EXPECT_TRUE(Meldungen[1].contains(QStringLiteral("keine Zahl")));
+    EXPECT_EQ(e->Antworten(), vorher);
+    EXPECT_EQ(e->Schritte()->count(), 0);
+}
+
+// Saved, a scene is the batch command's format; opened in another explorer it
+// gives the same answers and picture, and it is listed among the recent files.
+TEST_F(ErkunderTest, SceneSavedAndOpenedAgain)
+{
+    Taste(Kind<TErkundungsfeld>("Bildfeld"), Qt::Key_4);
+    Kind<QCheckBox>("NachfuehrenWahl")->click();
+    Kind<QDoubleSpinBox>("yFeld")->setValue(12.5);
+    const QString datei = ordner.Pfad() + QStringLiteral("/szene.ini");
+    e->Szenenziel = [&](const QString&) { return datei; };
+    e->findChild<QAction*>(QStringLiteral("SzeneSpeichern"))->trigger();
+    EXPECT_EQ(QString::fromUtf8(Inhalt(datei)), Szenendatei(e->Antworten(), Sprache::Deutsch));
+    WarteAufExakt();
+    const std::vector<std::uint8_t> bild = e->GezeigtesBild().Nummern;
+    const Antworten gespeichert = e->Antworten();
+
+    Oeffnen(Standardantworten(Sprache::Deutsch), Sprache::Deutsch);
+    e->Szenenwahl = [&](const QString&) { return datei; };
+    e->findChild<QAction*>(QStringLiteral("SzeneOeffnen"))->trigger();
+    EXPECT_EQ(e->Antworten(), gespeichert);
+    WarteAufExakt();
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == bild);
+    QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lorentzkamera"),
+                            QStringLiteral("erkunder"));
+    EXPECT_EQ(einstellungen.value(QStringLiteral("zuletzt")).toStringList().value(0), datei);
+}
+
+// Nothing is replaced without asking; no leaves the file as it was.
+TEST_F(ErkunderTest, ReplacingAFileIsAsked)
+{
+    const QString datei = ordner.Pfad() + QStringLiteral("/da.ini");
+    Schreiben(datei, "; mine\n");
+    e->Szenenziel = [&](const QString&) { return datei; };
+    ersetzen = false;
+    e->findChild<QAction*>(QStringLiteral("SzeneSpeichern"))->trigger();
+    EXPECT_EQ(Fragen.size(), 1);
+    EXPECT_EQ(Inhalt(datei), QByteArray("; mine\n"));
+    ersetzen = true;
+    e->findChild<QAction*>(QStringLiteral("SzeneSpeichern"))->trigger();
+    EXPECT_EQ(Fragen.size(), 2);
+    EXPECT_EQ(QString::fromUtf8(Inhalt(datei)), Szenendatei(e->Antworten(), Sprache::Deutsch));
+}
+
+// The picture saved as GIF is the batch command's file byte for byte; as PNG,
+// the same picture.
+TEST_F(ErkunderTest, PictureSavedAsTheBatchCommandWritesIt)
+{
+    Kind<QCheckBox>("FarbigWahl")->click();
+    WarteAufExakt();
+    const QString gif = ordner.Pfad() + QStringLiteral("/bild.gif");
+    e->Bildziel = [&](const QString&) { return gif; };
+    e->findChild<QAction*>(QStringLiteral("BildSpeichern"))->trigger();
+    Befehlsnummern();
+    EXPECT_EQ(Inhalt(gif), Inhalt(ordner.Pfad() + QStringLiteral("/befehl.gif")));
+
+    const QString png = ordner.Pfad() + QStringLiteral("/bild.png");
+    e->Bildziel = [&](const QString&) { return png; };
+    e->findChild<QAction*>(QStringLiteral("BildSpeichern"))->trigger();
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), e->GezeigtesBild().Bild);
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(u'\n').toStdString();
+}
+
+// The animation's frames and its looping GIF, written by the batch engine in
+// the background: the files the batch command writes for the same answers.
+TEST_F(ErkunderTest, AnimationRenderedInTheBackground)
+{
+    Kind<QDoubleSpinBox>("xMaxFeld")->setValue(-40);
+    WarteAufExakt();
+    EXPECT_EQ(Kind<QSlider>("BildRegler")->maximum(), 3);
+    const QString ziel = ordner.Pfad() + QStringLiteral("/aus");
+    ASSERT_TRUE(QDir().mkpath(ziel));
+    e->Animationsziel = [&](const QString&) { return ziel + QStringLiteral("/flug.gif"); };
+    bool geschrieben = false;
+    bool fertig = false;
+    QObject::connect(e.get(), &TErkunder::AnimationBeendet, [&](bool ok) {
+        fertig = true;
+        geschrieben = ok;
+    });
+    e->findChild<QAction*>(QStringLiteral("AnimationBerechnen"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fertig; }, 60000));
+    EXPECT_TRUE(geschrieben) << Meldungen.join(u'\n').toStdString();
+
+    Schreiben(ordner.Pfad() + QStringLiteral("/anim.ini"), Szenendatei(e->Antworten(), Sprache::Deutsch).toUtf8());
+    QProcess befehl;
+    befehl.setWorkingDirectory(ordner.Pfad());
+    befehl.start(QStringLiteral(LK_RENDER), {QStringLiteral("anim.ini"), QStringLiteral("-q"), QStringLiteral("--set"),
+                                             QStringLiteral("Einzelbild=n"), QStringLiteral("--window"),
+                                             QStringLiteral("%1x%2").arg(e->Zeichenflaeche().width()).arg(e->Zeichenflaeche().height()),
+                                             QStringLiteral("-o"), QStringLiteral("befehl"), QStringLiteral("--animation"),
+                                             QStringLiteral("befehl/flug.gif")});
+    ASSERT_TRUE(befehl.waitForFinished(120000));
+    ASSERT_EQ(befehl.exitCode(), 0) << befehl.readAllStandardError().toStdString();
+    const QStringList namen = QDir(ziel).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(namen, QDir(ordner.Pfad() + QStringLiteral("/befehl")).entryList(QDir::Files, QDir::Name));
+    EXPECT_EQ(namen.size(), 5);  // four frames and the animation
+    for (const QString& name : namen)
+        EXPECT_EQ(Inhalt(ziel + u'/' + name), Inhalt(ordner.Pfad() + QStringLiteral("/befehl/") + name))
+            << name.toStdString();
+
+    // Again into the same place: asked first, and no leaves every file alone.
+    ersetzen = false;
+    fertig = false;
+    e->findChild<QAction*>(QStringLiteral("AnimationBerechnen"))->trigger();
+    EXPECT_EQ(Fragen.size(), 1);
+    EXPECT_FALSE(fertig);
+}
+
+// The frame slider walks the portrait along the animation's path.
+TEST_F(ErkunderTest, FrameSliderShowsTheAnimationsFrames)
+{
+    Kind<QDoubleSpinBox>("xMaxFeld")->setValue(-25);
+    WarteAufExakt();
+    QSlider* bilder = Kind<QSlider>("BildRegler");
+    ASSERT_EQ(bilder->maximum(), 4);
+    const std::vector<std::uint8_t> erstes = e->GezeigtesBild().Nummern;
+    Taste(bilder, Qt::Key_End);
+    EXPECT_EQ(Kind<QLabel>("BildText")->text(), QStringLiteral("Bild 5 von 5"));
+    WarteAufExakt();
+    EXPECT_NE(e->GezeigtesBild().Nummern, erstes);
+    // Playing steps on and wraps round to the first frame.
+    Kind<QPushButton>("Abspielen")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bilder->value() == 0; }, 5000));
+    Kind<QPushButton>("Abspielen")->click();
+    WarteAufExakt();
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == erstes || bilder->value() != 0);
+}
+
+// Under the pointer the readout names the Doppler factor when the shift is on.
+TEST_F(ErkunderTest, ReadoutUnderThePointer)
+{
+    Kind<QCheckBox>("DopplerWahl")->click();
+    WarteAufExakt();
+    TErkundungsfeld* feld = Kind<TErkundungsfeld>("Bildfeld");
+    QLabel* messwerte = Kind<QLabel>("Messwerte");
+    EXPECT_TRUE(messwerte->text().startsWith(QStringLiteral("β = 0.900000   γ = 2.2942"))) << messwerte->text().toStdString();
+    QTest::mouseMove(feld, feld->Bildrechteck().center().toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messwerte->text().contains(QStringLiteral("Doppler-Faktor D = 0.2")); }, 2000))
+        << messwerte->text().toStdString();
+    // F2 hides the readout and shows it again.
+    Taste(feld, Qt::Key_F2);
+    EXPECT_TRUE(messwerte->isHidden());
+    Taste(feld, Qt::Key_F2);
+    EXPECT_FALSE(messwerte->isHidden());
+}
+
+// In its own size the drawing area follows the picture area: the picture fills
+// it one device pixel to one.
+TEST_F(ErkunderTest, OwnSizeFollowsThePictureArea)
+{
+    Kind<QComboBox>("FlaecheWahl")->setCurrentIndex(0);
+    WarteAufExakt();
+    e->resize(900, 650);
+    TErkundungsfeld* feld = Kind<TErkundungsfeld>("Bildfeld");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e->ExaktGezeigt() && e->GezeigtesBild().Bildgroesse == feld->Geraetegroesse(); }, 20000))
+        << e->GezeigtesBild().Bildgroesse.width() << "x" << e->GezeigtesBild().Bildgroesse.height();
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == Befehlsnummern());
+}
+
+TEST_F(ErkunderTest, SpeaksEnglishWhenAskedTo)
+{
+    Oeffnen(Standardantworten(Sprache::Englisch), Sprache::Englisch);
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Lorentzkamera – Explore"));
+    EXPECT_EQ(e->findChild<QAction*>(QStringLiteral("AnimationBerechnen"))->text(), QStringLiteral("Render animation …"));
+    EXPECT_EQ(e->Antworten().value(QStringLiteral("Kamera")), QStringLiteral("y"));
+    Kind<QDoubleSpinBox>("xFeld")->setValue(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Fehlertext().contains(QStringLiteral("inside the camera")); }, 20000))
+        << Fehlertext().toStdString();
+}
+
+// Aktion → Erkunden (Ctrl+E) opens the explorer with the window's last answers.
+TEST(ErkundenAusDemFenster, OpensWithTheLastAnswers)
+{
+    Arbeitsverzeichnis ordner;
+    Programm p;
+    Programmvorbereitung(p, QStringLiteral("/opt/lk/bin/lorentzkamera"));
+    p.Parameter.AntwortGeschwindigkeit.X = QStringLiteral("-0,5");
+    p.Parameter.AntwortDoppler = u'j';
+    TGrundfenster fenster(p);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QTest::keyClick(&fenster, Qt::Key_E, Qt::ControlModifier);
+    TErkunder* erkunder = fenster.findChild<TErkunder*>();
+    ASSERT_NE(erkunder, nullptr);
+    EXPECT_TRUE(erkunder->isWindow());
+    EXPECT_EQ(erkunder->Antworten().value(QStringLiteral("vx")), QStringLiteral("-0,5"));
+    EXPECT_EQ(erkunder->Antworten().value(QStringLiteral("Doppler")), QStringLiteral("j"));
+    EXPECT_DOUBLE_EQ(erkunder->findChild<QDoubleSpinBox*>(QStringLiteral("BetaFeld"))->value(), 0.5);
+    erkunder->close();
+}
+
+} // namespace
+} // namespace lk::test
