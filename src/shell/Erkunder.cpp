@@ -1,5 +1,7 @@
 #include "Erkunder.h"
 
+#include <QScreen>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -128,7 +130,9 @@ TErkunder::TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidge
     ErzeugeBildflaeche();
     ErzeugeSeitenleiste();
     ErzeugeDialoge();
-    resize(1100, 760);
+    // Never larger than the screen: a window beyond its edge hides the panel's controls.
+    const QSize gewuenscht(1100, 760);
+    resize(screen() ? gewuenscht.boundedTo(screen()->availableGeometry().size()) : gewuenscht);
     AntwortenZeigen();
     Wuenschen();
 }
