@@ -74,7 +74,10 @@ long long ErstesBild(double zeit, int fps)
 {
     // A time written as a multiple of the frame interval belongs to that frame,
     // whatever the rounding of the product.
-    return static_cast<long long>(std::ceil(zeit * fps - 1e-9));
+    const double bild = std::ceil(zeit * fps - 1e-9);
+    // Far beyond any frame that can be drawn; kept small enough to count on from.
+    constexpr double Unerreichbar = 1e18;
+    return static_cast<long long>(std::min(bild, Unerreichbar));
 }
 
 // Draws one frame as the batch command draws a large single picture.
