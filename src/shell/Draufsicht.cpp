@@ -31,9 +31,8 @@ void Pfeil(QPainter& maler, QPointF a, QPointF b)
 
 TDraufsicht::TDraufsicht(lk::Sprache sprache, QWidget* parent) : QWidget(parent), sprache_(sprache)
 {
-    setMinimumSize(200, 200);
+    setMinimumSize(300, 260);
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
     setToolTip(T("Draufsicht im Bezugssystem der Kamera: Kamera, Blickfeld, Geschwindigkeit, das Portrait jetzt "
                  "(blau) und wo es war, als sein Licht es verließ (gestrichelt). Portrait ziehen oder mit den "
                  "Pfeiltasten verschieben (Umschalt: 10 m).",
@@ -133,14 +132,13 @@ void TDraufsicht::paintEvent(QPaintEvent*)
         maler.drawLine(Bildpunkt(*a.Lichtabgang), kamera);
         maler.setPen(QPen(QColor(30, 90, 200), 4, Qt::DashLine, Qt::FlatCap));
         maler.drawLine(Bildpunkt(*a.Lichtabgang - halb), Bildpunkt(*a.Lichtabgang + halb));
-        maler.drawText(Bildpunkt(*a.Lichtabgang + halb) + QPointF(6, 4),
-                       T("Licht ging aus", "light left"));
+        maler.drawText(Bildpunkt(*a.Lichtabgang) + QPointF(-40, -10), T("Licht ging aus", "light left"));
     }
     // The portrait now.
     maler.setPen(QPen(QColor(30, 90, 200), 5, Qt::SolidLine, Qt::FlatCap));
     maler.drawLine(Bildpunkt(a.Portraitmitte - halb), Bildpunkt(a.Portraitmitte + halb));
     maler.setPen(Qt::black);
-    maler.drawText(Bildpunkt(a.Portraitmitte + halb) + QPointF(6, 4), T("Portrait jetzt", "portrait now"));
+    maler.drawText(Bildpunkt(a.Portraitmitte) + QPointF(-40, 18), T("Portrait jetzt", "portrait now"));
 
     // The camera, and the velocity of whatever moves (a tenth of the view per 0.1 c).
     maler.setPen(Qt::black);

@@ -313,6 +313,7 @@ void TErkunder::ErzeugeLehrmittel()
     probentabelle_->setTextFormat(Qt::RichText);
     probentabelle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     probentabelle_->setMargin(4);
+    probentabelle_->setWordWrap(true);
     probentabelle_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     leiste("ProbenLeiste", T("Strahlprobe (F4)", "Ray probe (F4)"), probentabelle_,
                          Qt::LeftDockWidgetArea, Qt::Key_F4,
