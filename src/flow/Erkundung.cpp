@@ -329,6 +329,8 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
         eingaben[QStringLiteral("Einzelbild")] = Ja(sprache);
         eingaben[QStringLiteral("Gross")] = Ja(sprache);
         AntwortenEintragen(p.Parameter, eingaben, sprache);
+        if (wunsch.GleichesPortrait)
+            p.Parameter.Werte.Portrait = Portraitwahl::WieRelativistisch;
         p.Parameter.Werte.deltax = animation.Werte.deltax;
         p.Parameter.Werte.deltay = animation.Werte.deltay;
 
@@ -377,6 +379,19 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
     return bild;
 }
 
+std::optional<Strahlprobe> Proben(const Erkundungsbild& bild, QPointF punkt)
+{
+    if (!bild.Szene)
+        return std::nullopt;
+    const Programm& p = bild.Szene->P;
+    const Bildrechteck& rechteck = p.Szenerie.Bild;
+    const int spalte = rechteck.Links + static_cast<int>(std::floor(punkt.x()));
+    const int zeile = rechteck.Oben + static_cast<int>(std::floor(punkt.y()));
+    if (punkt.x() < 0 || punkt.y() < 0 || spalte > rechteck.Rechts || zeile > rechteck.Unten)
+        return std::nullopt;
+    return StrahlProben({p.Szenerie, p.Treiber.Lage, p.Parameter.Werte, p.Portrait}, zeile, spalte);
+}
+
 Messwerte Messen(const Erkundungsbild& bild, QPointF punkt)
 {
     Messwerte m;
@@ -392,42 +407,42 @@ Messwerte Messen(const Erkundungsbild& bild, QPointF punkt)
     m.V[2] = v.Z;
     m.Beta = std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
     m.Gamma = m.Beta < 1 ? 1.0 / std::sqrt(1.0 - m.Beta * m.Beta) : 0.0;
-
-    const Bildrechteck& rechteck = s.Bild;
-    const int spalte = rechteck.Links + static_cast<int>(std::floor(punkt.x()));
-    const int zeile = rechteck.Oben + static_cast<int>(std::floor(punkt.y()));
-    if (punkt.x() < 0 || punkt.y() < 0 || spalte > rechteck.Rechts || zeile > rechteck.Unten)
-        return m;
-
-    // The direction the light arrives along, as the row renderer works it out
-    // for this film point: through the aperture, turned with the camera.
-    const double f = par.Brennweite;
-    const double x0 = -WeltX(s.Film, spalte);
-    const double y0 = -WeltY(s.Film, zeile);
-    const double betrag = std::sqrt(f * f + x0 * x0 + y0 * y0);
-    if (betrag == 0.0)
-        return m;
-    geometrie::TVektor n = geometrie::Vektor(f / betrag, x0 / betrag, y0 / betrag);
-    if (par.Nachfuehren) {
-        const geometrie::TMatrix3& d = p.Treiber.Lage.Nachfuehrmatrix;
-        n = geometrie::Vektor(d.M[0][0] * n.X + d.M[0][1] * n.Y + d.M[0][2] * n.Z,
-                              d.M[1][0] * n.X + d.M[1][1] * n.Y + d.M[1][2] * n.Z,
-                              d.M[2][0] * n.X + d.M[2][1] * n.Y + d.M[2][2] * n.Z);
+    if (const std::optional<Strahlprobe> probe = Proben(bild, punkt)) {
+        m.Dopplerfaktor = probe->Dopplerfaktor;
+        m.Wellenlaenge = probe->Empfangswellenlaenge;
+        m.Helligkeitsfaktor = probe->Helligkeitsfaktor;
     }
-    const geometrie::TVektor& u = s.Relativgeschwindigkeit;
-    if (par.Doppler) {
-        m.Dopplerfaktor = Dopplerfaktor(n, u, s.Relativistisch, s.KameraBewegt, s.Dopplerwurzel);
-        // The colour number of the pixel as the renderer gives it, before the
-        // file's colour table folds equal colours together.
-        Zeilenrechner rechner;
-        const std::span<const std::uint8_t> reihe = rechner.Faerben({s, p.Treiber.Lage, par, p.Portrait}, zeile);
-        const int c = reihe[static_cast<std::size_t>(spalte - rechteck.Links)];
-        if (!par.Schwarzweiss && c != 0)
-            m.Wellenlaenge = FarbeZuWellenlaenge(c);
-    }
-    if (par.Schwarzweiss)
-        m.Helligkeitsfaktor = Intensitaet(n, u, s.Relativgamma);
     return m;
+}
+
+std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild)
+{
+    if (!bild.Szene)
+        return std::nullopt;
+    const Programm& p = bild.Szene->P;
+    const Szene& s = p.Szenerie;
+    const Eingaben& par = p.Parameter.Werte;
+    const Bildlage& lage = p.Treiber.Lage;
+    Draufsicht d;
+    d.Portraitmitte = QPointF(lage.Portraitmitte.X, lage.Portraitmitte.Y);
+    d.Portraitbreite = s.Portraitbreite;
+    d.KameraBewegt = s.KameraBewegt;
+    const geometrie::TVektor& u = s.Relativgeschwindigkeit;
+    d.Geschwindigkeit = s.KameraBewegt ? QPointF(-u.X, -u.Y) : QPointF(u.X, u.Y);
+    try {
+        const double t = Lichtlaufzeit(s, lage.Portraitmitte, u);
+        d.Lichtabgang = QPointF(lage.Portraitmitte.X - t * u.X, lage.Portraitmitte.Y - t * u.Y);
+    } catch (const GleitkommaFehler&) {
+        // No light from the portrait's centre reaches the camera.
+    }
+    // The film centre's light travels along +x; the turned camera's along the matrix's first column.
+    d.Blickrichtung = par.Nachfuehren ? std::atan2(-lage.Nachfuehrmatrix.M[1][0], -lage.Nachfuehrmatrix.M[0][0])
+                                      : geometrie::Pi;
+    // The film is 36 mm wide.
+    d.Halbwinkel = std::atan(0.018 / par.Brennweite);
+    if (s.Relativistisch && s.KameraBewegt)
+        d.Dehnung = QPointF(s.Gamma.X, s.Gamma.Y);
+    return d;
 }
 
 // --- Answers and scene files ---------------------------------------------------

@@ -22,6 +22,7 @@
 
 #include "Parameterdatei.h"
 #include "kernel/Sprache.h"
+#include "renderer/Strahlprobe.h"
 
 class QThreadPool;
 
@@ -36,6 +37,9 @@ struct Bildwunsch {
     Sprache Sprachwahl = Sprache::Deutsch;
     int Raster = 1;     // 1: exact; k: every k-th pixel of every k-th row
     int Bildindex = 0;  // the animation frame whose portrait position is drawn
+    // A classical picture with the relativistic picture's portrait, to be set
+    // beside it; the window program and the batch command each draw their own.
+    bool GleichesPortrait = false;
 };
 
 // What the readout asks of a frame; opaque outside the frame source.
@@ -71,8 +75,30 @@ struct Messwerte {
 };
 
 // The readout of bild at a point of its picture, in the picture's own pixels
-// (whatever the raster); only velocity and speed outside the picture.
+// (whatever the raster); only velocity and speed outside the picture. The
+// pixel's values are its ray probe's.
 Messwerte Messen(const Erkundungsbild& bild, QPointF punkt);
+
+// The ray probe of the pixel at punkt, in the picture's own pixels: the
+// renderer's steps for that pixel. Nothing outside the picture or without a scene.
+std::optional<Strahlprobe> Proben(const Erkundungsbild& bild, QPointF punkt);
+
+// The floor from above at the picture's moment, in the camera's frame: metres,
+// the aperture at the origin, x along the camera's axis (it looks along −x), y
+// to the side. A moving camera sees the world's lengths contracted.
+struct Draufsicht {
+    QPointF Portraitmitte;        // where the portrait stands
+    double Portraitbreite = 0;    // along y
+    std::optional<QPointF> Lichtabgang;  // where its centre was when the light now arriving left it
+    QPointF Geschwindigkeit;      // of whatever moves, x and y, multiples of c
+    bool KameraBewegt = true;
+    double Blickrichtung = 0;     // the optical axis's angle from +x, radians (π: along −x)
+    double Halbwinkel = 0;        // half the horizontal field of view, radians
+    // A position as entered per position as the scene has it: γ along a moving
+    // camera's axes in a relativistic picture, else 1.
+    QPointF Dehnung{1, 1};
+};
+std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild);
 
 // Works out frames, one at a time. Keeps what frames of the same drawing area
 // and language share, so frames after the first cost the scene and the rows.

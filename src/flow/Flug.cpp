@@ -1,5 +1,7 @@
 #include "Flug.h"
 
+#include <QLocale>
+
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -156,7 +158,7 @@ QString FlugAlsText(const Flug& flug)
     QString text = QStringLiteral("# Lorentzkamera flight: seconds from the start, then the keys that changed\n");
     for (const Flugschritt& s : flug.Schritte) {
         // The shortest text that reads back as the same double.
-        text += QString::number(s.Zeit, 'g', 17);
+        text += QString::number(s.Zeit, 'g', QLocale::FloatingPointShortest);
         for (auto i = s.Aenderungen.constBegin(); i != s.Aenderungen.constEnd(); ++i)
             text += u' ' + i.key() + u'=' + i.value();
         text += u'\n';

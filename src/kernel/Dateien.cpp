@@ -7,21 +7,38 @@
 
 namespace lk {
 
-QString Datenpfad(const QString& name)
+namespace {
+
+// The working directory, the installed layout beside the executable
+// (<prefix>/bin/program and <prefix>/share/lorentzkamera/), the installed data
+// directory: the first where da holds.
+template <typename Vorhanden>
+QString Suchen(const QString& name, const Vorhanden& da)
 {
-    if (DateiVorhanden(name))
+    if (da(name))
         return name;
-    // The installed layout: <prefix>/bin/program and <prefix>/share/lorentzkamera/.
     if (QCoreApplication::instance()) {
         const QString neben =
             QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lorentzkamera/") + name;
-        if (DateiVorhanden(neben))
+        if (da(neben))
             return neben;
     }
     const QString installiert = QStringLiteral(LK_DATENVERZEICHNIS "/") + name;
-    if (DateiVorhanden(installiert))
+    if (da(installiert))
         return installiert;
     return name;
+}
+
+} // namespace
+
+QString Datenpfad(const QString& name)
+{
+    return Suchen(name, [](const QString& pfad) { return DateiVorhanden(pfad); });
+}
+
+QString Datenordner(const QString& name)
+{
+    return Suchen(name, [](const QString& pfad) { return QFileInfo(pfad).isDir(); });
 }
 
 bool DateiVorhanden(const QString& name)

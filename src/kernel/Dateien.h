@@ -14,6 +14,9 @@ namespace lk {
 // installed data directory, else the bare name (so that the error names it).
 QString Datenpfad(const QString& name);
 
+// The same search for a directory of data files; the bare name when none is found.
+QString Datenordner(const QString& name);
+
 // True for an existing, readable regular file; false for an empty name.
 bool DateiVorhanden(const QString& name);
 

@@ -50,6 +50,10 @@ enum class Bildgroesse { Klein, Gross };
 // What moves: the camera through the resting world, or the portrait past the camera.
 enum class Bewegung { Kamera, Portrait };
 enum class Darstellung { Relativistisch, Klassisch };
+// Which portrait a picture shows: each kind of rendering its own (the window
+// program's and the batch command's), or the relativistic picture's in both, so
+// that a classical picture can be set beside the relativistic one.
+enum class Portraitwahl { NachDarstellung, WieRelativistisch };
 
 // What the calculation reads of the answers: numbers as their prompts read them,
 // flags and kinds from their letters when the dialogue ends. Nothing reads an
@@ -70,6 +74,7 @@ struct Eingaben {
     double xMax = 0, deltax = 0, yMin = 0, deltay = 0;
     Wert3 Kamerageschwindigkeit;
     Wert3 Portraitgeschwindigkeit;
+    Portraitwahl Portrait = Portraitwahl::NachDarstellung;  // set by the explorer only, never asked
 };
 
 // The dialogue's answers as typed, offered again the next time, and the inputs read from them.

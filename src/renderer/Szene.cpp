@@ -70,7 +70,8 @@ void SzeneAufbauen(Szene& s, const Eingaben& p, Zeichenkern& k, Portraitbild& bi
     s.KameraBewegt = p.Bewegt == Bewegung::Kamera;
     s.Relativistisch = p.Art == Darstellung::Relativistisch;
 
-    LadePortrait(bild, Datenpfad(s.Relativistisch ? QStringLiteral("vestrand.bmp") : QStringLiteral("karmino.bmp")));
+    const bool vestrand = s.Relativistisch || p.Portrait == Portraitwahl::WieRelativistisch;
+    LadePortrait(bild, Datenpfad(vestrand ? QStringLiteral("vestrand.bmp") : QStringLiteral("karmino.bmp")));
 
     k.Farben.Farbig = true;
     GrafikLoeschen(k);
@@ -149,11 +150,9 @@ Bildlage BildBeginnen(const Szene& s, const Eingaben& p, const Bildort& ort)
     return lage;
 }
 
-TMatrix3 KameraNachfuehren(const Szene& s, const TVektor& portraitmitte, const TVektor& u)
+double Lichtlaufzeit(const Szene& s, const TVektor& punkt, const TVektor& u)
 {
-    const TVektor m = Vektor(portraitmitte.X, portraitmitte.Y, portraitmitte.Z);
-    // Light travel time: in a classical picture with a moving camera the light crosses the
-    // resting world at speed 1; otherwise it is the t with |M − t·u| = t.
+    const TVektor m = Vektor(punkt.X, punkt.Y, punkt.Z);
     double t = m.Betrag;
     if (!s.KameraBewegt || s.Relativistisch) {
         const double a = 1.0 - u.Betrag * u.Betrag;
@@ -166,6 +165,13 @@ TMatrix3 KameraNachfuehren(const Szene& s, const TVektor& portraitmitte, const T
         double t1 = 0.0;
         LoeseQuadratisch(a, b, -(m.Betrag * m.Betrag), anzahl, t1, t);
     }
+    return t;
+}
+
+TMatrix3 KameraNachfuehren(const Szene& s, const TVektor& portraitmitte, const TVektor& u)
+{
+    const TVektor m = Vektor(portraitmitte.X, portraitmitte.Y, portraitmitte.Z);
+    const double t = Lichtlaufzeit(s, m, u);
     // Where the portrait centre stood when the light now arriving left it.
     TVektor weg = u;
     Skaliere(weg, t);

@@ -101,6 +101,14 @@ Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Eingaben& p);
 // when Nachfuehren. Throws GleitkommaFehler as KameraNachfuehren does.
 Bildlage BildBeginnen(const Szene& s, const Eingaben& p, const Bildort& ort);
 
+// How long the light now arriving from punkt (where it stands at the picture's
+// moment, moving with u relative to the camera) has travelled, c = 1: in a
+// classical picture with a moving camera the light crosses the resting world at
+// speed 1; otherwise it is the t with |punkt − t·u| = t. Throws GleitkommaFehler
+// when no such time exists: a relative speed of light straight across the line
+// of sight (at the speed of light along it there still is one).
+double Lichtlaufzeit(const Szene& s, const geometrie::TVektor& punkt, const geometrie::TVektor& u);
+
 // Rotation about z that points the film centre at where the portrait centre
 // stood when the light now arriving left it. Throws GleitkommaFehler when no
 // travel time exists: a relative speed of light straight across the line of

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Doppler.h"
+#include "Strahlprobe.h"
 #include "kernel/Parallel.h"
 
 namespace lk {
@@ -122,9 +123,20 @@ struct Zeilenwerte {
     Farbverschiebungsdaten Verschiebung;
 };
 
+// The recorder of the rows: it keeps nothing, and its empty hooks compile away.
+struct OhneProtokoll {
+    void Portrait(const TTreffer&, int, const TVektor&) {}
+    void Boden(const TTreffer&, const TVektor&, const TVektor&) {}
+    void Quelle(int) {}
+    void Helligkeit(const Helligkeitsformel&, int) {}
+    void Doppler(double, int) {}
+};
+
 // Colour number of one pixel whose light arrives along the unit direction r.N.
 // The intensity and the Doppler factor are worked out only where they change it.
-inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstrahl& r)
+// Each step is told to the recorder (the probe's keeps them).
+template <typename Protokoll>
+inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstrahl& r, Protokoll& protokoll)
 {
     const Szene& s = a.Szenerie;
     const Eingaben& p = a.Werte;
@@ -138,10 +150,12 @@ inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstr
     if (t.Getroffen) {
         c = PortraitFarbe(a.Portrait, t, seite, s.Portraitbreite, s.Portraithoehe);
         hell = schwarzweiss;
+        protokoll.Portrait(t, seite, z.U);
     } else {
         // Light that cannot reach the portrait still meets the floor along the ray.
         const TVektor boden = z.Flur.WieDasPortrait ? d : Bodenrichtung(z.Flur, s, n);
         const TTreffer b = BodenTrefferAus(z.Flur, boden);
+        protokoll.Boden(b, boden, z.Flur.V);
         // Light from above the horizon, or from beyond the floor.
         if (!b.Getroffen)
             return 0;
@@ -149,12 +163,16 @@ inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstr
         // A floor resting with the camera keeps its brightness.
         hell = schwarzweiss && s.KameraBewegt;
     }
-    if (hell)
+    protokoll.Quelle(c);
+    if (hell) {
         c = Helligkeit(z.Hell, c, n, p.Doppler);
+        protokoll.Helligkeit(z.Hell, c);
+    }
     if (p.Doppler && Verschiebbar(c, z.Verschiebung)) {
         Farbverschiebungsdaten v = z.Verschiebung;
         v.Dopplerfaktor = Dopplerfaktor(n, z.U, s.Relativistisch, s.KameraBewegt, s.Dopplerwurzel);
         c = Farbverschiebung(c, v);
+        protokoll.Doppler(v.Dopplerfaktor, c);
     }
     return c;
 }
@@ -213,6 +231,25 @@ Zeilenwerte Werte(const Bildauftrag& a)
     return z;
 }
 
+// The light reaching film point (Brennweite, −w, −h) passed the aperture at the
+// origin; the film image is inverted, so the screen shows the scene upright.
+// ff = f², zz = y0²; m turns the camera when nachfuehren.
+inline void Ankunftsrichtung(double f, double ff, double zz, double x0, double y0, bool nachfuehren,
+                             const TMatrix3& m, Pixelstrahl& r)
+{
+    // BildeStrahl: a zero direction gives no ray, and no ray gives black.
+    const double betrag = std::sqrt(ff + x0 * x0 + zz);
+    r.Strahl = betrag != 0.0;
+    TVektor n{1.0, f, x0, y0};
+    if (betrag > 0.0)
+        n = TVektor{1.0, f / betrag, x0 / betrag, y0 / betrag};
+    if (nachfuehren)
+        n = TVektor{1.0, m.M[0][0] * n.X + m.M[0][1] * n.Y + m.M[0][2] * n.Z,
+                    m.M[1][0] * n.X + m.M[1][1] * n.Y + m.M[1][2] * n.Z,
+                    m.M[2][0] * n.X + m.M[2][1] * n.Y + m.M[2][2] * n.Z};
+    r.N = n;
+}
+
 } // namespace
 
 void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern)
@@ -223,8 +260,6 @@ void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint
     Q_ASSERT(nummern.size() == static_cast<std::size_t>(breite));
     const Eingaben& p = a.Werte;
     const Zeilenwerte z = Werte(a);
-    // The light reaching film point (Brennweite, −w, −h) passed the aperture at the origin;
-    // the film image is inverted, so the screen shows the scene upright.
     const double f = p.Brennweite;
     const double y0 = -WeltY(welt, zeile);
     const double ff = f * f;
@@ -235,28 +270,31 @@ void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint
     // The directions of the whole row come first, in loops without branches worth
     // the name: the square roots and divisions of one pixel then need not wait for
     // the branches of the one before.
-    for (int i = 0; i < breite; ++i) {
-        Pixelstrahl& r = strahlen[i];
-        const double x0 = -WeltX(welt, s.Bild.Links + i);
-        // BildeStrahl: a zero direction gives no ray, and no ray gives black.
-        const double betrag = std::sqrt(ff + x0 * x0 + zz);
-        r.Strahl = betrag != 0.0;
-        TVektor n{1.0, f, x0, y0};
-        if (betrag > 0.0)
-            n = TVektor{1.0, f / betrag, x0 / betrag, y0 / betrag};
-        if (p.Nachfuehren)
-            n = TVektor{1.0, m.M[0][0] * n.X + m.M[0][1] * n.Y + m.M[0][2] * n.Z,
-                        m.M[1][0] * n.X + m.M[1][1] * n.Y + m.M[1][2] * n.Z,
-                        m.M[2][0] * n.X + m.M[2][1] * n.Y + m.M[2][2] * n.Z};
-        r.N = n;
-    }
+    for (int i = 0; i < breite; ++i)
+        Ankunftsrichtung(f, ff, zz, -WeltX(welt, s.Bild.Links + i), y0, p.Nachfuehren, m, strahlen[i]);
     for (int i = 0; i < breite; ++i) {
         Pixelstrahl& r = strahlen[i];
         r.Licht = Portraitrichtung(r.N, z.U, s.Relativistisch, s.KameraBewegt, 1.0, r.D);
     }
+    OhneProtokoll ohne;
     for (int i = 0; i < breite; ++i)
         nummern[static_cast<std::size_t>(i)] =
-            strahlen[i].Strahl ? static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, strahlen[i]), 0, 255)) : 0;
+            strahlen[i].Strahl ? static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, strahlen[i], ohne), 0, 255))
+                               : 0;
+}
+
+int PixelProtokollieren(const Bildauftrag& a, int zeile, int spalte, Strahlprotokoll& protokoll)
+{
+    // One pixel of Faerben's three loops, in their order.
+    const Szene& s = a.Szenerie;
+    const Zeilenwerte z = Werte(a);
+    const double f = a.Werte.Brennweite;
+    const double y0 = -WeltY(s.Film, zeile);
+    Pixelstrahl r;
+    Ankunftsrichtung(f, f * f, y0 * y0, -WeltX(s.Film, spalte), y0, a.Werte.Nachfuehren, a.Lage.Nachfuehrmatrix, r);
+    r.Licht = Portraitrichtung(r.N, z.U, s.Relativistisch, s.KameraBewegt, 1.0, r.D);
+    protokoll.Ankunft(r);
+    return r.Strahl ? std::clamp(Pixelfarbe(a, z, r, protokoll), 0, 255) : 0;
 }
 
 std::span<const std::uint8_t> Zeilenrechner::Faerben(const Bildauftrag& a, int zeile)

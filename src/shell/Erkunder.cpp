@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
@@ -34,8 +35,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "Draufsicht.h"
 #include "Erkundungsfeld.h"
+#include "Legende.h"
 #include "errors/Fehler.h"
+#include "flow/Szenenbeschreibung.h"
 
 namespace {
 
@@ -48,7 +52,7 @@ constexpr int Zuletztzahl = 8;
 constexpr int Abspieltakt = 250;  // ms per animation frame
 
 // Where a change comes from: steps of one source in one gesture merge.
-enum Quelle { Regler = 1, Betafeld, Richtung, Bewegt, Rad, Bildregler, Feld = 100 };
+enum Quelle { Regler = 1, Betafeld, Richtung, Bewegt, Rad, Bildregler, Draufsichtzug, Feld = 100 };
 
 const QSize Flaechenvorwahl[] = {{800, 578}, {1280, 1024}, {1920, 1080}};
 
@@ -125,13 +129,16 @@ TErkunder::TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidge
     schritte_ = new QUndoStack(this);
     planer_ = std::make_unique<lk::Bildplaner>(this, [this](const lk::Erkundungsbild& bild) { Anzeigen(bild); },
                                                threads);
+    vergleichsplaner_ = std::make_unique<lk::Bildplaner>(
+        this, [this](const lk::Erkundungsbild& bild) { VergleichAnzeigen(bild); }, threads);
     ErzeugeAktionen();
     ErzeugeMenues();
     ErzeugeBildflaeche();
     ErzeugeSeitenleiste();
+    ErzeugeLehrmittel();
     ErzeugeDialoge();
     // Never larger than the screen: a window beyond its edge hides the panel's controls.
-    const QSize gewuenscht(1100, 760);
+    const QSize gewuenscht(1280, 900);
     resize(screen() ? gewuenscht.boundedTo(screen()->availableGeometry().size()) : gewuenscht);
     AntwortenZeigen();
     Wuenschen();
@@ -144,6 +151,7 @@ TErkunder::~TErkunder()
         animationslauf_.join();
     // No frame reaches the window from now on.
     planer_.reset();
+    vergleichsplaner_.reset();
 }
 
 // --- Construction ------------------------------------------------------------
@@ -197,6 +205,23 @@ void TErkunder::ErzeugeAktionen()
                               nullptr);
     messwerteZeigen_->setCheckable(true);
     messwerteZeigen_->setChecked(true);
+
+    nebeneinander_ = Aktion(QStringLiteral("Nebeneinander"), T("&Nebeneinander: klassisch und relativistisch",
+                                                               "&Side by side: classical and relativistic"),
+                            Qt::Key_F5, nullptr);
+    nebeneinander_->setCheckable(true);
+    nebeneinander_->setToolTip(T("Zeigt neben dem Bild das Bild derselben Antworten in der anderen Darstellung, "
+                                 "beide exakt und mit demselben Portrait.",
+                                 "Shows beside the picture the picture of the same answers rendered the other way, "
+                                 "both exact and with the same portrait."));
+    connect(nebeneinander_, &QAction::toggled, this, &TErkunder::NebeneinanderClick);
+    aufnahme_ = Aktion(QStringLiteral("Aufnahme"), T("&Aufnahme", "&Record"), Qt::CTRL | Qt::Key_R, nullptr);
+    aufnahme_->setCheckable(true);
+    aufnahme_->setToolTip(T("Nimmt die Antworten mit ihren Zeiten als Flug auf, während Sie ziehen und abspielen; "
+                            "beim Beenden wird der Flug gespeichert (lorentzkamera-render --flight).",
+                            "Records the answers with their times as a flight while you drag and play; when it "
+                            "ends the flight is saved (lorentzkamera-render --flight)."));
+    connect(aufnahme_, &QAction::toggled, this, &TErkunder::AufnahmeClick);
 }
 
 void TErkunder::ErzeugeMenues()
@@ -208,7 +233,7 @@ void TErkunder::ErzeugeMenues()
     connect(zuletzt_, &QMenu::aboutToShow, this, &TErkunder::ZuletztZeigen);
     datei->addAction(speichern_);
     datei->addSeparator();
-    datei->addActions({bildSpeichern_, kopieren_, animation_});
+    datei->addActions({bildSpeichern_, kopieren_, animation_, aufnahme_});
     datei->addSeparator();
     datei->addAction(schliessen_);
 
@@ -227,8 +252,94 @@ void TErkunder::ErzeugeMenues()
         geschwindigkeit->addAction(aktion);
     }
 
-    QMenu* ansicht = menuBar()->addMenu(T("&Ansicht", "&View"));
-    ansicht->addAction(messwerteZeigen_);
+    ansichtMenue_ = menuBar()->addMenu(T("&Ansicht", "&View"));
+    ansichtMenue_->addAction(messwerteZeigen_);
+    ansichtMenue_->addAction(nebeneinander_);
+
+    QMenu* szenen = menuBar()->addMenu(T("S&zenen", "S&cenes"));
+    szenen->setObjectName(QStringLiteral("Szenen"));
+    szenen->setToolTipsVisible(true);
+    ErzeugeSzenenmenue(szenen);
+}
+
+void TErkunder::ErzeugeSzenenmenue(QMenu* menue)
+{
+    const std::vector<lk::Szenenbeschreibung> szenen = lk::MitgelieferteSzenen();
+    for (std::size_t i = 0; i < szenen.size(); ++i) {
+        const lk::Szenenbeschreibung& szene = szenen[i];
+        const QString titel = szene.Titel[sprache_].isEmpty() ? QFileInfo(szene.Datei).baseName() : szene.Titel[sprache_];
+        auto* aktion = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(titel), this);
+        aktion->setObjectName(QStringLiteral("Szene%1").arg(i + 1));
+        aktion->setToolTip(szene.Erklaerung[sprache_]);
+        if (i < 9)
+            aktion->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + static_cast<int>(i))));
+        const QString datei = szene.Datei;
+        connect(aktion, &QAction::triggered, this, [this, datei] { SzeneWaehlen(datei); });
+        addAction(aktion);
+        menue->addAction(aktion);
+    }
+    if (szenen.empty())
+        menue->addAction(T("(keine Szenen gefunden)", "(no scenes found)"))->setEnabled(false);
+}
+
+// The teaching aids beside the picture, each in a panel of its own that a key shows and hides.
+void TErkunder::ErzeugeLehrmittel()
+{
+    const auto leiste = [this](const char* name, const QString& titel, QWidget* inhalt, Qt::DockWidgetArea ort,
+                               Qt::Key taste, const QString& tipp) {
+        auto* dock = new QDockWidget(titel, this);
+        dock->setObjectName(QLatin1String(name));
+        dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                          QDockWidget::DockWidgetClosable);
+        dock->setWidget(inhalt);
+        dock->setToolTip(tipp);
+        addDockWidget(ort, dock);
+        QAction* zeigen = dock->toggleViewAction();
+        zeigen->setObjectName(QLatin1String(name) + QStringLiteral("Zeigen"));
+        zeigen->setShortcut(taste);
+        zeigen->setToolTip(tipp);
+        addAction(zeigen);
+        ansichtMenue_->addAction(zeigen);
+        return dock;
+    };
+
+    draufsicht_ = new TDraufsicht(sprache_, this);
+    draufsicht_->setObjectName(QStringLiteral("Draufsicht"));
+    connect(draufsicht_, &TDraufsicht::PortraitGezogen, this, &TErkunder::PortraitGezogen);
+    leiste("DraufsichtLeiste", T("Draufsicht (F3)", "Top view (F3)"), draufsicht_, Qt::LeftDockWidgetArea, Qt::Key_F3,
+           T("Der Boden von oben: Kamera, Blickfeld, Geschwindigkeit, das Portrait jetzt und wo sein Licht es "
+             "verließ, und der Strahl des angehefteten Pixels.",
+             "The floor from above: camera, field of view, velocity, the portrait now and where its light left it, "
+             "and the ray of the pinned pixel."));
+
+    probentabelle_ = new QLabel(this);
+    probentabelle_->setObjectName(QStringLiteral("Probentabelle"));
+    probentabelle_->setTextFormat(Qt::RichText);
+    probentabelle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    probentabelle_->setMargin(4);
+    probentabelle_->setWordWrap(true);
+    probentabelle_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    leiste("ProbenLeiste", T("Strahlprobe (F4)", "Ray probe (F4)"), probentabelle_,
+                         Qt::LeftDockWidgetArea, Qt::Key_F4,
+                         T("Ein Klick ins Bild heftet ein Pixel an (Pfeiltasten verschieben es, Eingabe heftet die "
+                           "Mitte an, Escape löst es): seine Werte, wie der Renderer sie für dieses Pixel rechnet.",
+                           "A click on the picture pins a pixel (arrow keys move it, Enter pins the centre, Escape "
+                           "releases it): its values as the renderer works them out for that pixel."));
+
+    legende_ = new TLegende(sprache_, this);
+    legende_->setObjectName(QStringLiteral("Legende"));
+    leiste("LegendenLeiste", T("Legende (F6)", "Legend (F6)"), legende_, Qt::BottomDockWidgetArea,
+                           Qt::Key_F6,
+                           T("Wie die Farben zu lesen sind, und was der Doppler-Faktor oder die Helligkeit unter dem "
+                             "Zeiger aus der Farbe macht.",
+                             "How to read the colours, and what the Doppler factor or the brightness under the pointer "
+                             "makes of a colour."));
+    connect(feld_, &TErkundungsfeld::AngeheftetGeaendert, this, [this] { ProbeZeigen(); });
+    connect(vergleich_, &TErkundungsfeld::AngeheftetGeaendert, this, [this](std::optional<QPoint> pixel) {
+        feld_->Anheften(pixel);
+        ProbeZeigen();
+    });
+    ProbeZeigen();
 }
 
 void TErkunder::ErzeugeBildflaeche()
@@ -236,11 +347,44 @@ void TErkunder::ErzeugeBildflaeche()
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
     spalte->setContentsMargins(0, 0, 0, 0);
-    feld_ = new TErkundungsfeld(mitte);
-    feld_->setObjectName(QStringLiteral("Bildfeld"));
-    feld_->setToolTip(T("Das große Bild der Antworten. Mausrad: Brennweite.",
-                        "The large picture of the answers. Mouse wheel: focal length."));
-    spalte->addWidget(feld_, 1);
+    szenentext_ = new QLabel(mitte);
+    szenentext_->setObjectName(QStringLiteral("Szenentext"));
+    szenentext_->setTextFormat(Qt::RichText);
+    szenentext_->setWordWrap(true);
+    szenentext_->setMargin(4);
+    szenentext_->setToolTip(T("Titel und Erklärung der vorbereiteten Szene (Menü Szenen).",
+                              "Title and explanation of the prepared scene (Scenes menu)."));
+    szenentext_->hide();
+    spalte->addWidget(szenentext_);
+
+    // The picture, and beside it, side by side, the other rendering's.
+    auto* teilung = new QSplitter(Qt::Horizontal, mitte);
+    const auto bildspalte = [&](TErkundungsfeld*& feld, QLabel*& titel, const QString& name) {
+        auto* hier = new QWidget(teilung);
+        auto* fach = new QVBoxLayout(hier);
+        fach->setContentsMargins(0, 0, 0, 0);
+        titel = new QLabel(hier);
+        titel->setAlignment(Qt::AlignCenter);
+        titel->hide();
+        fach->addWidget(titel);
+        feld = new TErkundungsfeld(hier);
+        feld->setObjectName(name);
+        fach->addWidget(feld, 1);
+        teilung->addWidget(hier);
+        return hier;
+    };
+    bildspalte(feld_, feldTitel_, QStringLiteral("Bildfeld"));
+    vergleichSpalte_ = bildspalte(vergleich_, vergleichTitel_, QStringLiteral("Vergleichsfeld"));
+    vergleichSpalte_->hide();
+    vergleichTitel_->show();
+    feld_->setToolTip(T("Das große Bild der Antworten. Mausrad: Brennweite. Klick: Pixel für die Strahlprobe "
+                        "anheften (Pfeiltasten, Eingabe, Escape).",
+                        "The large picture of the answers. Mouse wheel: focal length. Click: pin a pixel for the ray "
+                        "probe (arrow keys, Enter, Escape)."));
+    vergleich_->setToolTip(T("Dieselben Antworten in der anderen Darstellung, mit demselben Portrait.",
+                             "The same answers rendered the other way, with the same portrait."));
+    vergleich_->setFocusPolicy(Qt::NoFocus);
+    spalte->addWidget(teilung, 1);
     messwerte_ = new QLabel(mitte);
     messwerte_->setObjectName(QStringLiteral("Messwerte"));
     messwerte_->setTextFormat(Qt::PlainText);
@@ -335,6 +479,7 @@ void TErkunder::ErzeugeSeitenleiste()
     connect(betaRegler_, &QSlider::sliderReleased, this, [this] {
         letzteQuelle_ = -1;
         planer_->Ruht();
+        vergleichsplaner_->Ruht();
     });
     betaFeld_ = new QDoubleSpinBox(bewegung);
     betaFeld_->setObjectName(QStringLiteral("BetaFeld"));
@@ -559,6 +704,9 @@ void TErkunder::ErzeugeDialoge()
         return dialog(QFileDialog::AcceptSave, {T("GIF-Animationen (*.gif)", "GIF animations (*.gif)")}, "gif",
                       vorschlag);
     };
+    Flugziel = [=, this](const QString& vorschlag) {
+        return dialog(QFileDialog::AcceptSave, {T("Flüge (*.flug)", "Flights (*.flug)")}, "flug", vorschlag);
+    };
 }
 
 // --- The answers ---------------------------------------------------------------
@@ -658,6 +806,7 @@ lk::Bildwunsch TErkunder::Wunsch() const
     wunsch.Zeichenflaeche = Zeichenflaeche();
     wunsch.Sprachwahl = sprache_;
     wunsch.Bildindex = bildindex_;
+    wunsch.GleichesPortrait = nebeneinander_ && nebeneinander_->isChecked();
     return wunsch;
 }
 
@@ -666,7 +815,32 @@ void TErkunder::Wuenschen()
     if (!planer_ || !feld_)
         return;
     exaktGezeigt_ = false;
-    planer_->Wuenschen(Wunsch());
+    const lk::Bildwunsch wunsch = Wunsch();
+    planer_->Wuenschen(wunsch);
+    if (wunsch.GleichesPortrait) {
+        // The same answers rendered the other way.
+        lk::Bildwunsch anders = wunsch;
+        const QString relativ = QStringLiteral("Relativ");
+        anders.Eingaben[relativ] = lk::Jabuchstabe(!lk::JaAntwort(wunsch.Eingaben.value(relativ)), sprache_);
+        vergleichsplaner_->Wuenschen(anders);
+        const bool relativistisch = lk::JaAntwort(wunsch.Eingaben.value(relativ));
+        feldTitel_->setText(relativistisch ? T("relativistisch", "relativistic") : T("klassisch", "classical"));
+        vergleichTitel_->setText(relativistisch ? T("klassisch", "classical") : T("relativistisch", "relativistic"));
+    }
+    Aufnehmen();
+}
+
+const lk::Erkundungsbild& TErkunder::VergleichsBild() const
+{
+    return vergleich_->Bild();
+}
+
+void TErkunder::VergleichAnzeigen(const lk::Erkundungsbild& bild)
+{
+    // An error is shown with the picture's own; the last good picture stays.
+    if (bild.Fehler.isEmpty())
+        vergleich_->Zeige(bild);
+    emit VergleichGezeigt(bild.Fehler.isEmpty() ? bild.Raster : 0);
 }
 
 void TErkunder::Anzeigen(const lk::Erkundungsbild& bild)
@@ -692,6 +866,7 @@ void TErkunder::Anzeigen(const lk::Erkundungsbild& bild)
         BildwahlZeigen();
     }
     MesswerteZeigen();
+    ProbeZeigen();
     emit BildGezeigt(bild.Raster);
 }
 
@@ -735,6 +910,89 @@ void TErkunder::MesswerteZeigen()
         zeiger = {T("Ohne Doppler-Verschiebung und in Farbe gilt hier weder Doppler-Faktor noch Helligkeitsfaktor.",
                     "Without Doppler shift and in colour neither Doppler nor brightness factor applies.")};
     messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")));
+    LegendeZeigen();
+}
+
+namespace {
+
+QString Vektortext(const lk::geometrie::TVektor& v, int stellen)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(v.X, 0, 'f', stellen).arg(v.Y, 0, 'f', stellen).arg(v.Z, 0, 'f', stellen);
+}
+
+lk::geometrie::TVektor Gegen(const lk::geometrie::TVektor& v) { return lk::geometrie::Vektor(-v.X, -v.Y, -v.Z); }
+
+} // namespace
+
+// The pinned pixel's probe: the table, the top view's ray and the legend.
+void TErkunder::ProbeZeigen()
+{
+    const lk::Erkundungsbild& bild = feld_->Bild();
+    const std::optional<QPoint>& pixel = feld_->Angeheftet();
+    probe_ = pixel ? lk::Proben(bild, QPointF(*pixel) + QPointF(0.5, 0.5)) : std::nullopt;
+    vergleich_->Anheften(pixel);
+    draufsicht_->Zeige(lk::DraufsichtVon(bild), probe_);
+    LegendeZeigen();
+    if (!probe_) {
+        probentabelle_->setText(T("Klick ins Bild (oder Eingabe im Bild) heftet ein Pixel an; seine Werte stehen "
+                                  "dann hier, sein Strahl in der Draufsicht.",
+                                  "Click on the picture (or Enter in it) to pin a pixel; its values are shown here "
+                                  "and its ray in the top view."));
+        return;
+    }
+    const lk::Strahlprobe& p = *probe_;
+    QString ziel;
+    switch (p.Ziel) {
+    case lk::Strahlziel::KeinStrahl: ziel = T("kein Strahl", "no ray"); break;
+    case lk::Strahlziel::Nichts: ziel = T("nichts (Himmel)", "nothing (sky)"); break;
+    case lk::Strahlziel::PortraitVorn: ziel = T("Portrait, Vorderseite", "portrait, front"); break;
+    case lk::Strahlziel::PortraitHinten: ziel = T("Portrait, Rückseite", "portrait, back face"); break;
+    case lk::Strahlziel::Boden: ziel = T("Boden", "floor"); break;
+    }
+    QStringList zeilen;
+    const auto zeile = [&zeilen](const QString& name, const QString& wert) {
+        zeilen << QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(name.toHtmlEscaped(), wert.toHtmlEscaped());
+    };
+    zeile(T("Pixel", "Pixel"), QStringLiteral("(%1, %2)").arg(pixel->x()).arg(pixel->y()));
+    zeile(T("trifft", "hits"), ziel);
+    zeile(T("Licht kommt aus (Kamera)", "light comes from (camera)"), Vektortext(Gegen(p.Kamerarichtung), 4));
+    zeile(T("… im System des Getroffenen", "… in the frame of what it hits"), Vektortext(Gegen(p.Quellrichtung), 4));
+    zeile(T("Aberrationswinkel", "aberration angle"), QStringLiteral("%1°").arg(p.Aberration, 0, 'f', 2));
+    const bool treffer = p.Ziel != lk::Strahlziel::KeinStrahl && p.Ziel != lk::Strahlziel::Nichts;
+    if (treffer) {
+        zeile(T("Treffpunkt (jetzt)", "hit point (now)"), Vektortext(p.Treffpunkt, 2) + QStringLiteral(" m"));
+        zeile(T("dort, als das Licht ausging", "there when the light left"),
+              Vektortext(p.Abgangsort, 2) + QStringLiteral(" m"));
+        zeile(T("Lichtlaufzeit", "light travel time"),
+              QStringLiteral("%1 ns (%2 m / c)").arg(p.LaufzeitNs, 0, 'f', 1).arg(p.Lichtweg, 0, 'f', 2));
+    }
+    if (p.Dopplerfaktor)
+        zeile(T("Doppler-Faktor", "Doppler factor"), QString::number(*p.Dopplerfaktor, 'f', 4));
+    if (p.Ausgesandtwellenlaenge && p.Empfangswellenlaenge)
+        zeile(T("Wellenlänge ausgesandt → empfangen", "wavelength sent → received"),
+              QStringLiteral("%1 nm → %2 nm%3")
+                  .arg(*p.Ausgesandtwellenlaenge, 0, 'f', 1)
+                  .arg(*p.Empfangswellenlaenge, 0, 'f', 1)
+                  .arg(p.Farbe == 0 ? T(" (unsichtbar)", " (invisible)") : QString()));
+    if (p.Helligkeitsfaktor)
+        zeile(T("Helligkeitsfaktor", "brightness factor"), QString::number(*p.Helligkeitsfaktor, 'f', 4));
+    if (treffer)
+        zeile(T("Farbnummer ausgesandt → Pixel", "colour number sent → pixel"),
+              QStringLiteral("%1 → %2").arg(p.Ausgesandt).arg(p.Farbe));
+    else
+        zeile(T("Farbnummer", "colour number"), QString::number(p.Farbe));
+    probentabelle_->setText(QStringLiteral("<table cellspacing=\"2\">") + zeilen.join(QString()) +
+                            QStringLiteral("</table>"));
+}
+
+// The legend follows the pointer over the picture, else the pinned pixel.
+void TErkunder::LegendeZeigen()
+{
+    if (!legende_)
+        return;
+    const lk::Erkundungsbild& bild = feld_->Bild();
+    const std::optional<lk::Strahlprobe> probe = zeigerDrinnen_ ? lk::Proben(bild, zeiger_) : probe_;
+    legende_->Zeige(!lk::JaAntwort(antworten_.value(QStringLiteral("Farbig"))), bild.Farbtabelle, probe);
 }
 
 // The exact frame of the answers as they are: the one shown, or one worked out now.
@@ -776,7 +1034,123 @@ bool TErkunder::SzeneOeffnen(const QString& datei)
     liste.prepend(pfad);
     einstellungen.setValue(QStringLiteral("zuletzt"), liste.mid(0, Zuletztzahl));
     setWindowFilePath(pfad);
+    SzenentextZeigen(datei);
     return true;
+}
+
+void TErkunder::SzeneWaehlen(const QString& datei)
+{
+    SzeneOeffnen(datei);
+}
+
+// A prepared scene's title and explanation above the picture; other scenes have none.
+void TErkunder::SzenentextZeigen(const QString& datei)
+{
+    lk::Szenenbeschreibung szene;
+    try {
+        szene = lk::LiesSzenenbeschreibung(datei);
+    } catch (const lk::DateiFehler&) {
+    }
+    const QString titel = szene.Titel[sprache_];
+    szenentext_->setVisible(!titel.isEmpty());
+    szenentext_->setText(QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(),
+                                                               szene.Erklaerung[sprache_].toHtmlEscaped()));
+}
+
+void TErkunder::NebeneinanderClick(bool an)
+{
+    vergleichSpalte_->setVisible(an);
+    feldTitel_->setVisible(an);
+    Wuenschen();
+}
+
+// The answers of the picture shown: the animation's frame as a position of its own.
+lk::Antworten TErkunder::Bildantworten() const
+{
+    lk::Antworten antworten = antworten_;
+    if (bildindex_ > 0) {
+        antworten[QStringLiteral("x")] = lk::Zahlantwort(Zahl(antworten_, "x") + bildindex_ * Zahl(antworten_, "deltax"), 6);
+        antworten[QStringLiteral("y")] = lk::Zahlantwort(Zahl(antworten_, "y") + bildindex_ * Zahl(antworten_, "deltay"), 6);
+    }
+    return antworten;
+}
+
+// While recording, a key frame with the keys the last change set.
+void TErkunder::Aufnehmen()
+{
+    if (!aufnahme_ || !aufnahme_->isChecked())
+        return;
+    const lk::Antworten jetzt = Bildantworten();
+    lk::Antworten geaendert;
+    for (auto a = jetzt.constBegin(); a != jetzt.constEnd(); ++a)
+        if (!lk::FlugSetztSelbst(a.key()) && aufgenommen_.value(a.key()) != a.value())
+            geaendert[a.key()] = a.value();
+    if (geaendert.isEmpty())
+        return;
+    aufgenommen_ = jetzt;
+    const double zeit = flug_.Schritte.empty() ? 0.0 : static_cast<double>(flugUhr_.elapsed()) / 1000.0;
+    // Changes within the same millisecond are one key frame.
+    if (!flug_.Schritte.empty() && flug_.Schritte.back().Zeit == zeit)
+        flug_.Schritte.back().Aenderungen.insert(geaendert);
+    else
+        flug_.Schritte.push_back({zeit, geaendert, 0});
+}
+
+void TErkunder::AufnahmeClick(bool an)
+{
+    if (an) {
+        flug_ = {};
+        aufgenommen_.clear();
+        flugUhr_.start();
+        Aufnehmen();
+        statusBar()->showMessage(T("Aufnahme läuft: Ziehen und Abspielen werden aufgenommen (Strg+R beendet).",
+                                   "Recording: dragging and playing are recorded (Ctrl+R ends it)."));
+        return;
+    }
+    statusBar()->clearMessage();
+    if (flug_.Schritte.empty())
+        return;
+    const QString datei = Flugziel(QStringLiteral("flug.flug"));
+    if (datei.isEmpty() || !Ersetzen({datei}))
+        return;
+    const QSize flaeche = Zeichenflaeche();
+    // The drawing area the flight was seen in, and how to draw it again.
+    const QString text = QStringLiteral("# lorentzkamera-render --flight %1 --window %2x%3 --lang %4\n")
+                             .arg(QFileInfo(datei).fileName())
+                             .arg(flaeche.width())
+                             .arg(flaeche.height())
+                             .arg(sprache_ == lk::Sprache::Englisch ? QStringLiteral("en") : QStringLiteral("de")) +
+                         lk::FlugAlsText(flug_);
+    QSaveFile ziel(datei);
+    const QByteArray bytes = text.toUtf8();
+    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(bytes) != bytes.size() || !ziel.commit()) {
+        Warne(T("Der Flug kann nicht gespeichert werden.", "The flight cannot be saved."),
+              datei + QStringLiteral(": ") + ziel.errorString());
+        return;
+    }
+    statusBar()->showMessage(T("Flug gespeichert: %1", "Flight saved: %1").arg(datei), 5000);
+}
+
+// The portrait dragged in the top view: the scene's position back to the one entered.
+void TErkunder::PortraitGezogen(QPointF ort, bool fertig)
+{
+    const std::optional<lk::Draufsicht>& ansicht = draufsicht_->Ansicht();
+    if (!ansicht)
+        return;
+    const bool erster = !zugbeginn_;
+    if (erster)
+        zugbeginn_.emplace(antworten_, ansicht->Portraitmitte);
+    const auto& [basis, mitte] = *zugbeginn_;
+    lk::Antworten neu = basis;
+    neu[QStringLiteral("x")] = lk::Zahlantwort(Zahl(basis, "x") + (ort.x() - mitte.x()) * ansicht->Dehnung.x(), 2);
+    neu[QStringLiteral("y")] = lk::Zahlantwort(Zahl(basis, "y") + (ort.y() - mitte.y()) * ansicht->Dehnung.y(), 2);
+    Aendern(neu, T("Portrait verschoben", "Portrait moved"), Draufsichtzug, !erster);
+    if (fertig) {
+        zugbeginn_.reset();
+        letzteQuelle_ = -1;
+        planer_->Ruht();
+        vergleichsplaner_->Ruht();
+    }
 }
 
 void TErkunder::SzeneOeffnenClick()

@@ -3,6 +3,7 @@
 // answers change in a side panel, exact as soon as they rest. Its state is the
 // answers of a scene file; every change of them is a step on an undo stack.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <atomic>
@@ -12,6 +13,7 @@
 
 #include "flow/Bildplaner.h"
 #include "flow/Erkundung.h"
+#include "flow/Flug.h"
 #include "kernel/Sprache.h"
 
 class QAction;
@@ -26,7 +28,9 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class QUndoStack;
+class TDraufsicht;
 class TErkundungsfeld;
+class TLegende;
 
 class TErkunder : public QMainWindow {
     Q_OBJECT
@@ -50,6 +54,16 @@ public:
     // Opens a scene file as the "Open scene" command does, reporting failures.
     bool SzeneOeffnen(const QString& datei);
 
+    // The picture set beside the shown one (classical beside relativistic or the
+    // other way round), when side by side is on.
+    const lk::Erkundungsbild& VergleichsBild() const;
+    // The pinned pixel's probe, as the probe table shows it.
+    const std::optional<lk::Strahlprobe>& Probe() const { return probe_; }
+    TDraufsicht* Draufsichtfeld() const { return draufsicht_; }
+    TLegende* Legendenfeld() const { return legende_; }
+    // The flight recorded so far, or last; empty before the first recording.
+    const lk::Flug& Aufnahme() const { return flug_; }
+
     // The dialogs; tests script them. A dialog returns the chosen file or
     // directory, or an empty text when cancelled.
     std::function<void(const QString& ueberschrift, const QString& text)> Warnung;
@@ -58,10 +72,13 @@ public:
     std::function<QString(const QString& vorschlag)> Szenenziel;     // where a scene goes
     std::function<QString(const QString& vorschlag)> Bildziel;       // where the picture goes
     std::function<QString(const QString& vorschlag)> Animationsziel; // the animation's GIF file
+    std::function<QString(const QString& vorschlag)> Flugziel;       // where a recorded flight goes
 
 signals:
     // A frame or an error reached the window.
     void BildGezeigt(int raster);
+    // The picture beside it reached the window.
+    void VergleichGezeigt(int raster);
     // The animation run ended: written, stopped or failed.
     void AnimationBeendet(bool geschrieben);
 
@@ -77,6 +94,8 @@ private:
     void ErzeugeBildflaeche();
     void ErzeugeSeitenleiste();
     void ErzeugeDialoge();
+    void ErzeugeLehrmittel();
+    void ErzeugeSzenenmenue(QMenu* menue);
     QAction* Aktion(const QString& name, const QString& titel, const QKeySequence& kurzwahl,
                     void (TErkunder::*handler)());
     QDoubleSpinBox* Zahlfeld(const char* schluessel, const QString& titel, double min, double max, int stellen,
@@ -98,7 +117,12 @@ private:
     void Wuenschen();
     lk::Bildwunsch Wunsch() const;
     void Anzeigen(const lk::Erkundungsbild& bild);
+    void VergleichAnzeigen(const lk::Erkundungsbild& bild);
     void MesswerteZeigen();
+    void ProbeZeigen();
+    void LegendeZeigen();
+    lk::Antworten Bildantworten() const;
+    void Aufnehmen();
     void BildwahlZeigen();
     lk::Erkundungsbild ExaktesBild();
 
@@ -114,12 +138,18 @@ private:
     void AbspielenClick();
     void NaechstesBild();
     void VorwahlClick(int stufe);
+    void NebeneinanderClick(bool an);
+    void AufnahmeClick(bool an);
+    void PortraitGezogen(QPointF ort, bool fertig);
+    void SzeneWaehlen(const QString& datei);
+    void SzenentextZeigen(const QString& datei);
     void Warne(const QString& ueberschrift, const QString& text);
     bool Ersetzen(const QStringList& dateien);
 
     lk::Antworten antworten_;
     lk::Sprache sprache_;
     std::unique_ptr<lk::Bildplaner> planer_;
+    std::unique_ptr<lk::Bildplaner> vergleichsplaner_;  // the other picture, side by side
     QUndoStack* schritte_ = nullptr;
     quint64 geste_ = 0;   // steps of one gesture (a drag, wheel turns) become one
     int letzteQuelle_ = -1;
@@ -136,6 +166,21 @@ private:
     bool zeigerDrinnen_ = false;
 
     TErkundungsfeld* feld_ = nullptr;
+    TErkundungsfeld* vergleich_ = nullptr;
+    QLabel* feldTitel_ = nullptr;
+    QLabel* vergleichTitel_ = nullptr;
+    QWidget* vergleichSpalte_ = nullptr;
+    QLabel* szenentext_ = nullptr;
+    TDraufsicht* draufsicht_ = nullptr;
+    QLabel* probentabelle_ = nullptr;
+    TLegende* legende_ = nullptr;
+    std::optional<lk::Strahlprobe> probe_;
+    // Dragging the portrait in the top view: the answers and the centre it started from.
+    std::optional<std::pair<lk::Antworten, QPointF>> zugbeginn_;
+    // Recording: the flight, its clock, and the answers of its last key frame.
+    lk::Flug flug_;
+    QElapsedTimer flugUhr_;
+    lk::Antworten aufgenommen_;
     QLabel* messwerte_ = nullptr;
     QLabel* fehler_ = nullptr;
     QSlider* betaRegler_ = nullptr;
@@ -162,7 +207,10 @@ private:
     QAction* wiederholen_ = nullptr;
     QAction* vorgaben_ = nullptr;
     QAction* messwerteZeigen_ = nullptr;
+    QAction* nebeneinander_ = nullptr;
+    QAction* aufnahme_ = nullptr;
     QMenu* zuletzt_ = nullptr;
+    QMenu* ansichtMenue_ = nullptr;
 
     // The animation run in the background.
     std::thread animationslauf_;

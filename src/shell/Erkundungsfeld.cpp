@@ -1,8 +1,10 @@
 #include "Erkundungsfeld.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 TErkundungsfeld::TErkundungsfeld(QWidget* parent) : QWidget(parent)
@@ -10,7 +12,7 @@ TErkundungsfeld::TErkundungsfeld(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 120);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TErkundungsfeld::Zeige(const lk::Erkundungsbild& bild)
@@ -54,6 +56,70 @@ void TErkundungsfeld::paintEvent(QPaintEvent*)
     // Nearest pixels: a coarse frame shows as blocks, and scaling costs the event loop little.
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler.drawImage(Bildrechteck(), bild_.Bild);
+    if (angeheftet_) {
+        // A cross hair round the pinned pixel's centre, visible on light and dark.
+        const QRectF r = Bildrechteck();
+        const QPointF mitte(r.left() + (angeheftet_->x() + 0.5) * r.width() / bild_.Bildgroesse.width(),
+                            r.top() + (angeheftet_->y() + 0.5) * r.height() / bild_.Bildgroesse.height());
+        for (const auto& [farbe, breite] : {std::pair{QColor(Qt::black), 3.0}, std::pair{QColor(255, 200, 0), 1.0}}) {
+            maler.setPen(QPen(farbe, breite));
+            maler.drawLine(mitte - QPointF(12, 0), mitte - QPointF(4, 0));
+            maler.drawLine(mitte + QPointF(4, 0), mitte + QPointF(12, 0));
+            maler.drawLine(mitte - QPointF(0, 12), mitte - QPointF(0, 4));
+            maler.drawLine(mitte + QPointF(0, 4), mitte + QPointF(0, 12));
+        }
+    }
+    if (hasFocus()) {
+        maler.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        maler.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void TErkundungsfeld::Anheften(std::optional<QPoint> pixel)
+{
+    angeheftet_ = pixel;
+    update();
+}
+
+void TErkundungsfeld::Heften(std::optional<QPoint> pixel)
+{
+    Anheften(pixel);
+    emit AngeheftetGeaendert(pixel);
+}
+
+void TErkundungsfeld::mousePressEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(ereignis);
+    const QPointF punkt = Bildpunkt(ereignis->position());
+    if (punkt.x() >= 0 && punkt.y() >= 0 && punkt.x() < bild_.Bildgroesse.width() &&
+        punkt.y() < bild_.Bildgroesse.height())
+        Heften(QPoint(static_cast<int>(punkt.x()), static_cast<int>(punkt.y())));
+}
+
+void TErkundungsfeld::keyPressEvent(QKeyEvent* ereignis)
+{
+    const QSize g = bild_.Bildgroesse;
+    if (g.isEmpty())
+        return QWidget::keyPressEvent(ereignis);
+    const int schritt = ereignis->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    const QPoint mitte(g.width() / 2, g.height() / 2);
+    QPoint weg;
+    switch (ereignis->key()) {
+    case Qt::Key_Left: weg = {-schritt, 0}; break;
+    case Qt::Key_Right: weg = {schritt, 0}; break;
+    case Qt::Key_Up: weg = {0, -schritt}; break;
+    case Qt::Key_Down: weg = {0, schritt}; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Heften(angeheftet_.value_or(mitte));
+    case Qt::Key_Escape:
+        if (!angeheftet_)
+            return QWidget::keyPressEvent(ereignis);
+        return Heften(std::nullopt);
+    default: return QWidget::keyPressEvent(ereignis);
+    }
+    const QPoint neu = angeheftet_.value_or(mitte) + weg;
+    Heften(QPoint(std::clamp(neu.x(), 0, g.width() - 1), std::clamp(neu.y(), 0, g.height() - 1)));
 }
 
 void TErkundungsfeld::mouseMoveEvent(QMouseEvent* ereignis)

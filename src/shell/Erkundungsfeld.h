@@ -4,6 +4,7 @@
 // one to one). It reports where the pointer is on the picture and the mouse wheel.
 
 #include <QWidget>
+#include <optional>
 
 #include "flow/Erkundung.h"
 
@@ -23,12 +24,19 @@ public:
     // A point of the widget on the picture, in the picture's own pixels.
     QPointF Bildpunkt(QPointF punkt) const;
 
+    // The pinned pixel, marked on the picture; none to take the mark away.
+    void Anheften(std::optional<QPoint> pixel);
+    const std::optional<QPoint>& Angeheftet() const { return angeheftet_; }
+
 signals:
     // The pointer over the picture, in the picture's pixels; drinnen false once it left.
     void Zeiger(QPointF bildpunkt, bool drinnen);
     // Mouse wheel notches, positive away from the user.
     void Rad(double raster);
     void GroesseGeaendert();
+    // A pixel was pinned: clicked, or moved there with the arrow keys (Enter pins
+    // the centre); none once Escape took the pin away.
+    void AngeheftetGeaendert(std::optional<QPoint> pixel);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -36,7 +44,12 @@ protected:
     void leaveEvent(QEvent* ereignis) override;
     void wheelEvent(QWheelEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    void Heften(std::optional<QPoint> pixel);
+
     lk::Erkundungsbild bild_;
+    std::optional<QPoint> angeheftet_;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "flow/Erkundung.h"
+#include "flow/Szenenbeschreibung.h"
 #include "support/Arbeitsverzeichnis.h"
 #include "support/Giflib.h"
 
@@ -275,6 +276,77 @@ TEST_F(ErkundungTest, ReadoutAtThePictureCentre)
     const Messwerte aussen = Messen(bild, QPointF(-1, 5));
     EXPECT_DOUBLE_EQ(aussen.Beta, 0.6);
     EXPECT_FALSE(aussen.Dopplerfaktor);
+}
+
+// Side by side, both pictures of the same answers are exact and show the same
+// portrait: the relativistic one is the batch command's, and the classical one
+// is the batch command's Relativ=n picture drawn with the relativistic picture's
+// portrait file (put in the working directory in place of the classical one's).
+TEST_F(ErkundungTest, SideBySidePicturesAreExactWithOnePortrait)
+{
+    const Szenenfall relativistisch{"relativistic", "Kamera=n\nvx=0\nvy=0.6\nDoppler=j\n"};
+    const Szenenfall klassisch{"classical", "Kamera=n\nvx=0\nvy=0.6\nDoppler=j\nRelativ=n\n"};
+    Bildwunsch links = Wunsch(relativistisch.Ini);
+    Bildwunsch rechts = Wunsch(klassisch.Ini);
+    links.GleichesPortrait = rechts.GleichesPortrait = true;
+    const Erkundungsbild r = quelle.Rechnen(links, pool);
+    const Erkundungsbild k = quelle.Rechnen(rechts, pool);
+    ASSERT_TRUE(r.Gueltig() && k.Gueltig());
+    EXPECT_TRUE(r.Nummern == Giffarbnummern(GiflibEinlesen(Befehlsbild(ordner, relativistisch))));
+    EXPECT_FALSE(quelle.Rechnen(Wunsch(klassisch.Ini), pool).Nummern == k.Nummern) << "the window's own portrait";
+
+    ASSERT_TRUE(QFile::remove(QStringLiteral("karmino.bmp")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("vestrand.bmp"), QStringLiteral("karmino.bmp")));
+    EXPECT_TRUE(k.Nummern == Giffarbnummern(GiflibEinlesen(Befehlsbild(ordner, klassisch))));
+}
+
+// The readout under the pointer is the ray probe's, and the probe is the pixel's.
+TEST_F(ErkundungTest, ProbeIsThePixelsAndTheTopViewPlacesThePortrait)
+{
+    const Erkundungsbild bild = quelle.Rechnen(Wunsch("Doppler=j\nvx=-0.6\nvy=0.2\nNachfuehren=j\ny=10\n"), pool);
+    ASSERT_TRUE(bild.Gueltig());
+    const int breite = bild.Bildgroesse.width();
+    for (const QPoint punkt : {QPoint(breite / 2, bild.Bildgroesse.height() / 2), QPoint(breite - 4, 150),
+                               QPoint(breite - 1, bild.Bildgroesse.height() - 1)}) {
+        const std::optional<Strahlprobe> probe = Proben(bild, punkt);
+        ASSERT_TRUE(probe);
+        // The file folds numbers of one colour into the lowest: compare colours.
+        const std::size_t n = bild.Nummern[static_cast<std::size_t>(punkt.y() * breite + punkt.x())];
+        const auto f = static_cast<std::size_t>(probe->Farbe);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(bild.Farbtabelle[3 * f + k], bild.Farbtabelle[3 * n + k]) << punkt.x() << "," << punkt.y();
+        const Messwerte m = Messen(bild, punkt);
+        EXPECT_EQ(m.Dopplerfaktor, probe->Dopplerfaktor);
+        EXPECT_EQ(m.Wellenlaenge, probe->Empfangswellenlaenge);
+    }
+    EXPECT_FALSE(Proben(bild, QPointF(-1, 3)));
+
+    // The contracted portrait stands at (−70, 10)/γ; its light left it farther away.
+    const std::optional<Draufsicht> oben = DraufsichtVon(bild);
+    ASSERT_TRUE(oben && oben->Lichtabgang);
+    const double gx = 1 / std::sqrt(1 - 0.36), gy = 1 / std::sqrt(1 - 0.04);
+    EXPECT_NEAR(oben->Portraitmitte.x(), -70 / gx, 1e-9);
+    EXPECT_NEAR(oben->Portraitmitte.y(), 10 / gy, 1e-9);
+    EXPECT_NEAR(oben->Dehnung.x(), gx, 1e-12);
+    EXPECT_LT(oben->Lichtabgang->x(), oben->Portraitmitte.x());
+    EXPECT_NEAR(oben->Geschwindigkeit.x(), -0.6, 1e-12);
+    // Turned towards where the light left the portrait's centre.
+    EXPECT_NEAR(oben->Blickrichtung, std::atan2(oben->Lichtabgang->y(), oben->Lichtabgang->x()), 1e-9);
+}
+
+// Every prepared scene has its title and explanation in both languages and is a
+// scene file the batch command reads.
+TEST(Szenen, EveryShippedSceneHasItsTextsAndReads)
+{
+    const QDir ordner(QStringLiteral(LK_QUELLDATEN "/szenen"));
+    const QStringList namen = ordner.entryList({QStringLiteral("*.ini")}, QDir::Files);
+    EXPECT_GE(namen.size(), 6);
+    for (const QString& name : namen) {
+        SCOPED_TRACE(name.toStdString());
+        const Szenenbeschreibung b = LiesSzenenbeschreibung(ordner.filePath(name));
+        EXPECT_TRUE(b.Vollstaendig());
+        EXPECT_NO_THROW(LiesParameterdatei(ordner.filePath(name), Sprache::Deutsch));
+    }
 }
 
 // Saved and read again, a scene file gives the same answers; the defaults saved

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
+#include <QThreadPool>
 #include <QUndoStack>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@
 
 #include "flow/Programm.h"
 #include "flow/Programmstart.h"
+#include "flow/Flug.h"
+#include "shell/Draufsicht.h"
 #include "shell/Erkunder.h"
 #include "shell/Erkundungsfeld.h"
 #include "shell/Grundfenster.h"
@@ -51,6 +54,11 @@ protected:
     void SetUp() override
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner.Pfad() + QStringLiteral("/einstellungen"));
+        // The prepared scenes, found in the working directory as the data files are.
+        QDir().mkdir(QStringLiteral("szenen"));
+        const QDir szenen(QStringLiteral(LK_QUELLDATEN "/szenen"));
+        for (const QString& name : szenen.entryList({QStringLiteral("*.ini")}, QDir::Files))
+            QFile::copy(szenen.filePath(name), QStringLiteral("szenen/") + name);
         Oeffnen(Standardantworten(Sprache::Deutsch), Sprache::Deutsch);
     }
 
@@ -416,6 +424,142 @@ TEST_F(ErkunderTest, SpeaksEnglishWhenAskedTo)
 }
 
 // Aktion → Erkunden (Ctrl+E) opens the explorer with the window's last answers.
+// A click pins a pixel: the probe table names what its light hit, and the top
+// view shows the portrait, which a drag or an arrow key moves (one undo step each).
+TEST_F(ErkunderTest, ProbeAndTopView)
+{
+    auto* feld = Kind<TErkundungsfeld>("Bildfeld");
+    QTest::mouseClick(feld, Qt::LeftButton, {}, feld->Bildrechteck().center().toPoint());
+    ASSERT_TRUE(e->Probe());
+    EXPECT_EQ(e->Probe()->Ziel, Strahlziel::PortraitVorn);
+    EXPECT_TRUE(Kind<QLabel>("Probentabelle")->text().contains(QStringLiteral("Portrait, Vorderseite")));
+    Taste(feld, Qt::Key_Escape);
+    EXPECT_FALSE(e->Probe());
+
+    // The default camera approaches at 0.9 c: along x the scene's lengths are the entered ones over γ = 2.294.
+    TDraufsicht* oben = e->Draufsichtfeld();
+    ASSERT_TRUE(oben->Ansicht());
+    const QPointF mitte = oben->Ansicht()->Portraitmitte;
+    const QPoint griff = oben->Bildpunkt(mitte).toPoint();
+    const QPoint ziel = oben->Bildpunkt(mitte + QPointF(0, 10)).toPoint();
+    QTest::mousePress(oben, Qt::LeftButton, {}, griff);
+    QTest::mouseMove(oben, (griff + ziel) / 2);
+    QTest::mouseMove(oben, ziel);
+    QTest::mouseRelease(oben, Qt::LeftButton, {}, ziel);
+    // Across the motion nothing is contracted: 10 m in the view are 10 m entered, to a pixel.
+    EXPECT_NEAR(Antwortzahl(e->Antworten().value(QStringLiteral("y"))).value(), 10, 0.5);
+    EXPECT_EQ(e->Antworten().value(QStringLiteral("x")), QStringLiteral("-70"));
+    e->Schritte()->undo();
+    EXPECT_EQ(Antwortzahl(e->Antworten().value(QStringLiteral("y"))).value(), 0);
+    Taste(oben, Qt::Key_Up);
+    EXPECT_NEAR(Antwortzahl(e->Antworten().value(QStringLiteral("x"))).value(), -70 - 2.294, 0.01);
+}
+
+// Side by side the other rendering of the same answers is shown, exact and with
+// the relativistic picture's portrait: the frame source's own picture for them.
+TEST_F(ErkunderTest, SideBySideShowsTheClassicalPictureOfTheSameAnswers)
+{
+    Taste(Kind<TErkundungsfeld>("Bildfeld"), Qt::Key_F5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e->ExaktGezeigt() && e->VergleichsBild().Raster == 1 &&
+                                             !e->VergleichsBild().Nummern.empty(); },
+                                20000));
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == Befehlsnummern());
+    Bildwunsch klassisch;
+    klassisch.Eingaben = e->Antworten();
+    klassisch.Eingaben[QStringLiteral("Relativ")] = QStringLiteral("n");
+    klassisch.Zeichenflaeche = e->Zeichenflaeche();
+    klassisch.GleichesPortrait = true;
+    QThreadPool pool;
+    EXPECT_TRUE(Erkundung().Rechnen(klassisch, pool).Nummern == e->VergleichsBild().Nummern);
+}
+
+// A prepared scene from the Scenes menu sets its answers and shows its title and explanation.
+TEST_F(ErkunderTest, PreparedSceneShowsItsTitle)
+{
+    e->findChild<QAction*>(QStringLiteral("Szene2"))->trigger();
+    EXPECT_EQ(e->Antworten().value(QStringLiteral("vx")), QStringLiteral("-0.9"));
+    const QLabel* text = Kind<QLabel>("Szenentext");
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->text().contains(QStringLiteral("Annäherung mit 0,9 c"))) << text->text().toStdString();
+}
+
+// Recorded while the speed changes and the animation plays, the flight reads
+// back as recorded; the batch command draws it at -j1 and -j2 to the same bytes,
+// and every frame is the explorer's exact picture of the answers at its time.
+TEST_F(ErkunderTest, RecordedFlightRendersToTheExplorersPictures)
+{
+    QWidget* feld = Kind<TErkundungsfeld>("Bildfeld");
+    Kind<QDoubleSpinBox>("xMaxFeld")->setValue(-20);
+    WarteAufExakt();
+    Taste(feld, Qt::Key_R, Qt::ControlModifier);
+    QTest::qWait(120);
+    Taste(feld, Qt::Key_2);
+    QTest::qWait(120);
+    Taste(Kind<QSlider>("BildRegler"), Qt::Key_Right);
+    QTest::qWait(120);
+    Taste(feld, Qt::Key_3);
+    const QString datei = ordner.Pfad() + QStringLiteral("/aufnahme.flug");
+    e->Flugziel = [&](const QString&) { return datei; };
+    Taste(feld, Qt::Key_R, Qt::ControlModifier);
+
+    const Flug flug = LiesFlug(datei, Sprache::Deutsch);
+    ASSERT_EQ(flug.Schritte.size(), e->Aufnahme().Schritte.size());
+    ASSERT_GE(flug.Schritte.size(), 3u);
+    for (std::size_t i = 0; i < flug.Schritte.size(); ++i) {
+        EXPECT_EQ(flug.Schritte[i].Zeit, e->Aufnahme().Schritte[i].Zeit);
+        EXPECT_EQ(flug.Schritte[i].Aenderungen, e->Aufnahme().Schritte[i].Aenderungen);
+    }
+    EXPECT_EQ(flug.Schritte[1].Aenderungen.value(QStringLiteral("vx")), QStringLiteral("-0.5"));
+    EXPECT_EQ(flug.Schritte[2].Aenderungen.value(QStringLiteral("x")), QStringLiteral("-60"));
+    for (const Flugschritt& schritt : flug.Schritte)
+        for (const QString& schluessel : schritt.Aenderungen.keys())
+            EXPECT_FALSE(FlugSetztSelbst(schluessel)) << schluessel.toStdString();
+
+    const QSize flaeche = e->Zeichenflaeche();
+    constexpr int Bildrate = 20;
+    const auto zeichnen = [&](const QString& threads) {
+        QProcess befehl;
+        befehl.setWorkingDirectory(ordner.Pfad());
+        befehl.start(QStringLiteral(LK_RENDER),
+                     {QStringLiteral("--flight"), datei, QStringLiteral("--fps"), QString::number(Bildrate),
+                      QStringLiteral("-q"), QStringLiteral("-j"), threads, QStringLiteral("-o"),
+                      QStringLiteral("j") + threads, QStringLiteral("--window"),
+                      QStringLiteral("%1x%2").arg(flaeche.width()).arg(flaeche.height())});
+        EXPECT_TRUE(befehl.waitForFinished(300000));
+        EXPECT_EQ(befehl.exitCode(), 0) << befehl.readAllStandardError().toStdString();
+    };
+    zeichnen(QStringLiteral("1"));
+    zeichnen(QStringLiteral("2"));
+    const long long bilder = Flugbildzahl(flug, Bildrate);
+    // A frame's answers but for those the flight sets itself.
+    const auto antworten = [&](long long nummer) {
+        Antworten a = Flugbildantworten(flug, {}, Bildrate, nummer);
+        for (const QString& schluessel : a.keys())
+            if (FlugSetztSelbst(schluessel))
+                a.remove(schluessel);
+        return a;
+    };
+    QThreadPool pool;
+    Erkundung quelle;
+    for (long long nummer = 0; nummer < bilder; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const QString name = Flugbildname(nummer);
+        const QByteArray eins = Inhalt(ordner.Pfad() + QStringLiteral("/j1/") + name);
+        EXPECT_EQ(eins, Inhalt(ordner.Pfad() + QStringLiteral("/j2/") + name));
+        // The first, the last and every frame where the answers change.
+        if (nummer != 0 && nummer != bilder - 1 && antworten(nummer) == antworten(nummer - 1))
+            continue;
+        Bildwunsch wunsch;
+        wunsch.Eingaben = antworten(nummer);
+        wunsch.Zeichenflaeche = flaeche;
+        const Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
+        ASSERT_TRUE(bild.Gueltig()) << bild.Fehler.toStdString();
+        const GiflibDatei gif = GiflibEinlesen(ordner.Pfad().toStdString() + "/j1/" + name.toStdString());
+        const SavedImage& b = gif->SavedImages[0];
+        EXPECT_TRUE(bild.Nummern == std::vector<std::uint8_t>(b.RasterBits, b.RasterBits + b.ImageDesc.Width * b.ImageDesc.Height));
+    }
+}
+
 TEST(ErkundenAusDemFenster, OpensWithTheLastAnswers)
 {
     Arbeitsverzeichnis ordner;
