@@ -906,9 +906,13 @@ void TErkunder::MesswerteZeigen()
     if (!zeigerDrinnen_)
         zeiger = {T("Zeiger über das Bild führen für Doppler-Faktor, Wellenlänge und Helligkeit.",
                     "Point at the picture for the Doppler factor, wavelength and brightness.")};
-    else if (zeiger.isEmpty())
+    else if (zeiger.isEmpty() && !lk::JaAntwort(antworten_.value(QStringLiteral("Doppler"))) &&
+             lk::JaAntwort(antworten_.value(QStringLiteral("Farbig"))))
         zeiger = {T("Ohne Doppler-Verschiebung und in Farbe gilt hier weder Doppler-Faktor noch Helligkeitsfaktor.",
                     "Without Doppler shift and in colour neither Doppler nor brightness factor applies.")};
+    else if (zeiger.isEmpty())
+        zeiger = {T("Hier kommt kein Licht von Portrait oder Boden an.",
+                    "No light from the portrait or the floor arrives here.")};
     messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")));
     LegendeZeigen();
 }
