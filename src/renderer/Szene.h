@@ -132,7 +132,18 @@ public:
     std::span<const std::uint8_t> Faerben(const Bildauftrag& a, int zeile);
 
 private:
-    std::vector<Pixelstrahl> strahlen_;
+    // One row's rays component by component, so that the loops over a row work
+    // out two pixels per instruction. Each pixel's Pixelstrahl is made from them.
+    struct Zeilenstrahlen {
+        std::vector<double> NX, NY, NZ;  // Pixelstrahl::N
+        std::vector<double> DX, DY, DZ;  // Pixelstrahl::D
+        std::vector<double> Laenge;      // of each direction before it was made a unit vector
+        std::vector<std::uint8_t> Strahl, Licht;
+    };
+    void Richtungen(const Bildauftrag& a, int zeile);
+    void Portraitrichtungen(const Bildauftrag& a);
+
+    Zeilenstrahlen strahlen_;
     std::vector<std::uint8_t> nummern_;
 };
 

@@ -215,48 +215,168 @@ Zeilenwerte Werte(const Bildauftrag& a)
 
 } // namespace
 
-void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern)
+namespace {
+
+// WeltX's film mapping of a row's columns, without its check for a zero scale, in
+// locals that the stores into the row cannot change.
+struct Spalten {
+    double WeltLinks;
+    double BildschirmLinks;
+    double Massstab;
+    int Links;
+
+    // −WeltX(welt, Links + i): the same operations.
+    double X0(int i) const { return -(WeltLinks + (double(Links + i) - BildschirmLinks) / Massstab); }
+};
+
+// The film directions (f, x0, y0) of a row's columns made unit vectors n as Normiere
+// does, and their lengths: in a loop without a branch, so that two pixels go
+// through each square root and division. That divides every direction, and
+// Normiere only one of positive length: where a length is not positive, n is not
+// yet right. The arrays are distinct (__restrict), which the compiler would
+// otherwise have to check first.
+void Normieren(const Spalten spalten, double f, double y0, int breite, double* __restrict nx,
+               double* __restrict ny, double* __restrict nz, double* __restrict laenge)
+{
+    const double ff = f * f;
+    const double zz = y0 * y0;
+    for (int i = 0; i < breite; ++i) {
+        const double x0 = spalten.X0(i);
+        const double betrag = std::sqrt(ff + x0 * x0 + zz);
+        laenge[i] = betrag;
+        nx[i] = f / betrag;
+        ny[i] = x0 / betrag;
+        nz[i] = y0 / betrag;
+    }
+}
+
+// Lichtrichtung at the speed of light 1 for each pixel, unit(n − u) (x·n − u with
+// x = 1), and the length of n − u, as Normieren works them out.
+void Lichtrichtungen(const double ux, const double uy, const double uz, int breite, const double* __restrict nx,
+                     const double* __restrict ny, const double* __restrict nz, double* __restrict dx,
+                     double* __restrict dy, double* __restrict dz, double* __restrict laenge)
+{
+    for (int i = 0; i < breite; ++i) {
+        const double ex = nx[i] - ux;
+        const double ey = ny[i] - uy;
+        const double ez = nz[i] - uz;
+        const double b = std::sqrt(ex * ex + ey * ey + ez * ez);
+        laenge[i] = b;
+        dx[i] = ex / b;
+        dy[i] = ey / b;
+        dz[i] = ez / b;
+    }
+}
+
+} // namespace
+
+void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
 {
     const Szene& s = a.Szenerie;
     const Weltabbildung& welt = s.Film;
     const int breite = s.Bild.Breite();
-    Q_ASSERT(nummern.size() == static_cast<std::size_t>(breite));
-    const Eingaben& p = a.Werte;
-    const Zeilenwerte z = Werte(a);
+    const auto anzahl = static_cast<std::size_t>(breite);
+    Zeilenstrahlen& r = strahlen_;
+    for (std::vector<double>* v : {&r.NX, &r.NY, &r.NZ, &r.DX, &r.DY, &r.DZ})
+        v->resize(anzahl);
+    r.Laenge.resize(anzahl);
+    r.Strahl.resize(anzahl);
+    r.Licht.resize(anzahl);
+    double* const nx = r.NX.data();
+    double* const ny = r.NY.data();
+    double* const nz = r.NZ.data();
+    std::uint8_t* const strahl = r.Strahl.data();
     // The light reaching film point (Brennweite, −w, −h) passed the aperture at the origin;
     // the film image is inverted, so the screen shows the scene upright.
-    const double f = p.Brennweite;
+    const double f = a.Werte.Brennweite;
     const double y0 = -WeltY(welt, zeile);
-    const double ff = f * f;
-    const double zz = y0 * y0;
-    const TMatrix3& m = a.Lage.Nachfuehrmatrix;
-    strahlen_.resize(static_cast<std::size_t>(breite));
-    Pixelstrahl* strahlen = strahlen_.data();
-    // The directions of the whole row come first, in loops without branches worth
-    // the name: the square roots and divisions of one pixel then need not wait for
-    // the branches of the one before.
+    // WeltX's check, once for the row: a zero scale throws for every column alike.
+    if (breite > 0 && welt.MassstabX == 0.0)
+        MassstabNull("x");
+    const Spalten spalten{welt.WeltLinks, double(welt.BildschirmLinks), welt.MassstabX, s.Bild.Links};
+    // BildeStrahl, then Normiere. Only a focal length of 0 leaves a direction
+    // without a positive length; those few pixels are put right one by one.
+    double* const laenge = r.Laenge.data();
+    Normieren(spalten, f, y0, breite, nx, ny, nz, laenge);
     for (int i = 0; i < breite; ++i) {
-        Pixelstrahl& r = strahlen[i];
-        const double x0 = -WeltX(welt, s.Bild.Links + i);
-        // BildeStrahl: a zero direction gives no ray, and no ray gives black.
-        const double betrag = std::sqrt(ff + x0 * x0 + zz);
-        r.Strahl = betrag != 0.0;
-        TVektor n{1.0, f, x0, y0};
-        if (betrag > 0.0)
-            n = TVektor{1.0, f / betrag, x0 / betrag, y0 / betrag};
-        if (p.Nachfuehren)
-            n = TVektor{1.0, m.M[0][0] * n.X + m.M[0][1] * n.Y + m.M[0][2] * n.Z,
-                        m.M[1][0] * n.X + m.M[1][1] * n.Y + m.M[1][2] * n.Z,
-                        m.M[2][0] * n.X + m.M[2][1] * n.Y + m.M[2][2] * n.Z};
-        r.N = n;
+        // A zero direction gives no ray, and no ray gives black.
+        strahl[i] = laenge[i] != 0.0;
+        if (!(laenge[i] > 0.0)) {
+            nx[i] = f;
+            ny[i] = spalten.X0(i);
+            nz[i] = y0;
+        }
     }
+    if (!a.Werte.Nachfuehren)
+        return;
+    const TMatrix3 m = a.Lage.Nachfuehrmatrix;
     for (int i = 0; i < breite; ++i) {
-        Pixelstrahl& r = strahlen[i];
-        r.Licht = Portraitrichtung(r.N, z.U, s.Relativistisch, s.KameraBewegt, 1.0, r.D);
+        const double x = nx[i];
+        const double y = ny[i];
+        const double z = nz[i];
+        nx[i] = m.M[0][0] * x + m.M[0][1] * y + m.M[0][2] * z;
+        ny[i] = m.M[1][0] * x + m.M[1][1] * y + m.M[1][2] * z;
+        nz[i] = m.M[2][0] * x + m.M[2][1] * y + m.M[2][2] * z;
     }
-    for (int i = 0; i < breite; ++i)
-        nummern[static_cast<std::size_t>(i)] =
-            strahlen[i].Strahl ? static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, strahlen[i]), 0, 255)) : 0;
+}
+
+void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
+{
+    const Szene& s = a.Szenerie;
+    const TVektor u = s.Relativgeschwindigkeit;
+    Zeilenstrahlen& r = strahlen_;
+    const auto breite = static_cast<int>(r.NX.size());
+    const double* const nx = r.NX.data();
+    const double* const ny = r.NY.data();
+    const double* const nz = r.NZ.data();
+    double* const dx = r.DX.data();
+    double* const dy = r.DY.data();
+    double* const dz = r.DZ.data();
+    std::uint8_t* const licht = r.Licht.data();
+    // Portraitrichtung pixel by pixel, as every pixel's is worked out where the loop below does not apply.
+    const auto einzeln = [&](int i) {
+        TVektor d;
+        licht[i] = Portraitrichtung(TVektor{1.0, nx[i], ny[i], nz[i]}, u, s.Relativistisch, s.KameraBewegt, 1.0, d);
+        dx[i] = d.X;
+        dy[i] = d.Y;
+        dz[i] = d.Z;
+    };
+    // At rest, and for classical light that may not catch up with the camera.
+    if (u.Betrag == 0.0 || (s.KameraBewegt && !s.Relativistisch)) {
+        for (int i = 0; i < breite; ++i)
+            einzeln(i);
+        return;
+    }
+    // Otherwise the light arrives for every pixel. Only a portrait at the speed of
+    // light leaves an n − u without a positive length, for a pixel or two.
+    double* const laenge = r.Laenge.data();
+    Lichtrichtungen(u.X, u.Y, u.Z, breite, nx, ny, nz, dx, dy, dz, laenge);
+    for (int i = 0; i < breite; ++i) {
+        licht[i] = 1;
+        if (!(laenge[i] > 0.0))
+            einzeln(i);
+    }
+}
+
+void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern)
+{
+    Q_ASSERT(nummern.size() == static_cast<std::size_t>(a.Szenerie.Bild.Breite()));
+    const Zeilenwerte z = Werte(a);
+    // The directions of the whole row come first, in loops without branches: the
+    // square roots and divisions of two pixels go through one instruction, and
+    // those of one pixel need not wait for the branches of the one before.
+    Richtungen(a, zeile);
+    Portraitrichtungen(a);
+    const Zeilenstrahlen& r = strahlen_;
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        if (!r.Strahl[i]) {
+            nummern[i] = 0;
+            continue;
+        }
+        const Pixelstrahl strahl{TVektor{1.0, r.NX[i], r.NY[i], r.NZ[i]}, TVektor{1.0, r.DX[i], r.DY[i], r.DZ[i]},
+                                 true, r.Licht[i] != 0};
+        nummern[i] = static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, strahl), 0, 255));
+    }
 }
 
 std::span<const std::uint8_t> Zeilenrechner::Faerben(const Bildauftrag& a, int zeile)
