@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "Doppler.h"
 #include "kernel/Parallel.h"
@@ -30,6 +31,43 @@ struct Portraitflaechen {
 Portraitflaechen Flaechen(const TQuader& q)
 {
     return {Ziel(q.Seite[0]), Ziel(q.Seite[1]), q.Gueltig};
+}
+
+// A divisor the same for every pixel, with its reciprocal. Per pixel, a·(1/b) then
+// stands in for a/b: the two differ by at most three units in the last place (one
+// for each rounding), so whatever the product decides by a wider margin the
+// rounded quotient decides alike; only the rest is divided.
+struct Teiler {
+    double Wert = 1;
+    double Kehrwert = 1;  // NaN unless a normal number: then every decision divides
+};
+
+Teiler TeilerAus(double b)
+{
+    const double k = 1.0 / b;
+    return {b, std::isnormal(k) ? k : std::numeric_limits<double>::quiet_NaN()};
+}
+
+// How far, relative to it, the product may lie from the quotient for a safe decision.
+constexpr double Rundungsabstand = 1e-14;
+
+// static_cast<long>(|a / t.Wert|): the product decides unless it lies that near a whole number.
+inline long Ganzzahlteil(double a, const Teiler& t)
+{
+    const double q = std::fabs(a * t.Kehrwert);
+    const double ganz = std::floor(q);
+    if (q - ganz > q * Rundungsabstand && ganz + 1.0 - q > q * Rundungsabstand)
+        return static_cast<long>(ganz);
+    return static_cast<long>(std::fabs(a / t.Wert));
+}
+
+// a / t.Wert < grenze: the product decides unless it lies that near the bound.
+inline bool Kleiner(double a, const Teiler& t, double grenze)
+{
+    const double q = a * t.Kehrwert;
+    if (std::fabs(q - grenze) > std::fabs(q) * Rundungsabstand)
+        return q < grenze;
+    return a / t.Wert < grenze;
 }
 
 // The light direction d in the portrait's frame: n itself at rest. False when no light arrives.
@@ -61,6 +99,7 @@ inline TTreffer PortraitTrefferAus(const Portraitflaechen& q, const TVektor& d, 
 struct Bodenwerte {
     Zielflaeche Flaeche;
     double SX = 20, SY = 20, OX = 100000, OY = 100000;  // square size and offset
+    Teiler TeilerX, TeilerY;  // SX and SY
     double PX = 0, PY = 0;  // where the squares travel with the portrait
     TVektor V;              // the floor's velocity relative to the camera
     bool WieDasPortrait = false;  // its light direction is the portrait's
@@ -88,6 +127,8 @@ Bodenwerte Boden(const Szene& s, const Bildlage& lage)
     }
     b.WieDasPortrait = s.KameraBewegt && s.Relativgeschwindigkeit.Betrag != 0.0;
     b.Karofarbe = s.Karofarbe;
+    b.TeilerX = TeilerAus(b.SX);
+    b.TeilerY = TeilerAus(b.SY);
     return b;
 }
 
@@ -97,8 +138,8 @@ inline TTreffer BodenTrefferAus(const Bodenwerte& w, const TVektor& d)
     TTreffer b = Schneide(w.Flaeche, d);
     if (!b.Getroffen)
         return b;
-    const long i = static_cast<long>(std::fabs((b.Punkt.X - w.OX - w.PX) / w.SX));
-    const long j = static_cast<long>(std::fabs((b.Punkt.Y - w.OY - w.PY) / w.SY));
+    const long i = Ganzzahlteil(b.Punkt.X - w.OX - w.PX, w.TeilerX);
+    const long j = Ganzzahlteil(b.Punkt.Y - w.OY - w.PY, w.TeilerY);
     if (i % 2 + j % 2 == 1)
         b.Farbe = w.Karofarbe;
     return b;
@@ -112,6 +153,36 @@ inline TVektor Bodenrichtung(const Bodenwerte& w, const Szene& s, const TVektor&
     return d;
 }
 
+// What BodenMarke needs of the scene, the same for every ray.
+struct Bodenmarken {
+    bool Markiert = false;  // a world moving along the viewing axis alone
+    double PortraitX = 0;
+    Teiler Laenge;  // Quadermass.X
+    Teiler Breite;  // Quadermass.Y / 5
+};
+
+Bodenmarken Marken(const Szene& s, const Bildlage& lage)
+{
+    const TVektor& u = s.Relativgeschwindigkeit;
+    return {s.KameraBewegt && u.X != 0.0 && u.Y == 0.0, lage.Portraitort.X, TeilerAus(s.Quadermass.X),
+            TeilerAus(s.Quadermass.Y / 5.0)};
+}
+
+inline int BodenMarkeAus(const Bodenmarken& m, const TVektor& punkt, int farbe)
+{
+    if (!m.Markiert)
+        return farbe;
+    // The portrait is seen where its light left it; a white line under where it
+    // stands now shows how far light travel time and aberration displace it.
+    if (std::fabs(punkt.X - m.PortraitX) < 0.1)
+        farbe = rampe::Weiss;
+    // Aberration shows the floor beneath a fast camera well ahead of straight down; a
+    // black patch marks where the camera itself is.
+    if (Kleiner(std::fabs(punkt.X), m.Laenge, 0.15) && Kleiner(std::fabs(punkt.Y), m.Breite, 0.15))
+        farbe = rampe::Schwarz;
+    return farbe;
+}
+
 // What a row needs, the same for each of its pixels.
 struct Zeilenwerte {
     TVektor U;  // relative velocity of the portrait
@@ -119,6 +190,7 @@ struct Zeilenwerte {
     Helligkeitsformel Hell;
     Portraitflaechen Portrait;
     Bodenwerte Flur;
+    Bodenmarken Marken;
     Farbverschiebungsdaten Verschiebung;
 };
 
@@ -145,7 +217,7 @@ inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstr
         // Light from above the horizon, or from beyond the floor.
         if (!b.Getroffen)
             return 0;
-        c = BodenMarke(s, a.Lage, b.Punkt, b.Farbe);
+        c = BodenMarkeAus(z.Marken, b.Punkt, b.Farbe);
         // A floor resting with the camera keeps its brightness.
         hell = schwarzweiss && s.KameraBewegt;
     }
@@ -183,19 +255,7 @@ TTreffer BodenTreffer(const Szene& s, const Bildlage& lage, const TStrahl& strah
 
 int BodenMarke(const Szene& s, const Bildlage& lage, const TVektor& punkt, int farbe)
 {
-    const TVektor& u = s.Relativgeschwindigkeit;
-    // Only a world moving along the viewing axis alone is marked.
-    if (!s.KameraBewegt || u.X == 0.0 || u.Y != 0.0)
-        return farbe;
-    // The portrait is seen where its light left it; a white line under where it
-    // stands now shows how far light travel time and aberration displace it.
-    if (std::fabs(punkt.X - lage.Portraitort.X) < 0.1)
-        farbe = rampe::Weiss;
-    // Aberration shows the floor beneath a fast camera well ahead of straight down; a
-    // black patch marks where the camera itself is.
-    if (std::fabs(punkt.X) / s.Quadermass.X < 0.15 && std::fabs(punkt.Y) / (s.Quadermass.Y / 5.0) < 0.15)
-        farbe = rampe::Schwarz;
-    return farbe;
+    return BodenMarkeAus(Marken(s, lage), punkt, farbe);
 }
 
 namespace {
@@ -209,6 +269,7 @@ Zeilenwerte Werte(const Bildauftrag& a)
     z.Hell = HelligkeitsformelFuer(z.U, z.Gamma);
     z.Portrait = Flaechen(a.Lage.Portraitquader);
     z.Flur = Boden(s, a.Lage);
+    z.Marken = Marken(s, a.Lage);
     z.Verschiebung = {1.0, a.Werte.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
     return z;
 }
