@@ -129,6 +129,8 @@ struct Bildauftrag {
     const Portraitbild& Portrait;
 };
 
+struct Strahlprotokoll;
+
 // Works out rows. It holds one row's rays and colour numbers and nothing else,
 // so each thread that works out rows of a frame has one of its own.
 class Zeilenrechner {
@@ -138,9 +140,24 @@ public:
     void Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern);
     // The same into the calculator's own row, valid until its next call.
     std::span<const std::uint8_t> Faerben(const Bildauftrag& a, int zeile);
+    // The steps of the pixel in screen row zeile, window column spalte, recorded:
+    // its rays worked out with its row's, then its colour number, which it returns.
+    int Protokollieren(const Bildauftrag& a, int zeile, int spalte, Strahlprotokoll& protokoll);
 
 private:
-    std::vector<Pixelstrahl> strahlen_;
+    // One row's rays component by component, so that the loops over a row work
+    // out two pixels per instruction. Each pixel's Pixelstrahl is made from them.
+    struct Zeilenstrahlen {
+        std::vector<double> NX, NY, NZ;  // Pixelstrahl::N
+        std::vector<double> DX, DY, DZ;  // Pixelstrahl::D
+        std::vector<double> Laenge;      // of each direction before it was made a unit vector
+        std::vector<std::uint8_t> Strahl, Licht;
+    };
+    void Richtungen(const Bildauftrag& a, int zeile);
+    void Portraitrichtungen(const Bildauftrag& a);
+    Pixelstrahl StrahlAn(std::size_t i) const;
+
+    Zeilenstrahlen strahlen_;
     std::vector<std::uint8_t> nummern_;
 };
 

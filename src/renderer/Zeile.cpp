@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "Doppler.h"
 #include "Strahlprobe.h"
@@ -31,6 +32,43 @@ struct Portraitflaechen {
 Portraitflaechen Flaechen(const TQuader& q)
 {
     return {Ziel(q.Seite[0]), Ziel(q.Seite[1]), q.Gueltig};
+}
+
+// A divisor the same for every pixel, with its reciprocal. Per pixel, a·(1/b) then
+// stands in for a/b: the two differ by at most three units in the last place (one
+// for each rounding), so whatever the product decides by a wider margin the
+// rounded quotient decides alike; only the rest is divided.
+struct Teiler {
+    double Wert = 1;
+    double Kehrwert = 1;  // NaN unless a normal number: then every decision divides
+};
+
+Teiler TeilerAus(double b)
+{
+    const double k = 1.0 / b;
+    return {b, std::isnormal(k) ? k : std::numeric_limits<double>::quiet_NaN()};
+}
+
+// How far, relative to it, the product may lie from the quotient for a safe decision.
+constexpr double Rundungsabstand = 1e-14;
+
+// static_cast<long>(|a / t.Wert|): the product decides unless it lies that near a whole number.
+inline long Ganzzahlteil(double a, const Teiler& t)
+{
+    const double q = std::fabs(a * t.Kehrwert);
+    const double ganz = std::floor(q);
+    if (q - ganz > q * Rundungsabstand && ganz + 1.0 - q > q * Rundungsabstand)
+        return static_cast<long>(ganz);
+    return static_cast<long>(std::fabs(a / t.Wert));
+}
+
+// a / t.Wert < grenze: the product decides unless it lies that near the bound.
+inline bool Kleiner(double a, const Teiler& t, double grenze)
+{
+    const double q = a * t.Kehrwert;
+    if (std::fabs(q - grenze) > std::fabs(q) * Rundungsabstand)
+        return q < grenze;
+    return a / t.Wert < grenze;
 }
 
 // The light direction d in the portrait's frame: n itself at rest. False when no light arrives.
@@ -62,6 +100,7 @@ inline TTreffer PortraitTrefferAus(const Portraitflaechen& q, const TVektor& d, 
 struct Bodenwerte {
     Zielflaeche Flaeche;
     double SX = 20, SY = 20, OX = 100000, OY = 100000;  // square size and offset
+    Teiler TeilerX, TeilerY;  // SX and SY
     double PX = 0, PY = 0;  // where the squares travel with the portrait
     TVektor V;              // the floor's velocity relative to the camera
     bool WieDasPortrait = false;  // its light direction is the portrait's
@@ -89,6 +128,8 @@ Bodenwerte Boden(const Szene& s, const Bildlage& lage)
     }
     b.WieDasPortrait = s.KameraBewegt && s.Relativgeschwindigkeit.Betrag != 0.0;
     b.Karofarbe = s.Karofarbe;
+    b.TeilerX = TeilerAus(b.SX);
+    b.TeilerY = TeilerAus(b.SY);
     return b;
 }
 
@@ -98,8 +139,8 @@ inline TTreffer BodenTrefferAus(const Bodenwerte& w, const TVektor& d)
     TTreffer b = Schneide(w.Flaeche, d);
     if (!b.Getroffen)
         return b;
-    const long i = static_cast<long>(std::fabs((b.Punkt.X - w.OX - w.PX) / w.SX));
-    const long j = static_cast<long>(std::fabs((b.Punkt.Y - w.OY - w.PY) / w.SY));
+    const long i = Ganzzahlteil(b.Punkt.X - w.OX - w.PX, w.TeilerX);
+    const long j = Ganzzahlteil(b.Punkt.Y - w.OY - w.PY, w.TeilerY);
     if (i % 2 + j % 2 == 1)
         b.Farbe = w.Karofarbe;
     return b;
@@ -113,6 +154,36 @@ inline TVektor Bodenrichtung(const Bodenwerte& w, const Szene& s, const TVektor&
     return d;
 }
 
+// What BodenMarke needs of the scene, the same for every ray.
+struct Bodenmarken {
+    bool Markiert = false;  // a world moving along the viewing axis alone
+    double PortraitX = 0;
+    Teiler Laenge;  // Quadermass.X
+    Teiler Breite;  // Quadermass.Y / 5
+};
+
+Bodenmarken Marken(const Szene& s, const Bildlage& lage)
+{
+    const TVektor& u = s.Relativgeschwindigkeit;
+    return {s.KameraBewegt && u.X != 0.0 && u.Y == 0.0, lage.Portraitort.X, TeilerAus(s.Quadermass.X),
+            TeilerAus(s.Quadermass.Y / 5.0)};
+}
+
+inline int BodenMarkeAus(const Bodenmarken& m, const TVektor& punkt, int farbe)
+{
+    if (!m.Markiert)
+        return farbe;
+    // The portrait is seen where its light left it; a white line under where it
+    // stands now shows how far light travel time and aberration displace it.
+    if (std::fabs(punkt.X - m.PortraitX) < 0.1)
+        farbe = rampe::Weiss;
+    // Aberration shows the floor beneath a fast camera well ahead of straight down; a
+    // black patch marks where the camera itself is.
+    if (Kleiner(std::fabs(punkt.X), m.Laenge, 0.15) && Kleiner(std::fabs(punkt.Y), m.Breite, 0.15))
+        farbe = rampe::Schwarz;
+    return farbe;
+}
+
 // What a row needs, the same for each of its pixels.
 struct Zeilenwerte {
     TVektor U;  // relative velocity of the portrait
@@ -120,6 +191,7 @@ struct Zeilenwerte {
     Helligkeitsformel Hell;
     Portraitflaechen Portrait;
     Bodenwerte Flur;
+    Bodenmarken Marken;
     Farbverschiebungsdaten Verschiebung;
 };
 
@@ -159,7 +231,7 @@ inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstr
         // Light from above the horizon, or from beyond the floor.
         if (!b.Getroffen)
             return 0;
-        c = BodenMarke(s, a.Lage, b.Punkt, b.Farbe);
+        c = BodenMarkeAus(z.Marken, b.Punkt, b.Farbe);
         // A floor resting with the camera keeps its brightness.
         hell = schwarzweiss && s.KameraBewegt;
     }
@@ -201,19 +273,7 @@ TTreffer BodenTreffer(const Szene& s, const Bildlage& lage, const TStrahl& strah
 
 int BodenMarke(const Szene& s, const Bildlage& lage, const TVektor& punkt, int farbe)
 {
-    const TVektor& u = s.Relativgeschwindigkeit;
-    // Only a world moving along the viewing axis alone is marked.
-    if (!s.KameraBewegt || u.X == 0.0 || u.Y != 0.0)
-        return farbe;
-    // The portrait is seen where its light left it; a white line under where it
-    // stands now shows how far light travel time and aberration displace it.
-    if (std::fabs(punkt.X - lage.Portraitort.X) < 0.1)
-        farbe = rampe::Weiss;
-    // Aberration shows the floor beneath a fast camera well ahead of straight down; a
-    // black patch marks where the camera itself is.
-    if (std::fabs(punkt.X) / s.Quadermass.X < 0.15 && std::fabs(punkt.Y) / (s.Quadermass.Y / 5.0) < 0.15)
-        farbe = rampe::Schwarz;
-    return farbe;
+    return BodenMarkeAus(Marken(s, lage), punkt, farbe);
 }
 
 namespace {
@@ -227,74 +287,196 @@ Zeilenwerte Werte(const Bildauftrag& a)
     z.Hell = HelligkeitsformelFuer(z.U, z.Gamma);
     z.Portrait = Flaechen(a.Lage.Portraitquader);
     z.Flur = Boden(s, a.Lage);
+    z.Marken = Marken(s, a.Lage);
     z.Verschiebung = {1.0, a.Werte.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
     return z;
 }
 
-// The light reaching film point (Brennweite, −w, −h) passed the aperture at the
-// origin; the film image is inverted, so the screen shows the scene upright.
-// ff = f², zz = y0²; m turns the camera when nachfuehren.
-inline void Ankunftsrichtung(double f, double ff, double zz, double x0, double y0, bool nachfuehren,
-                             const TMatrix3& m, Pixelstrahl& r)
+} // namespace
+
+namespace {
+
+// WeltX's film mapping of a row's columns, without its check for a zero scale, in
+// locals that the stores into the row cannot change.
+struct Spalten {
+    double WeltLinks;
+    double BildschirmLinks;
+    double Massstab;
+    int Links;
+
+    // −WeltX(welt, Links + i): the same operations.
+    double X0(int i) const { return -(WeltLinks + (double(Links + i) - BildschirmLinks) / Massstab); }
+};
+
+// The film directions (f, x0, y0) of a row's columns made unit vectors n as Normiere
+// does, and their lengths: in a loop without a branch, so that two pixels go
+// through each square root and division. That divides every direction, and
+// Normiere only one of positive length: where a length is not positive, n is not
+// yet right. The arrays are distinct (__restrict), which the compiler would
+// otherwise have to check first.
+void Normieren(const Spalten spalten, double f, double y0, int breite, double* __restrict nx,
+               double* __restrict ny, double* __restrict nz, double* __restrict laenge)
 {
-    // BildeStrahl: a zero direction gives no ray, and no ray gives black.
-    const double betrag = std::sqrt(ff + x0 * x0 + zz);
-    r.Strahl = betrag != 0.0;
-    TVektor n{1.0, f, x0, y0};
-    if (betrag > 0.0)
-        n = TVektor{1.0, f / betrag, x0 / betrag, y0 / betrag};
-    if (nachfuehren)
-        n = TVektor{1.0, m.M[0][0] * n.X + m.M[0][1] * n.Y + m.M[0][2] * n.Z,
-                    m.M[1][0] * n.X + m.M[1][1] * n.Y + m.M[1][2] * n.Z,
-                    m.M[2][0] * n.X + m.M[2][1] * n.Y + m.M[2][2] * n.Z};
-    r.N = n;
+    const double ff = f * f;
+    const double zz = y0 * y0;
+    for (int i = 0; i < breite; ++i) {
+        const double x0 = spalten.X0(i);
+        const double betrag = std::sqrt(ff + x0 * x0 + zz);
+        laenge[i] = betrag;
+        nx[i] = f / betrag;
+        ny[i] = x0 / betrag;
+        nz[i] = y0 / betrag;
+    }
+}
+
+// Lichtrichtung at the speed of light 1 for each pixel, unit(n − u) (x·n − u with
+// x = 1), and the length of n − u, as Normieren works them out.
+void Lichtrichtungen(const double ux, const double uy, const double uz, int breite, const double* __restrict nx,
+                     const double* __restrict ny, const double* __restrict nz, double* __restrict dx,
+                     double* __restrict dy, double* __restrict dz, double* __restrict laenge)
+{
+    for (int i = 0; i < breite; ++i) {
+        const double ex = nx[i] - ux;
+        const double ey = ny[i] - uy;
+        const double ez = nz[i] - uz;
+        const double b = std::sqrt(ex * ex + ey * ey + ez * ez);
+        laenge[i] = b;
+        dx[i] = ex / b;
+        dy[i] = ey / b;
+        dz[i] = ez / b;
+    }
 }
 
 } // namespace
 
-void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern)
+void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
 {
     const Szene& s = a.Szenerie;
     const Weltabbildung& welt = s.Film;
     const int breite = s.Bild.Breite();
-    Q_ASSERT(nummern.size() == static_cast<std::size_t>(breite));
-    const Eingaben& p = a.Werte;
-    const Zeilenwerte z = Werte(a);
-    const double f = p.Brennweite;
+    const auto anzahl = static_cast<std::size_t>(breite);
+    Zeilenstrahlen& r = strahlen_;
+    for (std::vector<double>* v : {&r.NX, &r.NY, &r.NZ, &r.DX, &r.DY, &r.DZ})
+        v->resize(anzahl);
+    r.Laenge.resize(anzahl);
+    r.Strahl.resize(anzahl);
+    r.Licht.resize(anzahl);
+    double* const nx = r.NX.data();
+    double* const ny = r.NY.data();
+    double* const nz = r.NZ.data();
+    std::uint8_t* const strahl = r.Strahl.data();
+    // The light reaching film point (Brennweite, −w, −h) passed the aperture at the origin;
+    // the film image is inverted, so the screen shows the scene upright.
+    const double f = a.Werte.Brennweite;
     const double y0 = -WeltY(welt, zeile);
-    const double ff = f * f;
-    const double zz = y0 * y0;
-    const TMatrix3& m = a.Lage.Nachfuehrmatrix;
-    strahlen_.resize(static_cast<std::size_t>(breite));
-    Pixelstrahl* strahlen = strahlen_.data();
-    // The directions of the whole row come first, in loops without branches worth
-    // the name: the square roots and divisions of one pixel then need not wait for
-    // the branches of the one before.
-    for (int i = 0; i < breite; ++i)
-        Ankunftsrichtung(f, ff, zz, -WeltX(welt, s.Bild.Links + i), y0, p.Nachfuehren, m, strahlen[i]);
+    // WeltX's check, once for the row: a zero scale throws for every column alike.
+    if (breite > 0 && welt.MassstabX == 0.0)
+        MassstabNull("x");
+    const Spalten spalten{welt.WeltLinks, double(welt.BildschirmLinks), welt.MassstabX, s.Bild.Links};
+    // BildeStrahl, then Normiere. Only a focal length of 0 leaves a direction
+    // without a positive length; those few pixels are put right one by one.
+    double* const laenge = r.Laenge.data();
+    Normieren(spalten, f, y0, breite, nx, ny, nz, laenge);
     for (int i = 0; i < breite; ++i) {
-        Pixelstrahl& r = strahlen[i];
-        r.Licht = Portraitrichtung(r.N, z.U, s.Relativistisch, s.KameraBewegt, 1.0, r.D);
+        // A zero direction gives no ray, and no ray gives black.
+        strahl[i] = laenge[i] != 0.0;
+        if (!(laenge[i] > 0.0)) {
+            nx[i] = f;
+            ny[i] = spalten.X0(i);
+            nz[i] = y0;
+        }
     }
+    if (!a.Werte.Nachfuehren)
+        return;
+    const TMatrix3 m = a.Lage.Nachfuehrmatrix;
+    for (int i = 0; i < breite; ++i) {
+        const double x = nx[i];
+        const double y = ny[i];
+        const double z = nz[i];
+        nx[i] = m.M[0][0] * x + m.M[0][1] * y + m.M[0][2] * z;
+        ny[i] = m.M[1][0] * x + m.M[1][1] * y + m.M[1][2] * z;
+        nz[i] = m.M[2][0] * x + m.M[2][1] * y + m.M[2][2] * z;
+    }
+}
+
+void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
+{
+    const Szene& s = a.Szenerie;
+    const TVektor u = s.Relativgeschwindigkeit;
+    Zeilenstrahlen& r = strahlen_;
+    const auto breite = static_cast<int>(r.NX.size());
+    const double* const nx = r.NX.data();
+    const double* const ny = r.NY.data();
+    const double* const nz = r.NZ.data();
+    double* const dx = r.DX.data();
+    double* const dy = r.DY.data();
+    double* const dz = r.DZ.data();
+    std::uint8_t* const licht = r.Licht.data();
+    // Portraitrichtung pixel by pixel, as every pixel's is worked out where the loop below does not apply.
+    const auto einzeln = [&](int i) {
+        TVektor d;
+        licht[i] = Portraitrichtung(TVektor{1.0, nx[i], ny[i], nz[i]}, u, s.Relativistisch, s.KameraBewegt, 1.0, d);
+        dx[i] = d.X;
+        dy[i] = d.Y;
+        dz[i] = d.Z;
+    };
+    // At rest, and for classical light that may not catch up with the camera.
+    if (u.Betrag == 0.0 || (s.KameraBewegt && !s.Relativistisch)) {
+        for (int i = 0; i < breite; ++i)
+            einzeln(i);
+        return;
+    }
+    // Otherwise the light arrives for every pixel. Only a portrait at the speed of
+    // light leaves an n − u without a positive length, for a pixel or two.
+    double* const laenge = r.Laenge.data();
+    Lichtrichtungen(u.X, u.Y, u.Z, breite, nx, ny, nz, dx, dy, dz, laenge);
+    for (int i = 0; i < breite; ++i) {
+        licht[i] = 1;
+        if (!(laenge[i] > 0.0))
+            einzeln(i);
+    }
+}
+
+void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern)
+{
+    Q_ASSERT(nummern.size() == static_cast<std::size_t>(a.Szenerie.Bild.Breite()));
+    const Zeilenwerte z = Werte(a);
+    // The directions of the whole row come first, in loops without branches: the
+    // square roots and divisions of two pixels go through one instruction, and
+    // those of one pixel need not wait for the branches of the one before.
+    Richtungen(a, zeile);
+    Portraitrichtungen(a);
     OhneProtokoll ohne;
-    for (int i = 0; i < breite; ++i)
-        nummern[static_cast<std::size_t>(i)] =
-            strahlen[i].Strahl ? static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, strahlen[i], ohne), 0, 255))
-                               : 0;
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        if (!strahlen_.Strahl[i]) {
+            nummern[i] = 0;
+            continue;
+        }
+        nummern[i] = static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, StrahlAn(i), ohne), 0, 255));
+    }
+}
+
+Pixelstrahl Zeilenrechner::StrahlAn(std::size_t i) const
+{
+    const Zeilenstrahlen& r = strahlen_;
+    return {TVektor{1.0, r.NX[i], r.NY[i], r.NZ[i]}, TVektor{1.0, r.DX[i], r.DY[i], r.DZ[i]}, r.Strahl[i] != 0,
+            r.Licht[i] != 0};
+}
+
+int Zeilenrechner::Protokollieren(const Bildauftrag& a, int zeile, int spalte, Strahlprotokoll& protokoll)
+{
+    // The pixel's rays exactly as its row works them out, then its colour step by step.
+    Richtungen(a, zeile);
+    Portraitrichtungen(a);
+    const Pixelstrahl strahl = StrahlAn(static_cast<std::size_t>(spalte - a.Szenerie.Bild.Links));
+    protokoll.Ankunft(strahl);
+    return strahl.Strahl ? std::clamp(Pixelfarbe(a, Werte(a), strahl, protokoll), 0, 255) : 0;
 }
 
 int PixelProtokollieren(const Bildauftrag& a, int zeile, int spalte, Strahlprotokoll& protokoll)
 {
-    // One pixel of Faerben's three loops, in their order.
-    const Szene& s = a.Szenerie;
-    const Zeilenwerte z = Werte(a);
-    const double f = a.Werte.Brennweite;
-    const double y0 = -WeltY(s.Film, zeile);
-    Pixelstrahl r;
-    Ankunftsrichtung(f, f * f, y0 * y0, -WeltX(s.Film, spalte), y0, a.Werte.Nachfuehren, a.Lage.Nachfuehrmatrix, r);
-    r.Licht = Portraitrichtung(r.N, z.U, s.Relativistisch, s.KameraBewegt, 1.0, r.D);
-    protokoll.Ankunft(r);
-    return r.Strahl ? std::clamp(Pixelfarbe(a, z, r, protokoll), 0, 255) : 0;
+    Zeilenrechner rechner;
+    return rechner.Protokollieren(a, zeile, spalte, protokoll);
 }
 
 std::span<const std::uint8_t> Zeilenrechner::Faerben(const Bildauftrag& a, int zeile)
