@@ -437,6 +437,14 @@ void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
     }
 }
 
+// Inside the pixel loop: defined here, before its callers, to be inlined there.
+inline Pixelstrahl Zeilenrechner::StrahlAn(std::size_t i) const
+{
+    const Zeilenstrahlen& r = strahlen_;
+    return {TVektor{1.0, r.NX[i], r.NY[i], r.NZ[i]}, TVektor{1.0, r.DX[i], r.DY[i], r.DZ[i]}, r.Strahl[i] != 0,
+            r.Licht[i] != 0};
+}
+
 void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern)
 {
     Q_ASSERT(nummern.size() == static_cast<std::size_t>(a.Szenerie.Bild.Breite()));
@@ -454,13 +462,6 @@ void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint
         }
         nummern[i] = static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, StrahlAn(i), ohne), 0, 255));
     }
-}
-
-Pixelstrahl Zeilenrechner::StrahlAn(std::size_t i) const
-{
-    const Zeilenstrahlen& r = strahlen_;
-    return {TVektor{1.0, r.NX[i], r.NY[i], r.NZ[i]}, TVektor{1.0, r.DX[i], r.DY[i], r.DZ[i]}, r.Strahl[i] != 0,
-            r.Licht[i] != 0};
 }
 
 int Zeilenrechner::Protokollieren(const Bildauftrag& a, int zeile, int spalte, Strahlprotokoll& protokoll)
