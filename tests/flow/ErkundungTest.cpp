@@ -29,7 +29,7 @@ struct Szenenfall {
 const Szenenfall Szenen[] = {
     {"camera approaching at 0.9 c", ""},
     {"classical", "Relativ=n\n"},
-    {"portrait moving sideways, its back face showing", "Kamera=n\nvx=0\nvy=0,8\n"},
+    {"portrait moving sideways", "Kamera=n\nvx=0\nvy=0,8\n"},
     {"Doppler shift", "Doppler=j\nvx=-0.6\n"},
     {"black and white with Doppler", "Farbig=n\nDoppler=j\nvx=-0.95\nvy=0.1\n"},
     {"camera turned towards a portrait off the axis", "Nachfuehren=j\ny=25\nz=3\nvx=-0.5\nvy=0.5\n"},
