@@ -389,6 +389,9 @@ void TErkunder::ErzeugeBildflaeche()
     messwerte_->setObjectName(QStringLiteral("Messwerte"));
     messwerte_->setTextFormat(Qt::PlainText);
     messwerte_->setMargin(4);
+    // Wrapped rather than widening the window: on a 1024 pixel screen the panels
+    // beside the picture need all the rest.
+    messwerte_->setWordWrap(true);
     messwerte_->setToolTip(T("β, γ und die Geschwindigkeit; unter dem Mauszeiger Doppler-Faktor, Wellenlänge und "
                              "Helligkeitsfaktor, wo sie gelten (F2 schaltet die Anzeige).",
                              "β, γ and the velocity; under the mouse pointer the Doppler factor, wavelength and "
