@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -344,6 +345,23 @@ void AnimationsnamePruefen(const Stapelauftrag& auftrag, const std::vector<Bilde
                                t("ist auch die Datei von Bild %1", "is also the file of frame %1").arg(b.Index));
 }
 
+// Draws `anzahl` frames with a progress display. SIGINT and SIGTERM stop it after
+// the frames being drawn; the status then is the shell's for the signal.
+int Unterbrechbar(int anzahl, bool leise, const Meldungssprache& t, const std::function<void(Fortschritt&)>& zeichnen)
+{
+    std::signal(SIGINT, Unterbrechen);
+    std::signal(SIGTERM, Unterbrechen);
+    {
+        Fortschritt fortschritt(anzahl, leise, t);
+        zeichnen(fortschritt);
+    }
+    if (unterbrechung) {
+        Fehlerausgabe(t("unterbrochen; fertige Bilder bleiben", "interrupted; finished frames stay"));
+        return 128 + unterbrechungssignal;
+    }
+    return Erfolg;
+}
+
 // A recorded flight: every frame a large single picture of the answers in force
 // at its time, the frames shared out among the threads.
 int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const Stapelauftrag& stapel, int threads,
@@ -386,20 +404,12 @@ int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const St
         return Erfolg;
     }
     ZielAnlegen(auftrag.Zielverzeichnis);
-    std::signal(SIGINT, Unterbrechen);
-    std::signal(SIGTERM, Unterbrechen);
-    {
-        Fortschritt fortschritt(static_cast<int>(bis - von + 1), parser.isSet(o.Leise), t);
+    return Unterbrechbar(static_cast<int>(bis - von + 1), parser.isSet(o.Leise), t, [&](Fortschritt& fortschritt) {
         FlugZeichnen(
             auftrag, von, bis, threads,
             [&](long long nummer, const QString& datei) { fortschritt.Bild({static_cast<int>(nummer), {}, datei}); },
             &unterbrechung);
-    }
-    if (unterbrechung) {
-        Fehlerausgabe(t("unterbrochen; fertige Bilder bleiben", "interrupted; finished frames stay"));
-        return 128 + unterbrechungssignal;
-    }
-    return Erfolg;
+    });
 }
 
 int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
@@ -478,19 +488,11 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
         return Erfolg;
     }
 
-    std::signal(SIGINT, Unterbrechen);
-    std::signal(SIGTERM, Unterbrechen);
-    {
-        Fortschritt fortschritt(static_cast<int>(bilder.size()), parser.isSet(o.Leise), t);
+    return Unterbrechbar(static_cast<int>(bilder.size()), parser.isSet(o.Leise), t, [&](Fortschritt& fortschritt) {
         lauf.Zeichnen(
             bilder, threads, [&](const Bildeintrag& bild, const Programm&) { fortschritt.Bild(bild); },
             &unterbrechung);
-    }
-    if (unterbrechung) {
-        Fehlerausgabe(t("unterbrochen; fertige Bilder bleiben", "interrupted; finished frames stay"));
-        return 128 + unterbrechungssignal;
-    }
-    return Erfolg;
+    });
 }
 
 // Qt's notes about a missing runtime directory and the like are no concern of a
