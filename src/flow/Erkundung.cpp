@@ -402,6 +402,7 @@ Messwerte Messen(const Erkundungsbild& bild, QPointF punkt)
     const Eingaben& par = p.Parameter.Werte;
     const Wert3& v = s.KameraBewegt ? par.Kamerageschwindigkeit : par.Portraitgeschwindigkeit;
     m.KameraBewegt = s.KameraBewegt;
+    m.Relativistisch = s.Relativistisch;
     m.V[0] = v.X;
     m.V[1] = v.Y;
     m.V[2] = v.Z;

@@ -69,9 +69,10 @@ struct Messwerte {
     double Gamma = 1;  // its Lorentz factor; 1 classically
     double V[3] = {0, 0, 0};
     bool KameraBewegt = true;
-    std::optional<double> Dopplerfaktor;      // observed over emitted wavelength, with Doppler shift on
+    bool Relativistisch = true;
+    std::optional<double> Dopplerfaktor;      // D = ν received / ν sent, where light from a hit arrives
     std::optional<double> Wellenlaenge;       // nm, of the pixel's colour, with Doppler shift on
-    std::optional<double> Helligkeitsfaktor;  // intensity factor of black-and-white pictures
+    std::optional<double> Helligkeitsfaktor;  // brightness factor of black-and-white pictures
 };
 
 // The readout of bild at a point of its picture, in the picture's own pixels

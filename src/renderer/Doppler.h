@@ -11,37 +11,28 @@ namespace lk {
 // wofuer when |v| >= 1, where no Lorentz factor exists.
 double Lorentzwurzel(double v, const char* wofuer);
 
-// Ratio of observed to emitted wavelength (below 1: shift toward blue).
+// Ratio of received to sent wavelength, λ received / λ sent = ν sent / ν received
+// (below 1: shift toward blue); the inverse of the Doppler factor D.
 double Dopplerfaktor(const geometrie::TVektor& n, const geometrie::TVektor& u, bool relativistisch, bool kameraBewegt,
                      double dopplerwurzel);
 
-// Aberrated angle against the plane perpendicular to u, or 91 when undefined.
-double Aberrationswinkel(double psi, double gamma, double betragU);
-double Intensitaetsfaktor(double beta, double winkel, double gamma);
-// The whole intensity factor for direction n and velocity u (1 at u = 0).
-double Intensitaet(const geometrie::TVektor& n, const geometrie::TVektor& u, double gamma);
-// A black-and-white colour number times intensitaet / 8, rounded; above 255 it is
-// limited to 255 unless the Doppler shift still divides it. Black stays 0 even
-// under an infinite factor.
-int HelligkeitSkalieren(int c, double intensitaet, bool doppler);
-
-// The intensity factor without angles. For the angle α between n and u it is
-//   (1 − s² + γ²(s + β)²)^1.5 / (γ(1 + βs)),   s = cos α − γ²β sin²α,
-// the sine of the aberrated angle; Intensitaet reaches it through five angle
-// functions and differs from it only by rounding. What one velocity needs of it:
-struct Helligkeitsformel {
+// The brightness factor of light arriving along the unit direction n from a
+// source moving with u relative to the camera (1 at u = 0). Relativistic: the
+// searchlight law D² with D = 1/(γ(1 − u·n)) = ν received / ν sent; for a
+// relative speed β and θ the angle between n and u, D = 1/(γ(1 − β cos θ)).
+// Classical: the same chain of aberration and solid angle with Galilean
+// aberration, (βμ + w)²/w with μ = cos θ and w = √(1 − β² sin² θ); βμ + w is the
+// speed of light along n as a classically moving camera measures it.
+struct Helligkeitsgesetz {
     geometrie::TVektor U;
     double Gamma = 1;
-    double GammaQuadratBeta = 0;
-    double Toleranz = 0;     // bound on the relative difference from Intensitaet
-    double Randabstand = 0;  // how near |s| may come to 1, where Intensitaet turns black
-    bool Anwendbar = false;  // false where the bound grows too large to be of use
+    bool Relativistisch = true;
 };
-Helligkeitsformel HelligkeitsformelFuer(const geometrie::TVektor& u, double gamma);
-// HelligkeitSkalieren(c, Intensitaet(n, u, gamma), doppler), bit for bit, without
-// the angle functions wherever the rounded colour number cannot depend on which
-// of the two ways gave the factor.
-int Helligkeit(const Helligkeitsformel& h, int c, const geometrie::TVektor& n, bool doppler);
+double Helligkeitsfaktor(const Helligkeitsgesetz& h, const geometrie::TVektor& n);
+// A black-and-white colour number times faktor / 8, rounded; above 255 it is
+// limited to 255 unless the Doppler shift still divides it. Black stays 0 even
+// under an infinite factor.
+int HelligkeitSkalieren(int c, double faktor, bool doppler);
 
 // What Farbverschiebung needs of the scene; the floor colours are the Szene's.
 struct Farbverschiebungsdaten {

@@ -25,44 +25,62 @@ double Ankunftsgeschwindigkeit(const Szene& s, const TVektor& n, const TVektor& 
     return Lichtgeschwindigkeit(v, strahl, 1.0, x) > 0 ? x : 0.0;
 }
 
+// The light's direction in the rest frame of what moves with v relative to the
+// camera: Lorentz-transformed, or classically unit(x·n − v).
+TVektor Ruherichtung(const Szene& s, const TVektor& n, const TVektor& v, double x)
+{
+    if (s.Relativistisch)
+        return Photonenrichtung(n, v, 1.0 / std::sqrt(1.0 - v.Betrag * v.Betrag));
+    TVektor d = Vektor(x * n.X - v.X, x * n.Y - v.Y, x * n.Z - v.Z);
+    Normiere(d);
+    return d;
+}
+
+double Grad(double bogen) { return bogen * 180.0 / Pi; }
+
 } // namespace
 
 Strahlprobe StrahlProben(const Bildauftrag& a, int zeile, int spalte)
 {
+    const Szene& s = a.Szenerie;
     Strahlprotokoll p;
     Strahlprobe probe;
     probe.Farbe = PixelProtokollieren(a, zeile, spalte, p);
     probe.Ziel = p.Ziel;
     probe.Kamerarichtung = p.Strahl.N;
-    if (p.Ziel == Strahlziel::KeinStrahl || p.Ziel == Strahlziel::Nichts) {
-        probe.Quellrichtung = p.Strahl.Licht ? p.Strahl.D : p.Strahl.N;
-    } else {
-        probe.Quellrichtung = p.Quellrichtung;
-        probe.Treffpunkt = p.Treffer.Punkt;
-        // The renderer found the hit along d = unit(x·n − v) from the aperture, in
-        // the frame of what it hit, as it stands at the picture's moment: the point
-        // is −t·(x·n − v) for the light travel time t, and it stood at −t·x·n, the
-        // place the light left, when it sent the light.
-        const TVektor& n = p.Strahl.N;
-        const TVektor& v = p.Quellgeschwindigkeit;
-        const double x = Ankunftsgeschwindigkeit(a.Szenerie, n, v);
-        const TVektor e = Vektor(x * n.X - v.X, x * n.Y - v.Y, x * n.Z - v.Z);
-        const TVektor& q = probe.Treffpunkt;
-        const double abstand = std::sqrt(q.X * q.X + q.Y * q.Y + q.Z * q.Z);
-        probe.Lichtweg = e.Betrag > 0.0 ? abstand / e.Betrag : 0.0;
-        probe.LaufzeitNs = probe.Lichtweg / MeterJeNanosekunde;
-        probe.Abgangsort = Vektor(q.X - v.X * probe.Lichtweg, q.Y - v.Y * probe.Lichtweg, q.Z - v.Z * probe.Lichtweg);
-    }
-    const double cosinus = std::clamp(Skalarprodukt(probe.Kamerarichtung, probe.Quellrichtung), -1.0, 1.0);
-    probe.Aberration = std::acos(cosinus) * 180.0 / Pi;
-
+    probe.Ruherichtung = p.Strahl.N;
     probe.Ausgesandt = p.Ausgesandt;
-    if (p.Hell)
-        probe.Helligkeitsfaktor = Intensitaet(p.Strahl.N, p.Hell->U, p.Hell->Gamma);
-    probe.Dopplerfaktor = p.Dopplerfaktor;
-    if (p.Dopplerfaktor && !a.Werte.Schwarzweiss) {
+    probe.Helligkeitsfaktor = p.Helligkeitsfaktor;
+    if (p.Ziel == Strahlziel::KeinStrahl || p.Ziel == Strahlziel::Nichts)
+        return probe;
+
+    const TVektor& n = p.Strahl.N;
+    const TVektor& v = p.Quellgeschwindigkeit;
+    probe.Quellgeschwindigkeit = v;
+    const double x = Ankunftsgeschwindigkeit(s, n, v);
+    probe.Ruherichtung = Ruherichtung(s, n, v, x);
+    probe.Aberration =
+        Grad(std::acos(std::clamp(Skalarprodukt(probe.Kamerarichtung, probe.Ruherichtung), -1.0, 1.0)));
+
+    // The hit point at the picture's moment lies at −t·(x·n − v) for the light travel
+    // time t; when it sent the light it stood at −t·x·n, where the light left.
+    const bool portrait = p.Ziel != Strahlziel::Boden;
+    const TVektor h = ImKamerasystem(s, a.Lage, p.Treffer.Punkt, portrait);
+    const TVektor q = Vektor(h.X, h.Y, h.Z);
+    probe.Treffpunkt = q;
+    const TVektor e = Vektor(x * n.X - v.X, x * n.Y - v.Y, x * n.Z - v.Z);
+    probe.Lichtweg = e.Betrag > 0.0 ? q.Betrag / e.Betrag : 0.0;
+    probe.LaufzeitNs = probe.Lichtweg / MeterJeNanosekunde;
+    probe.Abgangsort = Vektor(q.X - v.X * probe.Lichtweg, q.Y - v.Y * probe.Lichtweg, q.Z - v.Z * probe.Lichtweg);
+
+    // The renderer's wavelength ratio where it shifted the colour; else the same formula.
+    const double verhaeltnis = p.Wellenlaengenverhaeltnis.value_or(
+        Dopplerfaktor(n, v, s.Relativistisch, s.KameraBewegt, std::sqrt(1.0 - v.Betrag * v.Betrag)));
+    probe.Wellenlaengenverhaeltnis = verhaeltnis;
+    probe.Dopplerfaktor = 1.0 / verhaeltnis;
+    if (p.Wellenlaengenverhaeltnis && !a.Werte.Schwarzweiss) {
         probe.Ausgesandtwellenlaenge = FarbeZuWellenlaenge(p.NachHelligkeit);
-        probe.Empfangswellenlaenge = DopplerWellenlaenge(*probe.Ausgesandtwellenlaenge, *p.Dopplerfaktor);
+        probe.Empfangswellenlaenge = DopplerWellenlaenge(*probe.Ausgesandtwellenlaenge, verhaeltnis);
     }
     return probe;
 }

@@ -25,13 +25,12 @@ enum class Strahlziel {
 struct Strahlprotokoll {
     Pixelstrahl Strahl;
     Strahlziel Ziel = Strahlziel::KeinStrahl;
-    geometrie::TTreffer Treffer;      // the hit as the renderer found it
-    geometrie::TVektor Quellrichtung;  // the light's direction in the frame of what it hit
-    geometrie::TVektor Quellgeschwindigkeit;  // that frame's velocity relative to the camera
+    geometrie::TTreffer Treffer;  // the hit as the renderer found it, in the coordinates it hit in
+    geometrie::TVektor Quellgeschwindigkeit;  // velocity of what it hit relative to the camera
     int Ausgesandt = 0;  // the colour number the surface sends, markers included
-    std::optional<Helligkeitsformel> Hell;  // set where the intensity scaled the number
+    std::optional<double> Helligkeitsfaktor;  // set where the brightness factor scaled the number
     int NachHelligkeit = 0;
-    std::optional<double> Dopplerfaktor;  // set where the Doppler shift moved the number
+    std::optional<double> Wellenlaengenverhaeltnis;  // set where the Doppler shift moved the number
     int Farbe = 0;  // the number after both, before the row's limit to 0..255
 
     void Ankunft(const Pixelstrahl& r)
@@ -43,25 +42,23 @@ struct Strahlprotokoll {
     {
         Treffer = t;
         Ziel = seite == 2 ? Strahlziel::PortraitHinten : Strahlziel::PortraitVorn;
-        Quellrichtung = Strahl.D;
         Quellgeschwindigkeit = u;
     }
-    void Boden(const geometrie::TTreffer& b, const geometrie::TVektor& richtung, const geometrie::TVektor& v)
+    void Boden(const geometrie::TTreffer& b, const geometrie::TVektor& v)
     {
         Treffer = b;
         Ziel = b.Getroffen ? Strahlziel::Boden : Strahlziel::Nichts;
-        Quellrichtung = richtung;
         Quellgeschwindigkeit = v;
     }
     void Quelle(int c) { Ausgesandt = NachHelligkeit = Farbe = c; }
-    void Helligkeit(const Helligkeitsformel& h, int c)
+    void Helligkeit(double faktor, int c)
     {
-        Hell = h;
+        Helligkeitsfaktor = faktor;
         NachHelligkeit = Farbe = c;
     }
-    void Doppler(double faktor, int c)
+    void Doppler(double verhaeltnis, int c)
     {
-        Dopplerfaktor = faktor;
+        Wellenlaengenverhaeltnis = verhaeltnis;
         Farbe = c;
     }
 };
@@ -70,21 +67,29 @@ struct Strahlprotokoll {
 // column spalte of the frame, recording them; returns the pixel's colour number.
 int PixelProtokollieren(const Bildauftrag& a, int zeile, int spalte, Strahlprotokoll& protokoll);
 
-// What the probe reports of one pixel. Directions are those the light travels;
-// lengths in metres, as the scene's; the light travel time in metres of light
-// (c = 1) and in nanoseconds.
+// What the probe reports of one pixel, each value in the frame it names.
+// Directions are those the light travels; lengths in metres; the light travel
+// time in metres of light (c = 1) and in nanoseconds.
 struct Strahlprobe {
     Strahlziel Ziel = Strahlziel::KeinStrahl;
-    geometrie::TVektor Kamerarichtung;  // as the light arrives, in the camera's frame
-    geometrie::TVektor Quellrichtung;   // as it left, in the frame of what it hit
-    double Aberration = 0;              // degrees between the two
-    geometrie::TVektor Treffpunkt;      // on the portrait or floor as they stand at the picture's moment
-    geometrie::TVektor Abgangsort;      // where that point was when the light left it, camera's frame
-    double Lichtweg = 0;                // light travel time, c = 1
+    geometrie::TVektor Kamerarichtung;  // in the camera's frame
+    // In the rest frame of what it hit: the Lorentz-transformed direction
+    // (Galilean in a classical picture). The camera's for the sky.
+    geometrie::TVektor Ruherichtung;
+    double Aberration = 0;  // degrees between the two
+    geometrie::TVektor Quellgeschwindigkeit;  // of what it hit, relative to the camera
+    // In the camera's frame: the hit point where it stands at the picture's moment,
+    // and where it was when the light left it.
+    geometrie::TVektor Treffpunkt;
+    geometrie::TVektor Abgangsort;
+    double Lichtweg = 0;  // light travel time, c = 1
     double LaufzeitNs = 0;
-    int Ausgesandt = 0;                 // colour number sent
+    int Ausgesandt = 0;  // colour number sent
+    // Where it scaled the colour number of a black-and-white picture: relativistic, D².
     std::optional<double> Helligkeitsfaktor;
+    // D = ν received / ν sent and its inverse λ received / λ sent, for light from a hit.
     std::optional<double> Dopplerfaktor;
+    std::optional<double> Wellenlaengenverhaeltnis;
     std::optional<double> Ausgesandtwellenlaenge;  // nm, colour pictures with the Doppler shift
     std::optional<double> Empfangswellenlaenge;    // nm; outside 380..780 nm the pixel is black
     int Farbe = 0;  // the pixel's colour number, as the row gives it

@@ -52,6 +52,18 @@ Wert3 Lorentzfaktoren(const Wert3& v, const std::string& wessen)
     return Wert3{gamma(v.X, "x"), gamma(v.Y, "y"), gamma(v.Z, "z")};
 }
 
+// Along x or y alone, where the contraction along the motion is that of one axis.
+bool LaengsXOderY(const Wert3& v) { return v.Z == 0.0 && (v.X == 0.0 || v.Y == 0.0); }
+
+// The contraction along the direction of v by its Lorentz factor.
+TKontraktion Kontraktion(const Wert3& v)
+{
+    TVektor richtung = Vektor(v.X, v.Y, v.Z);
+    const double gamma = 1.0 / Lorentzwurzel(richtung.Betrag, "relative speed");
+    Normiere(richtung);
+    return {richtung, gamma};
+}
+
 // A horizontal rectangle 400000 by 200000 at the portrait's foot, seen from above.
 TFlaeche BildeBoden(const Szene& s)
 {
@@ -83,9 +95,15 @@ void SzeneAufbauen(Szene& s, const Eingaben& p, Zeichenkern& k, Portraitbild& bi
     k.Welt = s.Film;
 
     s.Gamma = Wert3{1.0, 1.0, 1.0};
-    if (s.Relativistisch)
-        s.Gamma = s.KameraBewegt ? Lorentzfaktoren(p.Kamerageschwindigkeit, "camera")
-                                 : Lorentzfaktoren(p.Portraitgeschwindigkeit, "portrait");
+    s.Ruhekoordinaten.reset();
+    if (s.Relativistisch) {
+        const Wert3& v = s.KameraBewegt ? p.Kamerageschwindigkeit : p.Portraitgeschwindigkeit;
+        const Wert3 gamma = Lorentzfaktoren(v, s.KameraBewegt ? "camera" : "portrait");
+        if (LaengsXOderY(v))
+            s.Gamma = gamma;
+        else
+            s.Ruhekoordinaten = Kontraktion(v);
+    }
     s.Portraitbreite = bild.LetzteSpalte * p.Vergroesserung / s.Gamma.Y;
     s.Portraithoehe = bild.LetzteZeile * p.Vergroesserung / s.Gamma.Z;
     s.Quadermass = Wert3{10.0, 50.0, s.Portraithoehe};
@@ -143,11 +161,37 @@ Bildlage BildBeginnen(const Szene& s, const Eingaben& p, const Bildort& ort)
     Bildlage lage;
     lage.Portraitort = ort.Portraitort;
     lage.Portraitmitte = Vektor(ort.Portraitort.X, ort.Portraitort.Y, ort.Portraitort.Z);
+    lage.Kameramitte = lage.Portraitmitte;
+    if (s.Ruhekoordinaten) {
+        if (s.KameraBewegt) {
+            // The world is contracted about the camera's place.
+            lage.Kameramitte = Kontrahiere(*s.Ruhekoordinaten, lage.Portraitmitte);
+        } else {
+            // The portrait is contracted about its centre; the aperture's offset from
+            // it, −Portraitmitte, stretched into its rest coordinates.
+            const TVektor c = lage.Portraitmitte;
+            const TVektor weg = Strecke(*s.Ruhekoordinaten, Vektor(-c.X, -c.Y, -c.Z));
+            lage.Ruheaufpunkt = Addiere(c, weg);
+        }
+    }
     if (p.Nachfuehren)
-        lage.Nachfuehrmatrix = KameraNachfuehren(s, lage.Portraitmitte, s.Relativgeschwindigkeit);
+        lage.Nachfuehrmatrix = KameraNachfuehren(s, lage.Kameramitte, s.Relativgeschwindigkeit);
     lage.Portraitquader =
         BildeQuader(lage.Portraitmitte, s.Portraitbreite, 0.01, s.Portraithoehe, 0.0, 0.0, 0.0, s.Seitenfarbe);
     return lage;
+}
+
+TVektor ImKamerasystem(const Szene& s, const Bildlage& lage, const TVektor& punkt, bool portrait)
+{
+    if (!s.Ruhekoordinaten)
+        return punkt;
+    if (s.KameraBewegt)
+        return Kontrahiere(*s.Ruhekoordinaten, punkt);
+    // The floor rests with the camera.
+    if (!portrait)
+        return punkt;
+    const TVektor& c = lage.Portraitmitte;
+    return Addiere(c, Kontrahiere(*s.Ruhekoordinaten, Subtrahiere(punkt, c)));
 }
 
 double Lichtlaufzeit(const Szene& s, const TVektor& punkt, const TVektor& u)

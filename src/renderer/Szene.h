@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "geometry/Lorentz.h"
 #include "geometry/Strahl.h"
 #include "kernel/Oberflaeche.h"
 #include "kernel/Zeichenkern.h"
@@ -45,10 +47,17 @@ struct Szene {
     Weltabbildung Film;  // window pixels to film coordinates
     bool KameraBewegt = false;
     bool Relativistisch = false;
-    Wert3 Gamma{1, 1, 1};       // per-axis Lorentz factors
+    // A motion along x or along y alone is contracted on its own axis: Gamma holds
+    // its Lorentz factor there and 1 on the others, and the sizes and positions
+    // below are contracted. Any other motion is contracted along its own direction,
+    // which no box of the scene can show: then Gamma is 1, the scene holds the
+    // moving bodies as they are at rest, and every ray is stretched into their rest
+    // coordinates instead (Ruhekoordinaten).
+    Wert3 Gamma{1, 1, 1};
+    std::optional<geometrie::TKontraktion> Ruhekoordinaten;
     double Portraitbreite = 0;  // world units
     double Portraithoehe = 0;
-    Wert3 Quadermass;           // 10, 50, Portraithoehe, contracted per axis
+    Wert3 Quadermass;           // 10, 50, Portraithoehe, contracted as above
     geometrie::TVektor Relativgeschwindigkeit;  // of the portrait relative to the camera
     geometrie::TVektor Kamerageschwindigkeit;   // kept for the frame header
     double Relativgamma = 1;    // Lorentz factor of the relative speed; 1 classically
@@ -78,10 +87,21 @@ struct Bildort {
 // What the rays of one frame need of its position, worked out once at its start.
 struct Bildlage {
     Wert3 Portraitort;  // as the scene sees it; the floor's squares travel with it
-    geometrie::TVektor Portraitmitte;
+    geometrie::TVektor Portraitmitte;  // as the scene holds it
+    geometrie::TVektor Kameramitte;    // in the camera's frame at the picture's moment
+    // With Ruhekoordinaten: the aperture in the portrait's rest coordinates, where
+    // every stretched ray to the portrait starts.
+    geometrie::TVektor Ruheaufpunkt;
     geometrie::TQuader Portraitquader;
     geometrie::TMatrix3 Nachfuehrmatrix;  // the camera turn when Nachfuehren
 };
+
+// A point of the portrait (portrait) or the floor as the scene holds it, in the
+// camera's frame at the picture's moment: with Ruhekoordinaten, the rest
+// coordinates of a moving body contracted about its fixed point (the camera's
+// place for a moving world, the portrait's centre for a moving portrait).
+geometrie::TVektor ImKamerasystem(const Szene& s, const Bildlage& lage, const geometrie::TVektor& punkt,
+                                  bool portrait);
 
 // Turns the answers into the scene: portrait, picture rectangle, film mapping,
 // Lorentz factors, relative velocity, contraction, floor; and prepares the

@@ -20,18 +20,18 @@ namespace {
 // prepared once per row for rays from there.
 using Zielflaeche = TZielflaeche;
 
-Zielflaeche Ziel(const TFlaeche& f) { return BildeZielflaeche(f, TVektor{}); }
+Zielflaeche Ziel(const TFlaeche& f, const TVektor& aufpunkt = TVektor{}) { return BildeZielflaeche(f, aufpunkt); }
 
-// The portrait's faces as the light leaves them, for a ray from the aperture along n.
+// The portrait's faces as the light leaves them, for a ray from aufpunkt along n.
 struct Portraitflaechen {
     Zielflaeche Vorn;
     Zielflaeche Hinten;
     bool Gueltig = false;
 };
 
-Portraitflaechen Flaechen(const TQuader& q)
+Portraitflaechen Flaechen(const TQuader& q, const TVektor& aufpunkt = TVektor{})
 {
-    return {Ziel(q.Seite[0]), Ziel(q.Seite[1]), q.Gueltig};
+    return {Ziel(q.Seite[0], aufpunkt), Ziel(q.Seite[1], aufpunkt), q.Gueltig};
 }
 
 // A divisor the same for every pixel, with its reciprocal. Per pixel, a·(1/b) then
@@ -187,8 +187,11 @@ inline int BodenMarkeAus(const Bodenmarken& m, const TVektor& punkt, int farbe)
 // What a row needs, the same for each of its pixels.
 struct Zeilenwerte {
     TVektor U;  // relative velocity of the portrait
+    // Rays to the moving bodies are stretched into their rest coordinates (Szene::Ruhekoordinaten).
+    bool Gestreckt = false;
+    TKontraktion Kontraktion;
     double Gamma = 1;
-    Helligkeitsformel Hell;
+    Helligkeitsgesetz Hell;
     Portraitflaechen Portrait;
     Bodenwerte Flur;
     Bodenmarken Marken;
@@ -198,9 +201,9 @@ struct Zeilenwerte {
 // The recorder of the rows: it keeps nothing, and its empty hooks compile away.
 struct OhneProtokoll {
     void Portrait(const TTreffer&, int, const TVektor&) {}
-    void Boden(const TTreffer&, const TVektor&, const TVektor&) {}
+    void Boden(const TTreffer&, const TVektor&) {}
     void Quelle(int) {}
-    void Helligkeit(const Helligkeitsformel&, int) {}
+    void Helligkeit(double, int) {}
     void Doppler(double, int) {}
 };
 
@@ -214,7 +217,9 @@ inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstr
     const Eingaben& p = a.Werte;
     const bool schwarzweiss = p.Schwarzweiss;
     const TVektor& n = r.N;
-    const TVektor& d = r.D;
+    // The moving bodies are hit where they stand at the picture's moment: along d
+    // from the aperture in the camera's frame, or along d stretched in their rest coordinates.
+    const TVektor d = z.Gestreckt && r.Licht ? Strecke(z.Kontraktion, r.D) : r.D;
     int seite = 0;
     const TTreffer t = r.Licht ? PortraitTrefferAus(z.Portrait, d, seite) : TTreffer{};
     int c = 0;
@@ -227,7 +232,7 @@ inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstr
         // Light that cannot reach the portrait still meets the floor along the ray.
         const TVektor boden = z.Flur.WieDasPortrait ? d : Bodenrichtung(z.Flur, s, n);
         const TTreffer b = BodenTrefferAus(z.Flur, boden);
-        protokoll.Boden(b, boden, z.Flur.V);
+        protokoll.Boden(b, z.Flur.V);
         // Light from above the horizon, or from beyond the floor.
         if (!b.Getroffen)
             return 0;
@@ -237,8 +242,9 @@ inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstr
     }
     protokoll.Quelle(c);
     if (hell) {
-        c = Helligkeit(z.Hell, c, n, p.Doppler);
-        protokoll.Helligkeit(z.Hell, c);
+        const double faktor = Helligkeitsfaktor(z.Hell, n);
+        c = HelligkeitSkalieren(c, faktor, p.Doppler);
+        protokoll.Helligkeit(faktor, c);
     }
     if (p.Doppler && Verschiebbar(c, z.Verschiebung)) {
         Farbverschiebungsdaten v = z.Verschiebung;
@@ -284,8 +290,12 @@ Zeilenwerte Werte(const Bildauftrag& a)
     Zeilenwerte z;
     z.U = s.Relativgeschwindigkeit;
     z.Gamma = s.Relativgamma;
-    z.Hell = HelligkeitsformelFuer(z.U, z.Gamma);
-    z.Portrait = Flaechen(a.Lage.Portraitquader);
+    z.Hell = {z.U, z.Gamma, s.Relativistisch};
+    if (s.Ruhekoordinaten) {
+        z.Gestreckt = true;
+        z.Kontraktion = *s.Ruhekoordinaten;
+    }
+    z.Portrait = Flaechen(a.Lage.Portraitquader, a.Lage.Ruheaufpunkt);
     z.Flur = Boden(s, a.Lage);
     z.Marken = Marken(s, a.Lage);
     z.Verschiebung = {1.0, a.Werte.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};

@@ -39,6 +39,7 @@
 #include "Erkundungsfeld.h"
 #include "Legende.h"
 #include "errors/Fehler.h"
+#include "flow/Probenzeilen.h"
 #include "flow/Szenenbeschreibung.h"
 
 namespace {
@@ -583,8 +584,8 @@ void TErkunder::ErzeugeSeitenleiste()
                                     T("Verschiebt die Farben um den Doppler-Faktor.",
                                       "Shifts the colours by the Doppler factor.")));
     darstellungsform->addRow(Jafeld("Farbig", T("&farbig (sonst schwarz-weiß)", "in &colour (else black and white)"),
-                                    T("In Schwarz-Weiß folgt die Helligkeit dem Intensitätsfaktor.",
-                                      "In black and white the brightness follows the intensity factor.")));
+                                    T("In Schwarz-Weiß folgt die Helligkeit dem Helligkeitsfaktor D² (Scheinwerfereffekt).",
+                                      "In black and white the brightness follows the brightness factor D² (searchlight effect).")));
     flaecheWahl_ = new QComboBox(darstellung);
     flaecheWahl_->setObjectName(QStringLiteral("FlaecheWahl"));
     flaecheWahl_->addItem(T("wie die Bildfläche", "as the picture area"));
@@ -901,18 +902,19 @@ void TErkunder::MesswerteZeigen()
                        .arg(m.KameraBewegt ? T("Kamera", "camera") : T("Portrait", "portrait"));
     QStringList zeiger;
     if (m.Dopplerfaktor)
-        zeiger << T("Doppler-Faktor D = %1", "Doppler factor D = %1").arg(*m.Dopplerfaktor, 0, 'f', 4);
+        zeiger << T("Doppler-Faktor D = ν empf./ν ausg. = %1 (λ empf./λ ausg. = %2)",
+                    "Doppler factor D = ν received/ν sent = %1 (λ received/λ sent = %2)")
+                      .arg(*m.Dopplerfaktor, 0, 'f', 4)
+                      .arg(1.0 / *m.Dopplerfaktor, 0, 'f', 4);
     if (m.Wellenlaenge)
         zeiger << T("Wellenlänge λ = %1 nm", "wavelength λ = %1 nm").arg(*m.Wellenlaenge, 0, 'f', 1);
     if (m.Helligkeitsfaktor)
-        zeiger << T("Helligkeitsfaktor %1", "brightness factor %1").arg(*m.Helligkeitsfaktor, 0, 'f', 3);
+        zeiger << (m.Relativistisch ? T("Helligkeitsfaktor D² = %1", "brightness factor D² = %1")
+                                    : T("Helligkeitsfaktor %1", "brightness factor %1"))
+                      .arg(*m.Helligkeitsfaktor, 0, 'f', 3);
     if (!zeigerDrinnen_)
         zeiger = {T("Zeiger über das Bild führen für Doppler-Faktor, Wellenlänge und Helligkeit.",
                     "Point at the picture for the Doppler factor, wavelength and brightness.")};
-    else if (zeiger.isEmpty() && !lk::JaAntwort(antworten_.value(QStringLiteral("Doppler"))) &&
-             lk::JaAntwort(antworten_.value(QStringLiteral("Farbig"))))
-        zeiger = {T("Ohne Doppler-Verschiebung und in Farbe gilt hier weder Doppler-Faktor noch Helligkeitsfaktor.",
-                    "Without Doppler shift and in colour neither Doppler nor brightness factor applies.")};
     else if (zeiger.isEmpty())
         zeiger = {T("Hier kommt kein Licht von Portrait oder Boden an.",
                     "No light from the portrait or the floor arrives here.")};
@@ -922,12 +924,16 @@ void TErkunder::MesswerteZeigen()
 
 namespace {
 
-QString Vektortext(const lk::geometrie::TVektor& v, int stellen)
+// Places in metres and angles in degrees to the centimetre and hundredth, times and
+// wavelengths to a tenth, plain numbers and directions to four places.
+int Nachkommastellen(const QString& einheit)
 {
-    return QStringLiteral("(%1, %2, %3)").arg(v.X, 0, 'f', stellen).arg(v.Y, 0, 'f', stellen).arg(v.Z, 0, 'f', stellen);
+    if (einheit == QStringLiteral("m") || einheit == QStringLiteral("°"))
+        return 2;
+    if (einheit == QStringLiteral("ns") || einheit == QStringLiteral("nm"))
+        return 1;
+    return 4;
 }
-
-lk::geometrie::TVektor Gegen(const lk::geometrie::TVektor& v) { return lk::geometrie::Vektor(-v.X, -v.Y, -v.Z); }
 
 } // namespace
 
@@ -947,47 +953,12 @@ void TErkunder::ProbeZeigen()
                                   "and its ray in the top view."));
         return;
     }
-    const lk::Strahlprobe& p = *probe_;
-    QString ziel;
-    switch (p.Ziel) {
-    case lk::Strahlziel::KeinStrahl: ziel = T("kein Strahl", "no ray"); break;
-    case lk::Strahlziel::Nichts: ziel = T("nichts (Himmel)", "nothing (sky)"); break;
-    case lk::Strahlziel::PortraitVorn: ziel = T("Portrait, Vorderseite", "portrait, front"); break;
-    case lk::Strahlziel::PortraitHinten: ziel = T("Portrait, Rückseite", "portrait, back face"); break;
-    case lk::Strahlziel::Boden: ziel = T("Boden", "floor"); break;
-    }
     QStringList zeilen;
-    const auto zeile = [&zeilen](const QString& name, const QString& wert) {
-        zeilen << QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(name.toHtmlEscaped(), wert.toHtmlEscaped());
-    };
-    zeile(T("Pixel", "Pixel"), QStringLiteral("(%1, %2)").arg(pixel->x()).arg(pixel->y()));
-    zeile(T("trifft", "hits"), ziel);
-    zeile(T("Licht kommt aus (Kamera)", "light comes from (camera)"), Vektortext(Gegen(p.Kamerarichtung), 4));
-    zeile(T("… im System des Getroffenen", "… in the frame of what it hits"), Vektortext(Gegen(p.Quellrichtung), 4));
-    zeile(T("Aberrationswinkel", "aberration angle"), QStringLiteral("%1°").arg(p.Aberration, 0, 'f', 2));
-    const bool treffer = p.Ziel != lk::Strahlziel::KeinStrahl && p.Ziel != lk::Strahlziel::Nichts;
-    if (treffer) {
-        zeile(T("Treffpunkt (jetzt)", "hit point (now)"), Vektortext(p.Treffpunkt, 2) + QStringLiteral(" m"));
-        zeile(T("dort, als das Licht ausging", "there when the light left"),
-              Vektortext(p.Abgangsort, 2) + QStringLiteral(" m"));
-        zeile(T("Lichtlaufzeit", "light travel time"),
-              QStringLiteral("%1 ns (%2 m / c)").arg(p.LaufzeitNs, 0, 'f', 1).arg(p.Lichtweg, 0, 'f', 2));
+    for (const lk::Probenzeile& z : lk::Probenzeilen(*probe_, *pixel, sprache_)) {
+        const QString wert = lk::Wertetext(z.Wert, Nachkommastellen(z.Einheit)) +
+                             (z.Einheit.isEmpty() ? QString() : u' ' + z.Einheit);
+        zeilen << QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(z.Name.toHtmlEscaped(), wert.toHtmlEscaped());
     }
-    if (p.Dopplerfaktor)
-        zeile(T("Doppler-Faktor", "Doppler factor"), QString::number(*p.Dopplerfaktor, 'f', 4));
-    if (p.Ausgesandtwellenlaenge && p.Empfangswellenlaenge)
-        zeile(T("Wellenlänge ausgesandt → empfangen", "wavelength sent → received"),
-              QStringLiteral("%1 nm → %2 nm%3")
-                  .arg(*p.Ausgesandtwellenlaenge, 0, 'f', 1)
-                  .arg(*p.Empfangswellenlaenge, 0, 'f', 1)
-                  .arg(p.Farbe == 0 ? T(" (unsichtbar)", " (invisible)") : QString()));
-    if (p.Helligkeitsfaktor)
-        zeile(T("Helligkeitsfaktor", "brightness factor"), QString::number(*p.Helligkeitsfaktor, 'f', 4));
-    if (treffer)
-        zeile(T("Farbnummer ausgesandt → Pixel", "colour number sent → pixel"),
-              QStringLiteral("%1 → %2").arg(p.Ausgesandt).arg(p.Farbe));
-    else
-        zeile(T("Farbnummer", "colour number"), QString::number(p.Farbe));
     probentabelle_->setText(QStringLiteral("<table cellspacing=\"2\">") + zeilen.join(QString()) +
                             QStringLiteral("</table>"));
 }

@@ -26,43 +26,93 @@ TEST(Dopplerfaktor, RelativisticAndBothClassicalCases)
     EXPECT_NEAR(Dopplerfaktor(Vektor(1, 0, 0), Vektor(0.5, 0, 0), false, false, 1.0), 0.5, 1e-15);
 }
 
-TEST(Intensitaet, WorkedFactorsAlongAcrossAndAgainstTheMotion)
+// A unit direction at angle theta (degrees) to the unit vector e, turned about e by phi.
+TVektor UnterWinkel(const TVektor& e, double theta, double phi)
+{
+    // Two unit vectors across e.
+    TVektor a = std::fabs(e.X) < 0.9 ? Vektor(0, -e.Z, e.Y) : Vektor(-e.Z, 0, e.X);
+    geometrie::Normiere(a);
+    const TVektor b = geometrie::Kreuzprodukt(e, a);
+    const double t = theta * geometrie::Pi / 180.0;
+    const double c = std::cos(t), s = std::sin(t);
+    return Vektor(c * e.X + s * (std::cos(phi) * a.X + std::sin(phi) * b.X),
+                  c * e.Y + s * (std::cos(phi) * a.Y + std::sin(phi) * b.Y),
+                  c * e.Z + s * (std::cos(phi) * a.Z + std::sin(phi) * b.Z));
+}
+
+TEST(Helligkeitsfaktor, RelativisticIsTheSearchlightLawDSquaredAtEveryAngle)
+{
+    // A slanted motion, so that every component of n takes part.
+    TVektor e = Vektor(0.36, 0.48, 0.8);
+    geometrie::Normiere(e);
+    for (const double beta : {0.5, 0.9, 0.99}) {
+        const double gamma = Gamma(beta);
+        const TVektor u = Vektor(beta * e.X, beta * e.Y, beta * e.Z);
+        for (double theta = 0.0; theta <= 150.0; theta += 7.5) {
+            const TVektor n = UnterWinkel(e, theta, 0.7);
+            // D = 1/(γ(1 − β cos θ)), θ the angle between the light's direction and the motion.
+            const double d = 1.0 / (gamma * (1.0 - beta * std::cos(theta * geometrie::Pi / 180.0)));
+            const double faktor = Helligkeitsfaktor({u, gamma, true}, n);
+            EXPECT_NEAR(faktor / (d * d), 1.0, 1e-12) << "beta " << beta << ", theta " << theta;
+            EXPECT_GT(faktor, 0.0);
+        }
+    }
+}
+
+// The chain of the classical factor: the angle against the plane across the motion,
+// ψ = 90° − θ, aberrated the Galilean way, b = ψ − arcsin(β cos ψ), then the solid
+// angle and the arrival rate, C³(1 + T²)^1.5 / (1 + β sin b) with C = cos b and
+// T = (sin b + β)/C.
+double KlassischeKette(double beta, double theta)
+{
+    const double psi = (90.0 - theta) * geometrie::Pi / 180.0;
+    const double b = psi - std::asin(beta * std::cos(psi));
+    const double c = std::cos(b), s = std::sin(b);
+    const double t = (s + beta) / c;
+    return c * c * c * std::pow(1.0 + t * t, 1.5) / (1.0 + beta * s);
+}
+
+TEST(Helligkeitsfaktor, ClassicalFollowsTheGalileanAberrationChain)
+{
+    const TVektor e = Vektor(0, 1, 0);
+    for (const double beta : {0.3, 0.6, 0.9})
+        for (double theta = 7.5; theta <= 172.5; theta += 7.5) {
+            const TVektor u = Vektor(0, beta, 0);
+            const double faktor = Helligkeitsfaktor({u, 1.0, false}, UnterWinkel(e, theta, 0.0));
+            EXPECT_NEAR(faktor / KlassischeKette(beta, theta), 1.0, 1e-9) << "beta " << beta << ", theta " << theta;
+        }
+}
+
+TEST(Helligkeitsfaktor, WorkedFactorsAlongAcrossAndAgainstTheMotion)
 {
     struct Fall {
         const char* Name;
         TVektor N, U;
         double Gamma;
-        double I;
+        bool Relativistisch;
+        double Faktor;
     };
     const Fall faelle[] = {
-        {"0.9, along u", Vektor(1, 0, 0), Vektor(0.9, 0, 0), Gamma(0.9), 19.0},
-        {"0.9, against u", Vektor(-1, 0, 0), Vektor(0.9, 0, 0), Gamma(0.9), 1.0 / 19.0},
-        {"0.6, across u", Vektor(0, 1, 0), Vektor(0.6, 0, 0), Gamma(0.6), 0.2991},
-        {"classical 0.6, across u", Vektor(0, 1, 0), Vektor(0.6, 0, 0), 1.0, 0.8},
-        {"classical 0.6, along u", Vektor(1, 0, 0), Vektor(0.6, 0, 0), 1.0, 2.56},
-        {"at rest", Vektor(0, 0, 1), Vektor(0, 0, 0), 1.0, 1.0},
+        {"0.9, along u: γ²(1 + β)²", Vektor(1, 0, 0), Vektor(0.9, 0, 0), Gamma(0.9), true, 19.0},
+        {"0.9, against u", Vektor(-1, 0, 0), Vektor(0.9, 0, 0), Gamma(0.9), true, 1.0 / 19.0},
+        {"0.6, across u: 1/γ²", Vektor(0, 1, 0), Vektor(0.6, 0, 0), Gamma(0.6), true, 0.64},
+        {"classical 0.6, across u", Vektor(0, 1, 0), Vektor(0.6, 0, 0), 1.0, false, 0.8},
+        {"classical 0.6, along u", Vektor(1, 0, 0), Vektor(0.6, 0, 0), 1.0, false, 2.56},
+        {"at rest", Vektor(0, 0, 1), Vektor(0, 0, 0), 1.0, true, 1.0},
+        {"classical at rest", Vektor(0, 0, 1), Vektor(0, 0, 0), 1.0, false, 1.0},
     };
     for (const Fall& f : faelle)
-        EXPECT_NEAR(Intensitaet(f.N, f.U, f.Gamma), f.I, 1e-4) << f.Name;
-
-    EXPECT_NEAR(Aberrationswinkel(0.0, Gamma(0.6), 0.6), -69.636, 1e-3);
+        EXPECT_NEAR(Helligkeitsfaktor({f.U, f.Gamma, f.Relativistisch}, f.N), f.Faktor, 1e-12) << f.Name;
 }
 
-TEST(Intensitaet, UndefinedAberrationDrawsBlack)
-{
-    // psi = -80 at 0.6: s = -1.0131 has no arc sine.
-    EXPECT_EQ(Aberrationswinkel(-80.0, Gamma(0.6), 0.6), 91.0);
-    EXPECT_EQ(Intensitaetsfaktor(0.6, 91.0, Gamma(0.6)), 0.0);
-}
-
-TEST(Intensitaet, ParallelVectorsWhoseCosineRoundsAboveOneStillGiveAFactor)
+TEST(Helligkeitsfaktor, ParallelVectorsWhoseCosineRoundsAboveOneStillGiveAFactor)
 {
     TVektor n = Vektor(1, 1, 1);
     geometrie::Normiere(n);
     const TVektor u = Vektor(0.09, 0.09, 0.09);
     ASSERT_GT(geometrie::Skalarprodukt(u, n) / u.Betrag, 1.0) << "the fixture no longer shows the rounding";
-    const double g = Gamma(u.Betrag);
-    EXPECT_NEAR(Intensitaet(n, u, g), g * g * (1 + u.Betrag) * (1 + u.Betrag), 1e-9);
+    const double beta = u.Betrag;
+    EXPECT_NEAR(Helligkeitsfaktor({u, 1.0, false}, n), (1 + beta) * (1 + beta), 1e-12);
 }
 
 TEST(HelligkeitSkalieren, LimitedTo255OnlyWithoutDoppler)
@@ -77,8 +127,7 @@ TEST(HelligkeitSkalieren, LimitedTo255OnlyWithoutDoppler)
 TEST(HelligkeitSkalieren, InfiniteAndHugeFactorsStillGiveAColourNumber)
 {
     const double unendlich = std::numeric_limits<double>::infinity();
-    // A classical portrait moving at the speed of light, its light arriving square to the motion.
-    ASSERT_EQ(Intensitaet(Vektor(1, 0, 0), Vektor(0, 1, 0), 1.0), unendlich) << "the fixture no longer reaches it";
+    // Classically faster than light, w = √(1 − β² sin² θ) reaches 0 (the factor ∞) and turns imaginary (NaN).
     const struct {
         int C;
         double I;
@@ -90,59 +139,10 @@ TEST(HelligkeitSkalieren, InfiniteAndHugeFactorsStillGiveAColourNumber)
         {40, unendlich, false, 255},
         {40, unendlich, true, INT_MAX},
         {40, -1e300, true, INT_MIN},  // beyond the speed of light the factor can turn negative
+        {40, std::nan(""), true, 0},  // no light arrives at all
     };
     for (const auto& f : faelle)
         EXPECT_EQ(HelligkeitSkalieren(f.C, f.I, f.Doppler), f.Ergebnis) << f.C << " " << f.I << " " << f.Doppler;
-}
-
-// Cosines between light and motion for a sweep: evenly spread, and crowded where the
-// angle path has its edges: parallel and antiparallel, square to the motion, and where
-// the aberrated sine passes 0 and ±1.
-std::vector<double> Kosinusse(double gammaQuadratBeta)
-{
-    std::vector<double> k;
-    for (int i = -2000; i <= 2000; ++i)
-        k.push_back(i / 2000.0);
-    const double g = gammaQuadratBeta;
-    const double sinusNull = (-1.0 + std::sqrt(1.0 + 4.0 * g * g)) / (2.0 * g);
-    const double sinusEins = (-1.0 + std::sqrt(1.0 + 4.0 * g * (g + 1.0))) / (2.0 * g);
-    for (double e = 1.0; e <= 17.0; e += 0.25) {
-        const double d = std::pow(10.0, -e);
-        for (const double rand : {1.0, -1.0, sinusNull, sinusEins, -sinusEins})
-            for (const double seite : {1.0, -1.0})
-                k.push_back(std::clamp(rand + seite * d, -1.0, 1.0));
-    }
-    for (double e = 1.0; e <= 300.0; e += 7.0)
-        for (const double seite : {1.0, -1.0})
-            k.push_back(seite * std::pow(10.0, -e));
-    return k;
-}
-
-TEST(Helligkeit, EqualsTheAnglePathForEveryColourAndDirection)
-{
-    // A slanted motion, so that every component of n takes part.
-    const double ux = 0.36, uy = 0.48, uz = 0.8;
-    const double px = 0.8 / std::hypot(0.8, 0.36), pz = -0.36 / std::hypot(0.8, 0.36);
-    for (const bool relativistisch : {true, false}) {
-        for (const double beta : {0.001, 0.1, 0.3, 0.5, 0.6, 0.8, 0.9, 0.95, 0.99, 0.999}) {
-            const double gamma = relativistisch ? Gamma(beta) : 1.0;
-            const TVektor u = Vektor(beta * ux, beta * uy, beta * uz);
-            const Helligkeitsformel h = HelligkeitsformelFuer(u, gamma);
-            int abweichend = 0;
-            for (const double k : Kosinusse(gamma * gamma * beta)) {
-                const double q = std::sqrt((1.0 - k) * (1.0 + k));
-                const TVektor n = Vektor(k * ux + q * px, k * uy, k * uz + q * pz);
-                const double intensitaet = Intensitaet(n, u, gamma);
-                for (const bool doppler : {true, false})
-                    for (int c = 0; c < 256; ++c)
-                        if (Helligkeit(h, c, n, doppler) != HelligkeitSkalieren(c, intensitaet, doppler) &&
-                            ++abweichend <= 3)
-                            ADD_FAILURE() << "beta " << beta << (relativistisch ? "" : " classical") << ", cosine "
-                                          << k << ", colour " << c << ", Doppler " << doppler;
-            }
-            EXPECT_EQ(abweichend, 0) << "beta " << beta << (relativistisch ? "" : " classical");
-        }
-    }
 }
 
 TEST(Farbverschiebung, ColourThroughTheWavelengthScaleGreyByDivision)

@@ -16,6 +16,7 @@ struct D3 {
     double x = 0, y = 0, z = 0;
 };
 D3 operator-(D3 a, D3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+D3 operator+(D3 a, D3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 D3 operator*(double f, D3 a) { return {f * a.x, f * a.y, f * a.z}; }
 double Dot(D3 a, D3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 double Len(D3 a) { return std::sqrt(Dot(a, a)); }
@@ -40,6 +41,13 @@ struct Modell {
 void PrintTo(const Modell& m, std::ostream* os) { *os << m.Name; }
 
 // The whole model for one frame of the small window, from the answers alone.
+//
+// A relativistic picture sees the moving bodies contracted by 1/γ along the
+// motion v̂ and not across it: the world about the camera's place when the camera
+// moves, the portrait about its centre when it moves. Along x or y alone that is
+// one axis's contraction, and the contracted box and floor are hit directly. Any
+// other motion is followed in the bodies' rest coordinates: every ray is
+// stretched by γ along v̂ about the same point and hits the bodies at rest.
 class Referenz {
 public:
     Referenz(const Modell& m, int fensterbreite, int fensterhoehe) : m_(m)
@@ -47,9 +55,10 @@ public:
         W_ = 240;
         H_ = 180;
         g_ = {1, 1, 1};
-        if (m.Relativ)
-            g_ = {1 / std::sqrt(1 - m.V.x * m.V.x), 1 / std::sqrt(1 - m.V.y * m.V.y),
-                  1 / std::sqrt(1 - m.V.z * m.V.z)};
+        const bool achse = m.V.z == 0 && (m.V.x == 0 || m.V.y == 0);
+        if (m.Relativ && achse)
+            g_ = {1 / std::sqrt(1 - m.V.x * m.V.x), 1 / std::sqrt(1 - m.V.y * m.V.y), 1};
+        gestreckt_ = m.Relativ && !achse;
         breite_ = W_ * m.Vergroesserung / g_.y;
         hoehe_ = H_ * m.Vergroesserung / g_.z;
         quader_ = {10, 50, hoehe_};
@@ -63,6 +72,12 @@ public:
             ort_.x /= g_.x;
             ort_.y /= g_.y;
         }
+        e_ = Unit(m.V);
+        kameraOrt_ = ort_;
+        if (gestreckt_ && m.Kamera)
+            kameraOrt_ = Dehne(ort_, 1 / gammaU_);
+        if (gestreckt_ && !m.Kamera)
+            aufpunkt_ = ort_ + Dehne(D3{-ort_.x, -ort_.y, -ort_.z}, gammaU_);
         bodenZ_ = ort_.z - quader_.z / 2;
         bodenMitte_ = m.Kamera ? D3{-ort_.x, -ort_.y, bodenZ_} : D3{0, 0, bodenZ_};
 
@@ -116,36 +131,42 @@ public:
     }
 
 private:
+    // r scaled by f along the motion, kept across it.
+    D3 Dehne(D3 r, double f) const
+    {
+        const double laengs = (f - 1) * Dot(r, e_);
+        return {r.x + laengs * e_.x, r.y + laengs * e_.y, r.z + laengs * e_.z};
+    }
+
     // Turn about z toward where the portrait centre stood when its light left it.
     double Drehung() const
     {
-        const double mm = Len(ort_);
+        const double mm = Len(kameraOrt_);
         double t = mm;
         if (!(m_.Kamera && !m_.Relativ)) {
             // (1 − u²) t² + 2 (M·u) t − M² = 0, larger root.
-            const double a = 1 - betragU_ * betragU_, b = 2 * Dot(ort_, u_), c = -mm * mm;
+            const double a = 1 - betragU_ * betragU_, b = 2 * Dot(kameraOrt_, u_), c = -mm * mm;
             t = (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
         }
-        const D3 p = ort_ - t * u_;
+        const D3 p = kameraOrt_ - t * u_;
         return std::atan2(p.y, p.x) + Pi;
     }
 
+    // Relativistic: the searchlight law D², D = 1/(γ(1 − u·n)). Classical: x²/w with
+    // w = √(1 − β² sin² θ) and x = β cos θ + w, the speed of light along n seen
+    // from a classically moving camera.
     double Intensitaet(D3 n) const
     {
         if (betragU_ == 0)
             return 1;
-        const double cosAlpha = std::clamp(Dot(u_, n) / betragU_, -1.0, 1.0);
-        const double psi = 90 - std::acos(cosAlpha) * 180 / Pi;
-        const double x = psi * Pi / 180;
-        const double s = std::sin(x) - gammaU_ * gammaU_ * betragU_ * std::cos(x) * std::cos(x);
-        if (std::fabs(s) > 1)
-            return 0;
-        const double b = std::asin(s);
-        double c = std::cos(b);
-        if (c == 0)
-            c = 0.0001;
-        const double t = gammaU_ * (std::sin(b) + betragU_) / c;
-        return c * c * c * std::pow(1 + t * t, 1.5) / (gammaU_ * (1 + betragU_ * std::sin(b)));
+        if (m_.Relativ) {
+            const double k = gammaU_ * (1 - Dot(u_, n));
+            return 1 / (k * k);
+        }
+        const double mu = std::clamp(Dot(u_, n) / betragU_, -1.0, 1.0);
+        const double w = std::sqrt(1 - betragU_ * betragU_ * (1 - mu) * (1 + mu));
+        const double x = betragU_ * mu + w;
+        return x * x / w;
     }
 
     double Dopplerfaktor(D3 n) const
@@ -177,6 +198,9 @@ private:
         D3 l = n;
         if (betragU_ != 0 && !Lichtrichtung(n, u_, l))
             return 0;
+        if (gestreckt_)
+            l = Dehne(l, gammaU_);
+        const D3 a = aufpunkt_;
         if (breite_ * hoehe_ == 0)
             return 0;
         // Front face at x = ort.x + 0.005 facing +x, back face at ort.x − 0.005 facing −x.
@@ -185,10 +209,10 @@ private:
             const double richtung = seite == 1 ? l.x : -l.x;
             if (richtung <= 0)
                 continue;
-            const double t = ebene / l.x;
+            const double t = (ebene - a.x) / l.x;
             if (t >= 0)
                 continue;
-            const D3 p = t * l;
+            const D3 p{a.x + l.x * t, a.y + l.y * t, a.z + l.z * t};
             const double uu = (seite == 1 ? 1 : -1) * (p.y - ort_.y), vv = p.z - ort_.z;
             if (std::fabs(uu) > breite_ / 2 || std::fabs(vv) > hoehe_ / 2)
                 continue;
@@ -221,6 +245,8 @@ private:
         D3 l = n;
         if (!Lichtrichtung(n, v, l))
             l = n;
+        if (gestreckt_ && m_.Kamera)
+            l = Dehne(l, gammaU_);
         // Seen from above only.
         if (l.z <= 0)
             return false;
@@ -273,6 +299,8 @@ private:
     Modell m_;
     int W_, H_;
     D3 g_, quader_, u_, ort_, bodenMitte_;
+    bool gestreckt_ = false;
+    D3 e_, kameraOrt_, aufpunkt_;
     double breite_, hoehe_, betragU_, gammaU_, bodenZ_;
     int links_, rechts_, oben_, unten_;
     double massstabX_, massstabY_, filmOben_;

@@ -85,7 +85,7 @@ TEST_F(StrahlprobeTest, WhatThePixelsShow)
 {
     // Portrait front, camera approaching at 0.9 c: the contracted portrait stands
     // at 70/γ = 30.51 m, but its light left it when it was t = 30.51/(1 − 0.9) = 305 m
-    // away: it looks farther away. γ(1 − β) = 0.2294 would shift it to the blue.
+    // away: it looks farther away. D = 1/(γ(1 − β)) = 4.36 shifts it to the blue.
     Aufbauen(Faelle[1]);
     const int zeile = (s.Bild.Oben + s.Bild.Unten) / 2, spalte = (s.Bild.Links + s.Bild.Rechts) / 2;
     const Strahlprobe vorn = StrahlProben(Auftrag(), zeile, spalte);
@@ -96,11 +96,12 @@ TEST_F(StrahlprobeTest, WhatThePixelsShow)
     EXPECT_NEAR(vorn.Abgangsort.X, -305.1, 0.2);
     // Half a pixel off the axis, and aberration magnifies that about tenfold.
     EXPECT_LT(vorn.Aberration, 5.0);
-    ASSERT_TRUE(vorn.Dopplerfaktor);
-    EXPECT_NEAR(*vorn.Dopplerfaktor, 0.1 / std::sqrt(1 - 0.81), 1e-3);
+    ASSERT_TRUE(vorn.Dopplerfaktor && vorn.Wellenlaengenverhaeltnis);
+    EXPECT_NEAR(*vorn.Dopplerfaktor, std::sqrt(1 - 0.81) / 0.1, 1e-2);
+    EXPECT_NEAR(*vorn.Wellenlaengenverhaeltnis * *vorn.Dopplerfaktor, 1.0, 1e-15);
     // Out of the visible range: every colour shifted below 380 nm is black.
     ASSERT_TRUE(vorn.Ausgesandtwellenlaenge && vorn.Empfangswellenlaenge);
-    EXPECT_NEAR(*vorn.Empfangswellenlaenge, *vorn.Ausgesandtwellenlaenge * *vorn.Dopplerfaktor, 1e-9);
+    EXPECT_NEAR(*vorn.Empfangswellenlaenge, *vorn.Ausgesandtwellenlaenge / *vorn.Dopplerfaktor, 1e-9);
     EXPECT_LT(*vorn.Empfangswellenlaenge, 380);
     EXPECT_NE(vorn.Ausgesandt, 0);
     EXPECT_EQ(vorn.Farbe, 0);
@@ -135,7 +136,8 @@ TEST_F(StrahlprobeTest, WhatThePixelsShow)
     const Strahlprobe& grau = *gefunden;
     EXPECT_FALSE(grau.Empfangswellenlaenge);
     const int hell = HelligkeitSkalieren(grau.Ausgesandt, *grau.Helligkeitsfaktor, true);
-    EXPECT_EQ(grau.Farbe, std::clamp(static_cast<int>(std::nearbyint(hell / *grau.Dopplerfaktor)), 0, 255));
+    EXPECT_EQ(grau.Farbe,
+              std::clamp(static_cast<int>(std::nearbyint(hell / *grau.Wellenlaengenverhaeltnis)), 0, 255));
 }
 
 } // namespace

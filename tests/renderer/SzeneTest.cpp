@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "errors/Fehler.h"
 #include "geometry/VektorVergleich.h"
 #include "renderer/Testszene.h"
@@ -76,23 +78,45 @@ TEST_F(SzeneAufbauenTest, MovingPortraitTakesItsOwnLorentzFactorsAndLeavesThePos
     EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(0, 0, -27), 1e-9)) << "floor centre";
 }
 
-TEST_F(SzeneAufbauenTest, ContractionAlongBothAxesOfTheCameraMotion)
+TEST_F(SzeneAufbauenTest, ObliqueMotionIsContractedAlongItsDirectionNotAxisByAxis)
 {
     p.Werte.Kamerageschwindigkeit = {-0.6, -0.6, 0};
     p.Werte.Portraitort = {-70, -10, 5};
     p.Werte.deltay = 2;
     Aufbauen();
 
-    EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(1.25, 1.25, 1), 1e-9)) << "Gamma";
-    EXPECT_DOUBLE_EQ(s.Portraitort.X, -56.0);
-    EXPECT_DOUBLE_EQ(s.Portraitort.Y, -8.0);
-    EXPECT_EQ(s.Portraitort.Z, 5.0);
-    EXPECT_DOUBLE_EQ(s.deltax, 8.0);
-    EXPECT_DOUBLE_EQ(s.deltay, 1.6);
-    EXPECT_EQ(p.Werte.Portraitort.Y, -10.0);
-    EXPECT_EQ(p.Werte.deltay, 2.0);
+    // The scene keeps the world at rest; each ray is stretched by the one γ of the speed.
+    EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(1, 1, 1), 1e-15)) << "Gamma";
+    ASSERT_TRUE(s.Ruhekoordinaten);
+    EXPECT_NEAR(s.Ruhekoordinaten->Gamma, 1 / std::sqrt(1 - 0.72), 1e-12);
+    EXPECT_TRUE(GleicherVektor(s.Ruhekoordinaten->Richtung, Vektor(-M_SQRT1_2, -M_SQRT1_2, 0), 1e-15));
+    EXPECT_EQ(s.Portraitort.X, -70.0);
+    EXPECT_EQ(s.Portraitort.Y, -10.0);
+    EXPECT_EQ(s.deltay, 2.0);
     EXPECT_EQ(s.Anzeigeort.Y, -10.0);
-    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(56, 8, 5 - 27), 1e-9)) << "floor centre";
+    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(70, 10, 5 - 27), 1e-9)) << "floor centre";
+
+    // In the camera's frame the portrait's centre is contracted about the camera
+    // along v̂ = −(1, 1, 0)/√2 only: of (−70, −10, 5) the part along v̂, 40√2 v̂, shrinks by γ.
+    const double gamma = 1 / std::sqrt(1 - 0.72);
+    const double laengs = 40 * (1 / gamma - 1);
+    EXPECT_TRUE(GleicherVektor(Lage().Kameramitte, Vektor(-70 - laengs, -10 - laengs, 5), 1e-9)) << "centre";
+}
+
+TEST_F(SzeneAufbauenTest, MotionAlongXOrYKeepsItsContractionOfOneAxis)
+{
+    for (const Wert3 v : {Wert3{-0.6, 0, 0}, Wert3{0, 0.6, 0}}) {
+        p.Werte.Kamerageschwindigkeit = v;
+        Aufbauen();
+        EXPECT_FALSE(s.Ruhekoordinaten);
+        EXPECT_TRUE(GleicherVektor(AlsVektor(s.Gamma), Vektor(v.X ? 1.25 : 1, v.Y ? 1.25 : 1, 1), 1e-12));
+    }
+    // Along z the portrait's height is contracted once, and with it its place and the floor below it.
+    p.Werte.Kamerageschwindigkeit = {0, 0, 0.6};
+    p.Werte.Portraitort = {-70, 0, 10};
+    Aufbauen();
+    ASSERT_TRUE(s.Ruhekoordinaten);
+    EXPECT_TRUE(GleicherVektor(Lage().Kameramitte, Vektor(-70, 0, 8), 1e-12));
 }
 
 TEST_F(SzeneAufbauenTest, ClassicalSceneReadsTheOtherPortraitAndContractsNothing)
