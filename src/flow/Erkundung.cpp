@@ -416,6 +416,21 @@ Messwerte Messen(const Erkundungsbild& bild, QPointF punkt)
     return m;
 }
 
+namespace {
+
+// The stretch of a moving camera's contracted world back to rest lengths, in the
+// floor's plane: γ along each axis, or 1 + (γ − 1)·e eᵀ for a motion along e.
+QTransform Rueckdehnung(const Szene& s)
+{
+    if (!s.Ruhekoordinaten)
+        return QTransform::fromScale(s.Gamma.X, s.Gamma.Y);
+    const geometrie::TVektor& e = s.Ruhekoordinaten->Richtung;
+    const double g = s.Ruhekoordinaten->Gamma - 1.0;
+    return QTransform(1.0 + g * e.X * e.X, g * e.X * e.Y, g * e.Y * e.X, 1.0 + g * e.Y * e.Y, 0.0, 0.0);
+}
+
+} // namespace
+
 std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild)
 {
     if (!bild.Szene)
@@ -425,14 +440,16 @@ std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild)
     const Eingaben& par = p.Parameter.Werte;
     const Bildlage& lage = p.Treiber.Lage;
     Draufsicht d;
-    d.Portraitmitte = QPointF(lage.Portraitmitte.X, lage.Portraitmitte.Y);
-    d.Portraitbreite = s.Portraitbreite;
+    d.Portraitmitte = QPointF(lage.Kameramitte.X, lage.Kameramitte.Y);
+    const geometrie::TVektor halb = geometrie::Vektor(0.0, s.Portraitbreite / 2.0, 0.0);
+    const geometrie::TVektor rand = s.Ruhekoordinaten ? geometrie::Kontrahiere(*s.Ruhekoordinaten, halb) : halb;
+    d.Halbbreite = QPointF(rand.X, rand.Y);
     d.KameraBewegt = s.KameraBewegt;
     const geometrie::TVektor& u = s.Relativgeschwindigkeit;
     d.Geschwindigkeit = s.KameraBewegt ? QPointF(-u.X, -u.Y) : QPointF(u.X, u.Y);
     try {
-        const double t = Lichtlaufzeit(s, lage.Portraitmitte, u);
-        d.Lichtabgang = QPointF(lage.Portraitmitte.X - t * u.X, lage.Portraitmitte.Y - t * u.Y);
+        const double t = Lichtlaufzeit(s, lage.Kameramitte, u);
+        d.Lichtabgang = QPointF(lage.Kameramitte.X - t * u.X, lage.Kameramitte.Y - t * u.Y);
     } catch (const GleitkommaFehler&) {
         // No light from the portrait's centre reaches the camera.
     }
@@ -442,7 +459,7 @@ std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild)
     // The film is 36 mm wide.
     d.Halbwinkel = std::atan(0.018 / par.Brennweite);
     if (s.Relativistisch && s.KameraBewegt)
-        d.Dehnung = QPointF(s.Gamma.X, s.Gamma.Y);
+        d.Dehnung = Rueckdehnung(s);
     return d;
 }
 

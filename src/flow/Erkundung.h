@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QSize>
+#include <QTransform>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -84,20 +85,21 @@ Messwerte Messen(const Erkundungsbild& bild, QPointF punkt);
 // renderer's steps for that pixel. Nothing outside the picture or without a scene.
 std::optional<Strahlprobe> Proben(const Erkundungsbild& bild, QPointF punkt);
 
-// The floor from above at the picture's moment, in the camera's frame: metres,
-// the aperture at the origin, x along the camera's axis (it looks along −x), y
-// to the side. A moving camera sees the world's lengths contracted.
+// The floor from above at the picture's moment, measured in the camera's frame:
+// metres, the aperture at the origin, x along the camera's axis (it looks along
+// −x), y to the side. The moving bodies' lengths are contracted along the motion.
 struct Draufsicht {
-    QPointF Portraitmitte;        // where the portrait stands
-    double Portraitbreite = 0;    // along y
+    QPointF Portraitmitte;  // where the portrait stands
+    QPointF Halbbreite;     // from its centre to its right edge, (0, half its width) at rest
     std::optional<QPointF> Lichtabgang;  // where its centre was when the light now arriving left it
     QPointF Geschwindigkeit;      // of whatever moves, x and y, multiples of c
     bool KameraBewegt = true;
     double Blickrichtung = 0;     // the optical axis's angle from +x, radians (π: along −x)
     double Halbwinkel = 0;        // half the horizontal field of view, radians
-    // A position as entered per position as the scene has it: γ along a moving
-    // camera's axes in a relativistic picture, else 1.
-    QPointF Dehnung{1, 1};
+    // A move of the portrait in the camera's frame as a move of the position as
+    // entered: a moving camera's contracted world stretched back by γ along the
+    // motion in a relativistic picture, else unchanged.
+    QTransform Dehnung;
 };
 std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild);
 

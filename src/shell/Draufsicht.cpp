@@ -59,7 +59,7 @@ QRectF TDraufsicht::Bereich() const
     const auto dazu = [&r](QPointF p) { r = r.united(QRectF(p - QPointF(1, 1), p + QPointF(1, 1))); };
     if (ansicht_) {
         const lk::Draufsicht& a = *ansicht_;
-        const QPointF halb(0, a.Portraitbreite / 2);
+        const QPointF halb = a.Halbbreite;
         dazu(a.Portraitmitte + halb);
         dazu(a.Portraitmitte - halb);
         if (a.Lichtabgang) {
@@ -126,7 +126,7 @@ void TDraufsicht::paintEvent(QPaintEvent*)
     maler.drawText(s0 + QPointF(4, -4), QStringLiteral("%1 m").arg(meter));
 
     // Where the light left the portrait: the place the picture shows it at.
-    const QPointF halb(0, a.Portraitbreite / 2);
+    const QPointF halb = a.Halbbreite;
     if (a.Lichtabgang) {
         maler.setPen(QPen(QColor(30, 90, 200), 2, Qt::DotLine));
         maler.drawLine(Bildpunkt(*a.Lichtabgang), kamera);
@@ -184,8 +184,8 @@ void TDraufsicht::mousePressEvent(QMouseEvent* ereignis)
     // Near the portrait's line: take hold of it.
     const lk::Draufsicht& a = *ansicht_;
     const QPointF p = ereignis->position();
-    const QPointF l = Bildpunkt(a.Portraitmitte - QPointF(0, a.Portraitbreite / 2));
-    const QPointF r = Bildpunkt(a.Portraitmitte + QPointF(0, a.Portraitbreite / 2));
+    const QPointF l = Bildpunkt(a.Portraitmitte - a.Halbbreite);
+    const QPointF r = Bildpunkt(a.Portraitmitte + a.Halbbreite);
     const QPointF d = r - l;
     const double laenge2 = QPointF::dotProduct(d, d);
     const double t = laenge2 > 0 ? std::clamp(QPointF::dotProduct(p - l, d) / laenge2, 0.0, 1.0) : 0.0;

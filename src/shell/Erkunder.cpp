@@ -1120,8 +1120,9 @@ void TErkunder::PortraitGezogen(QPointF ort, bool fertig)
         zugbeginn_.emplace(antworten_, ansicht->Portraitmitte);
     const auto& [basis, mitte] = *zugbeginn_;
     lk::Antworten neu = basis;
-    neu[QStringLiteral("x")] = lk::Zahlantwort(Zahl(basis, "x") + (ort.x() - mitte.x()) * ansicht->Dehnung.x(), 2);
-    neu[QStringLiteral("y")] = lk::Zahlantwort(Zahl(basis, "y") + (ort.y() - mitte.y()) * ansicht->Dehnung.y(), 2);
+    const QPointF weg = ansicht->Dehnung.map(ort - mitte);
+    neu[QStringLiteral("x")] = lk::Zahlantwort(Zahl(basis, "x") + weg.x(), 2);
+    neu[QStringLiteral("y")] = lk::Zahlantwort(Zahl(basis, "y") + weg.y(), 2);
     Aendern(neu, T("Portrait verschoben", "Portrait moved"), Draufsichtzug, !erster);
     if (fertig) {
         zugbeginn_.reset();

@@ -249,9 +249,9 @@ TEST_F(ErkundungTest, HaltGivesUpTheFrameWithoutAMessage)
 }
 
 // The readout's Doppler factor is the relativistic one: a camera approaching at
-// β = 0.6 sees the light from straight ahead at √((1 − β)/(1 + β)) = 0.5 of its
-// wavelength; the wavelength shown is that of the pixel's colour number, and a
-// black-and-white picture is brighter ahead.
+// β = 0.6 sees the light from straight ahead at D = √((1 + β)/(1 − β)) = 2 times
+// its frequency; the wavelength shown is that of the pixel's colour number, and a
+// black-and-white picture is D² = 4 times as bright ahead.
 TEST_F(ErkundungTest, ReadoutAtThePictureCentre)
 {
     const Erkundungsbild bild = quelle.Rechnen(Wunsch("Doppler=j\nvx=-0.6\n"), pool);
@@ -261,16 +261,19 @@ TEST_F(ErkundungTest, ReadoutAtThePictureCentre)
     EXPECT_DOUBLE_EQ(m.Beta, 0.6);
     EXPECT_DOUBLE_EQ(m.Gamma, 1.25);
     EXPECT_DOUBLE_EQ(m.V[0], -0.6);
+    const double d = std::sqrt((1 + 0.6) / (1 - 0.6));
     ASSERT_TRUE(m.Dopplerfaktor);
-    EXPECT_NEAR(*m.Dopplerfaktor, 0.5, 1e-3);
+    EXPECT_NEAR(*m.Dopplerfaktor, d, 1e-3);
     EXPECT_FALSE(m.Helligkeitsfaktor);
 
+    // Without the Doppler shift the factor is still told; no wavelength is shifted.
     const Erkundungsbild grau = quelle.Rechnen(Wunsch("Farbig=n\nvx=-0.6\n"), pool);
     const Messwerte g = Messen(grau, mitte);
-    EXPECT_FALSE(g.Dopplerfaktor);
+    ASSERT_TRUE(g.Dopplerfaktor);
+    EXPECT_NEAR(*g.Dopplerfaktor, d, 1e-3);
     EXPECT_FALSE(g.Wellenlaenge);
     ASSERT_TRUE(g.Helligkeitsfaktor);
-    EXPECT_GT(*g.Helligkeitsfaktor, 1.0);
+    EXPECT_NEAR(*g.Helligkeitsfaktor, d * d, 1e-2);
 
     // Outside the picture only the velocity.
     const Messwerte aussen = Messen(bild, QPointF(-1, 5));
@@ -321,13 +324,18 @@ TEST_F(ErkundungTest, ProbeIsThePixelsAndTheTopViewPlacesThePortrait)
     }
     EXPECT_FALSE(Proben(bild, QPointF(-1, 3)));
 
-    // The contracted portrait stands at (−70, 10)/γ; its light left it farther away.
+    // The camera moves along v = (−0.6, 0.2): the portrait at (−70, 10) is seen
+    // contracted by γ = 1/√(1 − 0.4) along v̂ only; its light left it farther away.
     const std::optional<Draufsicht> oben = DraufsichtVon(bild);
     ASSERT_TRUE(oben && oben->Lichtabgang);
-    const double gx = 1 / std::sqrt(1 - 0.36), gy = 1 / std::sqrt(1 - 0.04);
-    EXPECT_NEAR(oben->Portraitmitte.x(), -70 / gx, 1e-9);
-    EXPECT_NEAR(oben->Portraitmitte.y(), 10 / gy, 1e-9);
-    EXPECT_NEAR(oben->Dehnung.x(), gx, 1e-12);
+    const double beta = std::sqrt(0.4), gamma = 1 / std::sqrt(1 - 0.4);
+    const QPointF e(-0.6 / beta, 0.2 / beta), r(-70, 10);
+    const double laengs = QPointF::dotProduct(r, e);
+    const QPointF kontrahiert = r - (1 - 1 / gamma) * laengs * e;
+    EXPECT_NEAR(oben->Portraitmitte.x(), kontrahiert.x(), 1e-9);
+    EXPECT_NEAR(oben->Portraitmitte.y(), kontrahiert.y(), 1e-9);
+    EXPECT_NEAR(oben->Dehnung.map(oben->Portraitmitte).x(), -70, 1e-9);
+    EXPECT_NEAR(oben->Dehnung.map(oben->Portraitmitte).y(), 10, 1e-9);
     EXPECT_LT(oben->Lichtabgang->x(), oben->Portraitmitte.x());
     EXPECT_NEAR(oben->Geschwindigkeit.x(), -0.6, 1e-12);
     // Turned towards where the light left the portrait's centre.

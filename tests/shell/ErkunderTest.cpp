@@ -381,7 +381,8 @@ TEST_F(ErkunderTest, FrameSliderShowsTheAnimationsFrames)
     EXPECT_TRUE(e->GezeigtesBild().Nummern == erstes || bilder->value() != 0);
 }
 
-// Under the pointer the readout names the Doppler factor when the shift is on.
+// Under the pointer the readout names the Doppler factor: approaching at 0.9 c,
+// light from straight ahead arrives with D = √(1.9/0.1) = 4.36 times its frequency.
 TEST_F(ErkunderTest, ReadoutUnderThePointer)
 {
     Kind<QCheckBox>("DopplerWahl")->click();
@@ -390,7 +391,7 @@ TEST_F(ErkunderTest, ReadoutUnderThePointer)
     QLabel* messwerte = Kind<QLabel>("Messwerte");
     EXPECT_TRUE(messwerte->text().startsWith(QStringLiteral("β = 0.900000   γ = 2.2942"))) << messwerte->text().toStdString();
     QTest::mouseMove(feld, feld->Bildrechteck().center().toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messwerte->text().contains(QStringLiteral("Doppler-Faktor D = 0.2")); }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messwerte->text().contains(QStringLiteral("Doppler-Faktor D = ν empf./ν ausg. = 4.3")); }, 2000))
         << messwerte->text().toStdString();
     // F2 hides the readout and shows it again.
     Taste(feld, Qt::Key_F2);
