@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QThread>
+#include <QThreadPool>
 #include <QFileInfo>
 #include <atomic>
 #include <cerrno>
@@ -23,8 +24,10 @@
 #include <optional>
 #include <unistd.h>
 
+#include "flow/Erkundung.h"
 #include "flow/Flug.h"
 #include "flow/Parameterdatei.h"
+#include "flow/Probenzeilen.h"
 #include "flow/Programmstart.h"
 #include "flow/Rechenschritt.h"
 #include "flow/Stapellauf.h"
@@ -126,6 +129,8 @@ struct Optionen {
     QCommandLineOption Verzoegerung{"delay", "", "MS", "100"};
     QCommandLineOption Flugdatei{"flight", "", "FILE"};
     QCommandLineOption Bildrate{"fps", "", "N", "25"};
+    QCommandLineOption Probe{"probe", "", "COL,ROW"};
+    QCommandLineOption Json{"json", ""};
 
     explicit Optionen(const Meldungssprache& t)
     {
@@ -154,12 +159,17 @@ struct Optionen {
                                    "Renders a recorded flight frame by frame: large single pictures Flug0000.gif, ..."));
         Bildrate.setDescription(t("Bilder je Sekunde des Flugs (1 bis 1000, Vorgabe 25).",
                                   "Frames per second of the flight (1 to 1000, default 25)."));
+        Probe.setDescription(t("Schreibt die Strahlprobe eines Pixels des großen Einzelbilds (Spalte, Zeile ab 0 "
+                               "von links oben), eine Zeile \"Schlüssel: Wert\" je Wert, ohne Dateien.",
+                               "Prints the ray probe of one pixel of the large single picture (column, row from 0 "
+                               "at the top left), one line \"key: value\" per value, writing no file."));
+        Json.setDescription(t("Mit --probe: die Werte als JSON-Objekt.", "With --probe: the values as a JSON object."));
     }
 
     void Eintragen(QCommandLineParser& parser) const
     {
         parser.addOptions({Set, Standardwerte, Fenster, Ziel, Threads, Bereich, Liste, Leise, Lang, Animation,
-                           Verzoegerung, Flugdatei, Bildrate});
+                           Verzoegerung, Flugdatei, Bildrate, Probe, Json});
     }
 };
 
@@ -212,6 +222,43 @@ QSize FensterAus(const QString& text, const Meldungssprache& t)
                            t("BREITExHÖHE mit 1 bis 16384 Pixeln erwartet",
                              "WIDTHxHEIGHT with 1 to 16384 pixels expected"));
     return {breite, hoehe};
+}
+
+// COL,ROW: a pixel of the picture, counted from 0 at its top left.
+QPoint PixelAus(const QString& text, const Meldungssprache& t)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,5}),(\\d{1,5})$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        throw OptionFehler("--probe " + text + ": " +
+                           t("SPALTE,ZEILE mit ganzen Zahlen ab 0 erwartet", "COL,ROW with whole numbers from 0 expected"));
+    return {m.captured(1).toInt(), m.captured(2).toInt()};
+}
+
+// The ray probe of one pixel of the large single picture that the answers give
+// for the drawing area, exactly as the explorer shows it, on standard output.
+int ProbeAusgeben(const QString& text, bool json, const Antworten& antworten, QSize fenster, const Meldungssprache& t)
+{
+    const QPoint pixel = PixelAus(text, t);
+    QThreadPool pool;
+    Erkundung quelle;
+    const Erkundungsbild bild = quelle.Rechnen({antworten, fenster, t.Wahl}, pool);
+    if (!bild.Gueltig())
+        throw GleitkommaFehler(bild.Fehler.toStdString());
+    const std::optional<Strahlprobe> probe = Proben(bild, QPointF(pixel) + QPointF(0.5, 0.5));
+    if (!probe) {
+        const QSize g = bild.Bildgroesse;
+        throw OptionFehler("--probe " + text + ": " +
+                           t("das Pixel liegt außerhalb des Bildes von %1×%2 Pixeln (Spalten 0 bis %3, Zeilen 0 bis %4)",
+                             "the pixel lies outside the picture of %1×%2 pixels (columns 0 to %3, rows 0 to %4)")
+                               .arg(g.width())
+                               .arg(g.height())
+                               .arg(g.width() - 1)
+                               .arg(g.height() - 1));
+    }
+    const QList<Probenzeile> zeilen = Probenzeilen(*probe, pixel, t.Wahl);
+    Ausgeben((json ? ProbeAlsJson(zeilen) : ProbeAlsText(zeilen)).toUtf8(), t);
+    return Erfolg;
 }
 
 // The output directory is made when missing.
@@ -467,6 +514,10 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
     for (const QString& zuweisung : parser.values(o.Set))
         SetzeAntwort(auftrag.Eingaben, zuweisung, t.Wahl);
     auftrag.Zielverzeichnis = parser.value(o.Ziel);
+    if (parser.isSet(o.Json) && !parser.isSet(o.Probe))
+        throw OptionFehler(t("--json gilt nur mit --probe", "--json goes with --probe only"));
+    if (parser.isSet(o.Probe))
+        return ProbeAusgeben(parser.value(o.Probe), parser.isSet(o.Json), auftrag.Eingaben, fenster, t);
     if (parser.isSet(o.Flugdatei))
         return FlugAusfuehren(parser, o, auftrag, threads, t);
     BildnameImZielPruefen(auftrag, t);

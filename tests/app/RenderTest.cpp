@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <map>
 #include <utility>
@@ -580,6 +584,60 @@ TEST(Befehl, BadFlightsAreRefusedWithTheirLine)
         EXPECT_TRUE(lauf.Fehler.contains(QLatin1String(f.Meldung))) << lauf.Fehler.toStdString();
         EXPECT_TRUE(GifInhalte(v.Pfad(QStringLiteral("aus"))).empty()) << f.Flug;
     }
+}
+
+// --probe: one pixel's values, checked against the textbook formulas for light
+// from a body moving with β = 0.9 along x: aberration
+// cos θ′ = (cos θ − β)/(1 − β cos θ), D = 1/(γ(1 − β cos θ)), brightness D²,
+// travel time = distance / c, and the body moving on by u·t meanwhile.
+TEST(Befehl, ProbeOfAPixelGivesTheTextbookValues)
+{
+    const Verzeichnis v;
+    const double beta = 0.9, gamma = 1 / std::sqrt(1 - beta * beta);
+    const auto vektor = [](const QJsonValue& w) {
+        const QJsonArray a = w.toArray();
+        return std::array<double, 3>{a[0].toDouble(), a[1].toDouble(), a[2].toDouble()};
+    };
+    struct Fall {
+        const char* Pixel;
+        const char* Trifft;
+        QStringList Mehr;
+    };
+    const Fall faelle[] = {
+        {"350,227", "portrait, front", {}},
+        {"350,450", "floor", {}},
+        {"10,227", "portrait, back face", {"--set", "x=5"}},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf lauf = Ausfuehren(v.Pfad(), QStringList{"--lang", "en", "--probe", f.Pixel, "--json", "--set",
+                                                           "Farbig=n", "--set", "Doppler=j"} + f.Mehr);
+        ASSERT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
+        const QJsonObject o = QJsonDocument::fromJson(lauf.Ausgabe.toUtf8()).object();
+        EXPECT_EQ(o["hits"].toString().toStdString(), f.Trifft) << f.Pixel;
+        // The light travels along n = −from; the world moves with u = (β, 0, 0) relative to the camera.
+        const double cosTheta = -vektor(o["from_camera"])[0], cosRuhe = -vektor(o["from_rest"])[0];
+        EXPECT_NEAR(cosRuhe, (cosTheta - beta) / (1 - beta * cosTheta), 1e-12) << f.Pixel;
+        const double d = 1 / (gamma * (1 - beta * cosTheta));
+        EXPECT_NEAR(o["doppler_factor"].toDouble() / d, 1, 1e-12) << f.Pixel;
+        EXPECT_NEAR(o["wavelength_ratio"].toDouble() * d, 1, 1e-12) << f.Pixel;
+        EXPECT_NEAR(o["brightness_factor"].toDouble() / (d * d), 1, 1e-12) << f.Pixel;
+        const auto ab = vektor(o["emission_point"]), jetzt = vektor(o["hit_point"]);
+        const double weg = std::hypot(ab[0], ab[1], ab[2]);
+        EXPECT_NEAR(o["light_path"].toDouble(), weg, 1e-9 * weg) << f.Pixel;
+        EXPECT_NEAR(o["light_travel_time_ns"].toDouble(), weg / 0.299792458, 1e-9 * weg) << f.Pixel;
+        EXPECT_NEAR(jetzt[0] - ab[0], beta * weg, 1e-9 * weg) << f.Pixel;
+    }
+
+    // The sky has no source; a pixel outside the picture is refused.
+    const Lauf himmel = Ausfuehren(v.Pfad(), {"--lang", "en", "--probe", "350,3"});
+    EXPECT_EQ(himmel.Status, 0);
+    EXPECT_TRUE(himmel.Ausgabe.contains(QLatin1String("hits: nothing (sky)\n"))) << himmel.Ausgabe.toStdString();
+    EXPECT_FALSE(himmel.Ausgabe.contains(QLatin1String("doppler_factor")));
+    const Lauf draussen = Ausfuehren(v.Pfad(), {"--lang", "en", "--probe", "701,0"});
+    EXPECT_EQ(draussen.Status, 1);
+    EXPECT_TRUE(draussen.Fehler.contains(QStringLiteral("outside the picture of 701×455 pixels")))
+        << draussen.Fehler.toStdString();
+    EXPECT_EQ(v.Inhalt().size(), 2) << "no file written";
 }
 
 } // namespace
