@@ -720,6 +720,7 @@ void TErkunder::AntwortenSetzen(const lk::Antworten& antworten)
     antworten_ = antworten;
     exaktGezeigt_ = false;
     AntwortenZeigen();
+    SzenentextZeigen();
     Wuenschen();
 }
 
@@ -987,13 +988,35 @@ lk::Erkundungsbild TErkunder::ExaktesBild()
 
 // --- Commands ------------------------------------------------------------------
 
+namespace {
+
+// A scene file's title and explanation; none where it has none or cannot be read.
+lk::Szenenbeschreibung Szenenbeschreibung(const QString& datei)
+{
+    try {
+        return lk::LiesSzenenbeschreibung(datei);
+    } catch (const lk::DateiFehler&) {
+        return {};
+    }
+}
+
+} // namespace
+
 bool TErkunder::SzeneOeffnen(const QString& datei)
 {
     try {
+        // A scene is whole: what it leaves out is the default, and the animation starts at its first frame.
         lk::Antworten neu = lk::Standardantworten(sprache_);
         const lk::Antworten gelesen = lk::LiesParameterdatei(datei, sprache_);
         for (auto a = gelesen.constBegin(); a != gelesen.constEnd(); ++a)
             neu[a.key()] = a.value();
+        szene_ = Szenenbeschreibung(datei);
+        szenenantworten_ = neu;
+        {
+            const QSignalBlocker stumm(bildRegler_);
+            bildRegler_->setValue(0);
+        }
+        bildindex_ = 0;
         letzteQuelle_ = -1;
         Aendern(neu, T("Szene öffnen", "Open scene"), -1, false);
     } catch (const lk::DateiFehler& fehler) {
@@ -1012,7 +1035,7 @@ bool TErkunder::SzeneOeffnen(const QString& datei)
     liste.prepend(pfad);
     einstellungen.setValue(QStringLiteral("zuletzt"), liste.mid(0, Zuletztzahl));
     setWindowFilePath(pfad);
-    SzenentextZeigen(datei);
+    SzenentextZeigen();
     return true;
 }
 
@@ -1021,18 +1044,21 @@ void TErkunder::SzeneWaehlen(const QString& datei)
     SzeneOeffnen(datei);
 }
 
-// A prepared scene's title and explanation above the picture; other scenes have none.
-void TErkunder::SzenentextZeigen(const QString& datei)
+// A prepared scene's title and explanation above the picture; other scenes have
+// none. Once an answer differs from the scene's, the text says it no longer applies.
+void TErkunder::SzenentextZeigen()
 {
-    lk::Szenenbeschreibung szene;
-    try {
-        szene = lk::LiesSzenenbeschreibung(datei);
-    } catch (const lk::DateiFehler&) {
-    }
-    const QString titel = szene.Titel[sprache_];
+    const QString titel = szene_.Titel[sprache_];
     szenentext_->setVisible(!titel.isEmpty());
-    szenentext_->setText(QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(),
-                                                               szene.Erklaerung[sprache_].toHtmlEscaped()));
+    if (titel.isEmpty())
+        return;
+    const bool geaendert = antworten_ != szenenantworten_;
+    szenentext_->setText(
+        geaendert ? QStringLiteral("<b>%1</b> – %2<br><span style=\"color:gray\">%3</span>")
+                        .arg(titel.toHtmlEscaped(), T("geändert: die Erklärung galt der Szene, wie sie geöffnet wurde",
+                                                      "changed: the explanation was for the scene as opened"),
+                             szene_.Erklaerung[sprache_].toHtmlEscaped())
+                  : QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(), szene_.Erklaerung[sprache_].toHtmlEscaped()));
 }
 
 void TErkunder::NebeneinanderClick(bool an)

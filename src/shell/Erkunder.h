@@ -13,6 +13,7 @@
 
 #include "flow/Bildplaner.h"
 #include "flow/Erkundung.h"
+#include "flow/Szenenbeschreibung.h"
 #include "flow/Flug.h"
 #include "kernel/Sprache.h"
 
@@ -142,7 +143,7 @@ private:
     void AufnahmeClick(bool an);
     void PortraitGezogen(QPointF ort, bool fertig);
     void SzeneWaehlen(const QString& datei);
-    void SzenentextZeigen(const QString& datei);
+    void SzenentextZeigen();
     void Warne(const QString& ueberschrift, const QString& text);
     bool Ersetzen(const QStringList& dateien);
 
@@ -158,6 +159,9 @@ private:
     double azimut_ = 180;   // degrees; kept while the speed is 0
     double elevation_ = 0;
     int bildindex_ = 0;
+    // The prepared scene last opened and the answers it set: its texts hold only while they do.
+    lk::Szenenbeschreibung szene_;
+    lk::Antworten szenenantworten_;
     int bildanzahl_ = 1;
     int gezeigt_ = 0;
     bool exaktGezeigt_ = false;  // the frame shown is the exact one of the answers as they are

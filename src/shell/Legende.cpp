@@ -19,12 +19,19 @@ constexpr int Bandbreite = 64;
 TLegende::TLegende(lk::Sprache sprache, QWidget* parent) : QWidget(parent), sprache_(sprache)
 {
     setMinimumSize(300, 110);
-    setToolTip(T("Farbig: die Wellenlängen 380–780 nm der Farbnummern in den Farben der Palette; unter dem Zeiger "
-                 "verschiebt der Doppler-Faktor die Farbe (Pfeil). Schwarz-weiß: Grau bis Weiß, darüber färben "
-                 "Helligkeitsfaktoren über eins rot, grün, blau (die farbigen Ringe).",
-                 "Colour: the wavelengths 380–780 nm of the colour numbers in the palette's colours; under the "
-                 "pointer the Doppler factor moves the colour (arrow). Black and white: grey up to white, beyond "
-                 "it brightness factors above one give red, green, blue (the coloured rings)."));
+    setToolTip(T("Farbig: die Wellenlängen 380–780 nm der Farbnummern in Falschfarben (grau 380–480 nm, rot "
+                 "480–580 nm, grün 580–680 nm, blau 680–780 nm); unter dem Zeiger teilt der Doppler-Faktor D die "
+                 "Wellenlänge (Pfeil), was aus 380–780 nm herausfällt, ist schwarz (Ultraviolett, Infrarot). "
+                 "Schwarz-weiß: Grau mal Helligkeitsfaktor D², über Weiß hinaus rot, grün, blau (die farbigen "
+                 "Ringe).\nAm Boden: das schwarze Feld liegt unter der Kamera, die weiße Linie quer über den Boden "
+                 "dort, wo das Portrait im Augenblick des Bildes steht (bei einer Kamera, die sich entlang ihrer "
+                 "Achse bewegt).",
+                 "Colour: the wavelengths 380–780 nm of the colour numbers in false colours (grey 380–480 nm, red "
+                 "480–580 nm, green 580–680 nm, blue 680–780 nm); under the pointer the Doppler factor D divides the "
+                 "wavelength (arrow), and what leaves 380–780 nm is black (ultraviolet, infrared). Black and white: "
+                 "grey times the brightness factor D², beyond white red, green, blue (the coloured rings).\nOn the "
+                 "floor: the black patch lies under the camera, the white line across the floor where the portrait "
+                 "stands at the moment of the picture (for a camera moving along its axis)."));
 }
 
 QString TLegende::T(const char* deutsch, const char* englisch) const { return lk::Text(sprache_, deutsch, englisch); }
@@ -50,8 +57,10 @@ QColor TLegende::Farbe(int nummer) const
 QString TLegende::Beschreibung() const
 {
     if (schwarzweiss_) {
-        QString text = T("Grau: Helligkeit bis Weiß; heller als Weiß: ×1–2 rot, ×2–3 grün, ×3–4 blau.",
-                         "Grey: brightness up to white; brighter than white: ×1–2 red, ×2–3 green, ×3–4 blue.");
+        QString text = T("Grau: Helligkeit bis Weiß; heller als Weiß: ×1–2 rot, ×2–3 grün, ×3–4 blau. "
+                         "Relativistisch ist der Helligkeitsfaktor D².",
+                         "Grey: brightness up to white; brighter than white: ×1–2 red, ×2–3 green, ×3–4 blue. "
+                         "Relativistically the brightness factor is D².");
         if (probe_ && probe_->Helligkeitsfaktor)
             text += u'\n' + T("Hier: Faktor %1, Grau %2 wird Nummer %3.", "Here: factor %1, grey %2 becomes number %3.")
                                 .arg(*probe_->Helligkeitsfaktor, 0, 'f', 3)
@@ -59,20 +68,24 @@ QString TLegende::Beschreibung() const
                                 .arg(probe_->Farbe);
         return text;
     }
-    QString text = T("Farbnummern als Wellenlängen 380–780 nm, in den Farben der Palette.",
-                     "Colour numbers as wavelengths 380–780 nm, in the palette's colours.");
+    QString text = T("Wellenlängen in Falschfarben: grau 380–480 nm, rot 480–580 nm, grün 580–680 nm, blau "
+                     "680–780 nm; außerhalb schwarz.",
+                     "Wavelengths in false colours: grey 380–480 nm, red 480–580 nm, green 580–680 nm, blue "
+                     "680–780 nm; black outside.");
     if (probe_ && probe_->Dopplerfaktor && probe_->Ausgesandtwellenlaenge && probe_->Empfangswellenlaenge) {
         const double d = *probe_->Dopplerfaktor;
         const double nach = *probe_->Empfangswellenlaenge;
-        const bool sichtbar = probe_->Farbe != 0;
+        const QString ausserhalb = nach < 380.0 ? T(" (ultraviolett: schwarz)", " (ultraviolet: black)")
+                                   : probe_->Farbe == 0 ? T(" (infrarot: schwarz)", " (infrared: black)")
+                                                        : QString();
         text += u'\n' + T("Hier: D = %1, %2 nm → %3 nm%4. Sichtbar bleibt, was mit %5–%6 nm ausgesandt wird.",
                           "Here: D = %1, %2 nm → %3 nm%4. What is sent at %5–%6 nm stays visible.")
                             .arg(d, 0, 'f', 3)
                             .arg(*probe_->Ausgesandtwellenlaenge, 0, 'f', 0)
                             .arg(nach, 0, 'f', 0)
-                            .arg(sichtbar ? QString() : T(" (unsichtbar: schwarz)", " (invisible: black)"))
-                            .arg(380 / d, 0, 'f', 0)
-                            .arg(780 / d, 0, 'f', 0);
+                            .arg(ausserhalb)
+                            .arg(380 * d, 0, 'f', 0)
+                            .arg(780 * d, 0, 'f', 0);
     }
     return text;
 }
@@ -125,10 +138,10 @@ void TLegende::paintEvent(QPaintEvent*)
         } else if (!schwarzweiss_ && probe_->Ausgesandtwellenlaenge && probe_->Empfangswellenlaenge) {
             von = *probe_->Ausgesandtwellenlaenge;
             nach = *probe_->Empfangswellenlaenge;
-            // What the shift keeps in sight: sent between 380/D and 780/D.
+            // What the shift keeps in sight: sent between 380·D and 780·D.
             const double d = *probe_->Dopplerfaktor;
-            const double a = std::clamp(x(380 / d), Kante, Kante + breite);
-            const double b = std::clamp(x(780 / d), Kante, Kante + breite);
+            const double a = std::clamp(x(380 * d), Kante, Kante + breite);
+            const double b = std::clamp(x(780 * d), Kante, Kante + breite);
             maler.setPen(QPen(palette().color(QPalette::WindowText), 2));
             maler.drawLine(QPointF(a, unten + 4), QPointF(b, unten + 4));
         }

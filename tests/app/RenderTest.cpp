@@ -640,5 +640,32 @@ TEST(Befehl, ProbeOfAPixelGivesTheTextbookValues)
     EXPECT_EQ(v.Inhalt().size(), 2) << "no file written";
 }
 
+// The numbers the prepared scenes' explanations name, against the textbook: light
+// arriving square to a motion of 0.6 c has D = 1/γ = 0.8 (classically D = 1), and
+// straight ahead of a camera approaching at 0.9 c the brightness factor is
+// D² = (1 + β)/(1 − β) = 19.
+TEST(Befehl, PreparedScenesShowWhatTheirExplanationsSay)
+{
+    const Verzeichnis v;
+    struct Fall {
+        const char* Szene;
+        const char* Schluessel;
+        double Wert;
+    };
+    const Fall faelle[] = {
+        {"3-vorbeiflug-doppler.ini", "doppler_factor", std::sqrt(1 - 0.36)},
+        {"4-vorbeiflug-klassisch.ini", "doppler_factor", 1.0},
+        {"5-suchscheinwerfer.ini", "brightness_factor", 1.9 / 0.1},
+    };
+    for (const Fall& f : faelle) {
+        // The centre column looks straight along −x, square to a sideways motion.
+        const Lauf lauf = Ausfuehren(v.Pfad(), {"--lang", "en", "--probe", "350,227", "--json",
+                                                QStringLiteral(LK_QUELLDATEN "/szenen/") + QLatin1String(f.Szene)});
+        ASSERT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
+        const QJsonObject o = QJsonDocument::fromJson(lauf.Ausgabe.toUtf8()).object();
+        EXPECT_NEAR(o[QLatin1String(f.Schluessel)].toDouble(), f.Wert, 0.01 * f.Wert) << f.Szene;
+    }
+}
+
 } // namespace
 } // namespace lk::test

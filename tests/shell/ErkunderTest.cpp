@@ -474,14 +474,26 @@ TEST_F(ErkunderTest, SideBySideShowsTheClassicalPictureOfTheSameAnswers)
     EXPECT_TRUE(Erkundung().Rechnen(klassisch, pool).Nummern == e->VergleichsBild().Nummern);
 }
 
-// A prepared scene from the Scenes menu sets its answers and shows its title and explanation.
-TEST_F(ErkunderTest, PreparedSceneShowsItsTitle)
+// A prepared scene from the Scenes menu sets every answer, the defaults for what
+// it leaves out, starts at the first frame and shows its title and explanation
+// until an answer is changed.
+TEST_F(ErkunderTest, PreparedSceneIsWholeAndSaysWhenItIsChanged)
 {
+    Kind<QDoubleSpinBox>("xMaxFeld")->setValue(-20);
+    Kind<QSlider>("BildRegler")->setValue(2);
     e->findChild<QAction*>(QStringLiteral("Szene2"))->trigger();
     EXPECT_EQ(e->Antworten().value(QStringLiteral("vx")), QStringLiteral("-0.9"));
+    EXPECT_EQ(e->Antworten().value(QStringLiteral("xMax")), Standardantworten(Sprache::Deutsch).value(QStringLiteral("xMax")));
+    EXPECT_EQ(Kind<QSlider>("BildRegler")->value(), 0);
     const QLabel* text = Kind<QLabel>("Szenentext");
     EXPECT_TRUE(text->isVisible());
     EXPECT_TRUE(text->text().contains(QStringLiteral("Annäherung mit 0,9 c"))) << text->text().toStdString();
+    EXPECT_FALSE(text->text().contains(QStringLiteral("geändert")));
+
+    Kind<QDoubleSpinBox>("xFeld")->setValue(-50);
+    EXPECT_TRUE(text->text().contains(QStringLiteral("geändert"))) << text->text().toStdString();
+    e->findChild<QAction*>(QStringLiteral("Rueckgaengig"))->trigger();
+    EXPECT_FALSE(text->text().contains(QStringLiteral("geändert"))) << text->text().toStdString();
 }
 
 // Recorded while the speed changes and the animation plays, the flight reads
