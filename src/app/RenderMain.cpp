@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QFileInfo>
+#include <QSet>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -23,6 +24,8 @@
 #include <optional>
 #include <unistd.h>
 
+#include "export/Unterbrechung.h"
+#include "flow/Ausgabeschutz.h"
 #include "flow/Flug.h"
 #include "flow/Parameterdatei.h"
 #include "flow/Programmstart.h"
@@ -35,20 +38,9 @@ namespace {
 
 using namespace lk;
 
-// Exit statuses; an interrupted run ends as the shell expects of the signal
-// (128 + its number: 130 for SIGINT, 143 for SIGTERM).
+// Exit statuses; an interrupted run ends by its signal, as the shell expects
+// (128 + its number: 129 for SIGHUP, 130 for SIGINT, 143 for SIGTERM).
 enum Status { Erfolg = 0, FalscheParameter = 1, Dateifehler = 2 };
-
-// Set from the signal handler, the one place that cannot be handed a state:
-// frames being drawn are finished, no further one is started.
-std::atomic<bool> unterbrechung{false};
-std::atomic<int> unterbrechungssignal{0};
-
-void Unterbrechen(int signal)
-{
-    unterbrechungssignal = signal;
-    unterbrechung = true;
-}
 
 // A bad option: the message names it, its value and why.
 class OptionFehler : public std::runtime_error {
@@ -126,6 +118,7 @@ struct Optionen {
     QCommandLineOption Verzoegerung{"delay", "", "MS", "100"};
     QCommandLineOption Flugdatei{"flight", "", "FILE"};
     QCommandLineOption Bildrate{"fps", "", "N", "25"};
+    QCommandLineOption Ersetzen{"replace", ""};
 
     explicit Optionen(const Meldungssprache& t)
     {
@@ -152,14 +145,16 @@ struct Optionen {
                                       "Display time of an animation frame in ms (default 100, with --flight 1000/fps)."));
         Flugdatei.setDescription(t("Rechnet einen aufgenommenen Flug Bild für Bild: große Einzelbilder Flug0000.gif, ...",
                                    "Renders a recorded flight frame by frame: large single pictures Flug0000.gif, ..."));
-        Bildrate.setDescription(t("Bilder je Sekunde des Flugs (1 bis 1000, Vorgabe 25).",
-                                  "Frames per second of the flight (1 to 1000, default 25)."));
+        Bildrate.setDescription(t("Bilder je Sekunde des Flugs (1 bis 1000, Vorgabe 25; mit --animation bis 100).",
+                                  "Frames per second of the flight (1 to 1000, default 25; with --animation up to 100)."));
+        Ersetzen.setDescription(t("Ersetzt auch eine vorhandene Datei, die kein GIF ist, durch die Animation.",
+                                  "Replaces with the animation even an existing file that is no GIF."));
     }
 
     void Eintragen(QCommandLineParser& parser) const
     {
         parser.addOptions({Set, Standardwerte, Fenster, Ziel, Threads, Bereich, Liste, Leise, Lang, Animation,
-                           Verzoegerung, Flugdatei, Bildrate});
+                           Verzoegerung, Flugdatei, Bildrate, Ersetzen});
     }
 };
 
@@ -214,19 +209,37 @@ QSize FensterAus(const QString& text, const Meldungssprache& t)
     return {breite, hoehe};
 }
 
-// The output directory is made when missing.
-void ZielAnlegen(const QString& verzeichnis)
-{
-    if (verzeichnis.isEmpty())
-        return;
-    const std::filesystem::path pfad(QFile::encodeName(verzeichnis).toStdString());
-    std::error_code fehler;
-    std::filesystem::create_directories(pfad, fehler);
-    if (!fehler && !std::filesystem::is_directory(pfad, fehler))
-        fehler = std::make_error_code(std::errc::not_a_directory);
-    if (fehler)
-        throw DateiFehler(verzeichnis.toStdString(), fehler.message());
-}
+// The output directory, made when missing. What was made is removed again if
+// it stays empty: a run refused after making it leaves nothing behind.
+class Zielverzeichnis {
+public:
+    explicit Zielverzeichnis(const QString& verzeichnis)
+    {
+        if (verzeichnis.isEmpty())
+            return;
+        const std::filesystem::path pfad(QFile::encodeName(verzeichnis).toStdString());
+        std::error_code fehler;
+        for (std::filesystem::path teil = pfad; !teil.empty() && !std::filesystem::exists(teil, fehler);
+             teil = teil.parent_path())
+            angelegt_.push_back(teil);
+        std::filesystem::create_directories(pfad, fehler);
+        if (!fehler && !std::filesystem::is_directory(pfad, fehler))
+            fehler = std::make_error_code(std::errc::not_a_directory);
+        if (fehler)
+            throw DateiFehler(verzeichnis.toStdString(), fehler.message());
+    }
+    ~Zielverzeichnis()
+    {
+        // Deepest first; a directory that holds a file stays.
+        for (const std::filesystem::path& teil : angelegt_)
+            ::rmdir(teil.c_str());
+    }
+    Zielverzeichnis(const Zielverzeichnis&) = delete;
+    Zielverzeichnis& operator=(const Zielverzeichnis&) = delete;
+
+private:
+    std::vector<std::filesystem::path> angelegt_;
+};
 
 // Frames done of all, frames per second and time left: a bar redrawn in place on
 // a terminal, else one line per finished frame.
@@ -241,6 +254,7 @@ public:
     void Bild(const Bildeintrag& bild)
     {
         ++fertig_;
+        geschrieben_.insert(bild.Datei);
         if (leise_)
             return;
         if (!terminal_) {
@@ -271,7 +285,10 @@ public:
             std::fputs("\n", stderr);
     }
 
+    bool Geschrieben(const QString& datei) const { return geschrieben_.contains(datei); }
+
 private:
+    QSet<QString> geschrieben_;
     int gesamt_;
     int fertig_ = 0;
     bool leise_;
@@ -307,15 +324,6 @@ void StandardwerteAusgeben(const Meldungssprache& t)
     Ausgeben(Standardparameterdatei(p->Parameter, t.Wahl).toUtf8(), t);
 }
 
-// Where a file of that name lands: its directory as the system resolves it, so
-// that two spellings of one place compare equal.
-QString Ablageort(const QString& name)
-{
-    const QFileInfo datei(name);
-    const QString verzeichnis = QFileInfo(datei.absolutePath()).canonicalFilePath();
-    return (verzeichnis.isEmpty() ? QDir::cleanPath(datei.absolutePath()) : verzeichnis) + u'/' + datei.fileName();
-}
-
 // With -o every picture goes into that directory: a picture name may name a
 // file below it, never one above it or elsewhere.
 void BildnameImZielPruefen(const Stapelauftrag& auftrag, const Meldungssprache& t)
@@ -329,43 +337,101 @@ void BildnameImZielPruefen(const Stapelauftrag& auftrag, const Meldungssprache& 
                            t("liegt nicht im Verzeichnis von -o", "lies outside the directory of -o"));
 }
 
-// The animation file must not replace a picture of the same run.
-void AnimationsnamePruefen(const Stapelauftrag& auftrag, const std::vector<Bildeintrag>& bilder,
-                           const Meldungssprache& t)
+// What a run was to write and has not: up to three frame names and how many,
+// and the animation file.
+QString NichtGeschrieben(const QStringList& bilder, const Fortschritt& fortschritt, const QString& animation,
+                         const Meldungssprache& t)
 {
-    if (auftrag.Animationsdatei.isEmpty())
-        return;
-    const QString animation = Ablageort(auftrag.Animationsdatei);
-    const QString animationsname = QFileInfo(animation).fileName();
-    const QDir ziel(auftrag.Zielverzeichnis.isEmpty() ? QStringLiteral(".") : auftrag.Zielverzeichnis);
-    // Up to 100000 frames: the places are resolved only where the names agree.
-    for (const Bildeintrag& b : bilder)
-        if (QFileInfo(b.Datei).fileName() == animationsname && Ablageort(ziel.filePath(b.Datei)) == animation)
-            throw OptionFehler("--animation " + auftrag.Animationsdatei + ": " +
-                               t("ist auch die Datei von Bild %1", "is also the file of frame %1").arg(b.Index));
+    QStringList fehlend;
+    for (const QString& bild : bilder)
+        if (!fortschritt.Geschrieben(bild))
+            fehlend << bild;
+    QStringList teile;
+    if (!fehlend.isEmpty())
+        teile << fehlend.mid(0, 3).join(QStringLiteral(", ")) +
+                     (fehlend.size() > 3 ? t(", … (%1 Bilder)", ", … (%1 frames)").arg(fehlend.size()) : QString());
+    if (!animation.isEmpty())
+        teile << t("die Animation %1", "the animation %1").arg(animation);
+    return teile.join(QStringLiteral(", "));
 }
 
-// Draws `anzahl` frames with a progress display. SIGINT and SIGTERM stop it after
-// the frames being drawn; the status then is the shell's for the signal.
-int Unterbrechbar(int anzahl, bool leise, const Meldungssprache& t, const std::function<void(Fortschritt&)>& zeichnen)
+// Draws the frames named bilder with a progress display. SIGINT, SIGTERM and
+// SIGHUP stop it after the frames being drawn (a wait for a pipe's reader ends
+// too); the message then says what was not written, and the caller ends by the signal.
+int Unterbrechbar(const QStringList& bilder, const QString& animation, bool leise, const Meldungssprache& t,
+                  const std::function<void(Fortschritt&)>& zeichnen)
 {
-    std::signal(SIGINT, Unterbrechen);
-    std::signal(SIGTERM, Unterbrechen);
-    {
-        Fortschritt fortschritt(anzahl, leise, t);
+    UnterbrechungAbfangen();
+    Fortschritt fortschritt(static_cast<int>(bilder.size()), leise, t);
+    try {
         zeichnen(fortschritt);
+    } catch (const DateiFehler&) {
+        // A pipe's open or write ended by the signal.
+        if (!Unterbrechung())
+            throw;
     }
-    if (unterbrechung) {
-        Fehlerausgabe(t("unterbrochen; fertige Bilder bleiben", "interrupted; finished frames stay"));
-        return 128 + unterbrechungssignal;
-    }
-    return Erfolg;
+    if (!Unterbrechung())
+        return Erfolg;
+    const QString fehlend = NichtGeschrieben(bilder, fortschritt, animation, t);
+    Fehlerausgabe(t("unterbrochen; fertige Bilder bleiben", "interrupted; finished frames stay") +
+                  (fehlend.isEmpty() ? QString() : t("; nicht geschrieben: ", "; not written: ") + fehlend));
+    return 128 + Unterbrechungssignal();
+}
+
+// The frame count of a flight is bounded: one run draws at most Hoechstzahl frames.
+void FlugbereichPruefen(const QString& flugdatei, long long anzahl, bool bereichGegeben, long long von, long long bis,
+                        const Meldungssprache& t)
+{
+    const QString grenze = QString::number(Stapellauf::Hoechstzahl);
+    if (anzahl > Stapellauf::Hoechstzahl && !bereichGegeben)
+        throw OptionFehler("--flight " + flugdatei + ": " +
+                           (anzahl < FlugUnerreichbar
+                                ? t("der Flug ergibt %1 Bilder, mehr als %2; --frames begrenzt sie",
+                                    "the flight makes %1 frames, more than %2; --frames bounds them")
+                                      .arg(anzahl)
+                                      .arg(grenze)
+                                : t("der Flug ergibt weit mehr als %1 Bilder; --frames begrenzt sie",
+                                    "the flight makes far more than %1 frames; --frames bounds them")
+                                      .arg(grenze)));
+    if (bis - von + 1 > Stapellauf::Hoechstzahl)
+        throw OptionFehler(QStringLiteral("--frames %1-%2: ").arg(von).arg(bis) +
+                           t("mehr als %1 Bilder in einem Lauf", "more than %1 frames in one run").arg(grenze));
+}
+
+// A GIF holds each frame's display time in hundredths of a second.
+void BildrateFuerAnimationPruefen(int fps, const Meldungssprache& t)
+{
+    constexpr int HoechsteGifrate = 100;
+    if (fps <= HoechsteGifrate)
+        return;
+    throw OptionFehler(QStringLiteral("--fps %1: ").arg(fps) +
+                       t("eine GIF-Animation zeigt jedes Bild ganze Hundertstelsekunden, also höchstens 100 Bilder "
+                         "je Sekunde; weniger --fps oder --delay MS",
+                         "a GIF animation shows each frame for whole hundredths of a second, so at most 100 frames "
+                         "a second; fewer --fps or --delay MS"));
+}
+
+// The names of a flight's frames von to bis, in order.
+std::vector<Bildeintrag> Flugbilder(long long von, long long bis)
+{
+    std::vector<Bildeintrag> bilder;
+    for (long long nummer = von; nummer <= bis; ++nummer)
+        bilder.push_back({static_cast<int>(nummer), {}, Flugbildname(nummer)});
+    return bilder;
+}
+
+QStringList Dateinamen(const std::vector<Bildeintrag>& bilder)
+{
+    QStringList namen;
+    for (const Bildeintrag& b : bilder)
+        namen << b.Datei;
+    return namen;
 }
 
 // A recorded flight: every frame a large single picture of the answers in force
 // at its time, the frames shared out among the threads.
 int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const Stapelauftrag& stapel, int threads,
-                   const Meldungssprache& t)
+                   const QStringList& parameterdateien, const Meldungssprache& t)
 {
     Flugauftrag auftrag;
     auftrag.Basis = stapel.Eingaben;
@@ -375,26 +441,33 @@ int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const St
     auftrag.Zielverzeichnis = stapel.Zielverzeichnis;
     auftrag.Animationsdatei = stapel.Animationsdatei;
     auftrag.BilderJeSekunde = Ganzzahl("--fps", parser.value(o.Bildrate), 1, 1000, t);
+    if (!auftrag.Animationsdatei.isEmpty() && !parser.isSet(o.Verzoegerung))
+        BildrateFuerAnimationPruefen(auftrag.BilderJeSekunde, t);
     auftrag.Verzoegerung = parser.isSet(o.Verzoegerung) ? stapel.Verzoegerung : 1000 / auftrag.BilderJeSekunde;
     for (const QString& schluessel : auftrag.Basis.keys())
         if (FlugSetztSelbst(schluessel))
             throw OptionFehler(schluessel + ": " + t("setzt der Flug selbst", "is set by the flight itself"));
-    auftrag.Weg = LiesFlug(parser.value(o.Flugdatei), t.Wahl);
+    const QString flugdatei = parser.value(o.Flugdatei);
+    auftrag.Weg = LiesFlug(flugdatei, t.Wahl);
 
     const long long anzahl = Flugbildzahl(auftrag.Weg, auftrag.BilderJeSekunde);
-    if (anzahl > Stapellauf::Hoechstzahl && !parser.isSet(o.Bereich))
-        throw OptionFehler("--flight " + parser.value(o.Flugdatei) + ": " +
-                           t("der Flug ergibt %1 Bilder, mehr als %2; --frames begrenzt sie",
-                             "the flight makes %1 frames, more than %2; --frames bounds them")
-                               .arg(anzahl)
-                               .arg(Stapellauf::Hoechstzahl));
     const Bildbereich bereich = parser.isSet(o.Bereich) ? BereichAus(parser.value(o.Bereich), t) : Bildbereich{};
     const long long von = bereich.Von;
     const long long bis = std::min<long long>(bereich.Bis, anzahl - 1);
+    FlugbereichPruefen(flugdatei, anzahl, parser.isSet(o.Bereich), von, bis, t);
+    const Ausgaben ausgaben{Flugbilder(von, bis), auftrag.Zielverzeichnis, auftrag.Animationsdatei,
+                            parameterdateien + QStringList{flugdatei},
+                            parser.isSet(o.Ersetzen) ? FremdeDateiErsetzen::Ja : FremdeDateiErsetzen::Nein};
+    AusgabenPruefen(ausgaben, t.Wahl);
     if (parser.isSet(o.Liste)) {
+        // A long flight takes a while to check: a signal ends the check.
+        UnterbrechungAbfangen();
+        FlugPruefen(auftrag, von, bis, &Unterbrechung());
+        if (Unterbrechung())
+            return 128 + Unterbrechungssignal();
         QByteArray liste;
-        for (long long nummer = von; nummer <= bis; ++nummer)
-            liste += QStringLiteral("%1\t%2\n").arg(nummer).arg(Flugbildname(nummer)).toLocal8Bit();
+        for (const Bildeintrag& b : ausgaben.Bilder)
+            liste += QStringLiteral("%1\t%2\n").arg(b.Index).arg(b.Datei).toLocal8Bit();
         Ausgeben(liste, t);
         return Erfolg;
     }
@@ -403,13 +476,16 @@ int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const St
             Fehlerausgabe(t("keine Bilder im Bereich %1", "no frames in the range %1").arg(parser.value(o.Bereich)));
         return Erfolg;
     }
-    ZielAnlegen(auftrag.Zielverzeichnis);
-    return Unterbrechbar(static_cast<int>(bis - von + 1), parser.isSet(o.Leise), t, [&](Fortschritt& fortschritt) {
-        FlugZeichnen(
-            auftrag, von, bis, threads,
-            [&](long long nummer, const QString& datei) { fortschritt.Bild({static_cast<int>(nummer), {}, datei}); },
-            &unterbrechung);
-    });
+    const Zielverzeichnis ziel(auftrag.Zielverzeichnis);
+    return Unterbrechbar(Dateinamen(ausgaben.Bilder), auftrag.Animationsdatei, parser.isSet(o.Leise), t,
+                         [&](Fortschritt& fortschritt) {
+                             FlugZeichnen(
+                                 auftrag, von, bis, threads,
+                                 [&](long long nummer, const QString& datei) {
+                                     fortschritt.Bild({static_cast<int>(nummer), {}, datei});
+                                 },
+                                 &Unterbrechung());
+                         });
 }
 
 int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
@@ -450,6 +526,11 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
     const QStringList dateien = parser.positionalArguments();
     if (dateien.size() > 1)
         throw OptionFehler(dateien[1] + ": " + t("nur eine Parameterdatei", "only one parameter file"));
+    // Standard input can be read once.
+    if (dateien.contains(QStringLiteral("-")) && parser.value(o.Flugdatei) == QLatin1String("-"))
+        throw OptionFehler("--flight -: " +
+                           t("die Standardeingabe ist schon die Parameterdatei",
+                             "standard input is already the parameter file"));
     Stapelauftrag auftrag;
     auftrag.Sprachwahl = t.Wahl;
     const QSize fenster = FensterAus(parser.value(o.Fenster), t);
@@ -468,31 +549,35 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
         SetzeAntwort(auftrag.Eingaben, zuweisung, t.Wahl);
     auftrag.Zielverzeichnis = parser.value(o.Ziel);
     if (parser.isSet(o.Flugdatei))
-        return FlugAusfuehren(parser, o, auftrag, threads, t);
+        return FlugAusfuehren(parser, o, auftrag, threads, dateien, t);
     BildnameImZielPruefen(auftrag, t);
 
     // Made first, so that a picture name in it can be tried before the calculation.
-    if (!parser.isSet(o.Liste))
-        ZielAnlegen(auftrag.Zielverzeichnis);
+    const std::optional<Zielverzeichnis> ziel =
+        parser.isSet(o.Liste) ? std::nullopt : std::make_optional<Zielverzeichnis>(auftrag.Zielverzeichnis);
     Stapellauf lauf(auftrag);
     std::vector<Bildeintrag> bilder = lauf.Bilder(bereich.Bis);
     bilder.erase(bilder.begin(), bilder.begin() + std::min<std::size_t>(bereich.Von, bilder.size()));
+    AusgabenPruefen({bilder, auftrag.Zielverzeichnis, auftrag.Animationsdatei, dateien,
+                     parser.isSet(o.Ersetzen) ? FremdeDateiErsetzen::Ja : FremdeDateiErsetzen::Nein},
+                    t.Wahl);
     if (parser.isSet(o.Liste)) {
         Auflisten(bilder, t);
         return Erfolg;
     }
-    AnimationsnamePruefen(auftrag, bilder, t);
     if (bilder.empty()) {
         if (!parser.isSet(o.Leise))
             Fehlerausgabe(t("keine Bilder im Bereich %1", "no frames in the range %1").arg(parser.value(o.Bereich)));
         return Erfolg;
     }
 
-    return Unterbrechbar(static_cast<int>(bilder.size()), parser.isSet(o.Leise), t, [&](Fortschritt& fortschritt) {
-        lauf.Zeichnen(
-            bilder, threads, [&](const Bildeintrag& bild, const Programm&) { fortschritt.Bild(bild); },
-            &unterbrechung);
-    });
+    return Unterbrechbar(Dateinamen(bilder), auftrag.Animationsdatei, parser.isSet(o.Leise), t,
+                         [&](Fortschritt& fortschritt) {
+                             lauf.Zeichnen(
+                                 bilder, threads,
+                                 [&](const Bildeintrag& bild, const Programm&) { fortschritt.Bild(bild); },
+                                 &Unterbrechung());
+                         });
 }
 
 // Qt's notes about a missing runtime directory and the like are no concern of a
@@ -503,20 +588,9 @@ void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text)
         std::fprintf(stderr, "lorentzkamera-render: %s\n", text.toLocal8Bit().constData());
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Runs the command; each refusal becomes its message and exit status.
+int AusfuehrenUndMelden(const QStringList& argumente, const Meldungssprache& t)
 {
-    // No display is needed, on a server or over ssh: surfaces and fonts work offscreen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QtMeldung);
-    QGuiApplication anwendung(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("lorentzkamera-render"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(LK_VERSION));
-    const QStringList argumente = QCoreApplication::arguments();
-    const Meldungssprache t = SpracheAus(argumente);
-    // Qt's own texts of the help ("Usage:", "Options:") in the same language.
-    const auto qtTexte = QtTexte(t.Wahl);
     try {
         return Ausfuehren(argumente, t);
     } catch (const OptionFehler& f) {
@@ -540,3 +614,23 @@ int main(int argc, char** argv)
         return Dateifehler;
     }
 }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // No display is needed, on a server or over ssh: surfaces and fonts work offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QtMeldung);
+    QGuiApplication anwendung(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lorentzkamera-render"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LK_VERSION));
+    const QStringList argumente = QCoreApplication::arguments();
+    const Meldungssprache t = SpracheAus(argumente);
+    // Qt's own texts of the help ("Usage:", "Options:") in the same language.
+    const auto qtTexte = QtTexte(t.Wahl);
+    const int status = AusfuehrenUndMelden(argumente, t);
+    if (Unterbrechung())
+        UnterbrechungWeitergeben();
+    return status;
+} 

@@ -97,6 +97,12 @@ Lauf Ausfuehren(const QString& verzeichnis, const QStringList& argumente, const 
             QString::fromUtf8(prozess.readAllStandardOutput()), QString::fromUtf8(prozess.readAllStandardError())};
 }
 
+// The status as a shell gives it: 128 + the signal's number for a process the signal ended.
+int Shellstatus(const QProcess& prozess)
+{
+    return prozess.exitStatus() == QProcess::CrashExit ? 128 + prozess.exitCode() : prozess.exitCode();
+}
+
 Dateien Befehlsdateien(const QStringList& argumente)
 {
     const Verzeichnis v;
@@ -329,7 +335,7 @@ TEST(Befehl, BadParametersAndFilesStopBeforeAnythingIsWritten)
         // With -o every file stays in that directory; the animation is no picture of the run.
         {{"-o", "aus", "--set", "Gross=j", "--set", "Bildname=../x.gif"}, 1, "Bildname=../x.gif"},
         {{"-o", "aus", "--set", "Gross=j", "--set", "Bildname=/tmp/x.gif"}, 1, "Bildname=/tmp/x.gif"},
-        {{"--set", "Gross=j", "--set", "Bildname=a.gif", "--animation", "./a.gif"}, 1, "--animation ./a.gif"},
+        {{"--set", "Gross=j", "--set", "Bildname=a.gif", "--animation", "./a.gif"}, 1, "./a.gif: ist auch die Datei von Bild 0"},
         // A control character is shown, not sent to the terminal.
         {{"--set", "x=\x1b[2J"}, 1, "„\\x1b[2J“"},
     };
@@ -431,8 +437,8 @@ TEST(Befehl, LanguageFollowsTheLocaleUnlessLangIsGiven)
     }
 }
 
-// An interrupted run ends with 128 + the signal's number, finished frames whole,
-// no temporary file left.
+// An interrupted run ends by its signal (status 128 + its number), finished
+// frames whole, no temporary file left.
 TEST(Befehl, InterruptedRunEndsWithTheSignalsStatus)
 {
     for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
@@ -448,7 +454,7 @@ TEST(Befehl, InterruptedRunEndsWithTheSignalsStatus)
             ASSERT_TRUE(prozess.waitForReadyRead(60000));
         ::kill(static_cast<pid_t>(prozess.processId()), signal);
         ASSERT_TRUE(prozess.waitForFinished(60000));
-        EXPECT_EQ(prozess.exitCode(), status);
+        EXPECT_EQ(Shellstatus(prozess), status);
         const QStringList dateien = QDir(v.Pfad()).entryList({QStringLiteral("*.gif*"), QStringLiteral(".*")},
                                                            QDir::Files | QDir::Hidden);
         EXPECT_FALSE(dateien.isEmpty());
