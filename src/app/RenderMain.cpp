@@ -32,6 +32,7 @@
 #include "flow/Rechenschritt.h"
 #include "flow/Stapellauf.h"
 #include "errors/Fehler.h"
+#include "kernel/Sichtbar.h"
 #include "kernel/Sprache.h"
 
 namespace {
@@ -52,25 +53,6 @@ struct Meldungssprache {
     Sprache Wahl = Sprache::Deutsch;
     QString operator()(const char* deutsch, const char* englisch) const { return Text(Wahl, deutsch, englisch); }
 };
-
-// Control characters from a parameter file or a file name are shown escaped, so
-// that they cannot move the cursor or change the terminal.
-QString Sichtbar(const QString& text)
-{
-    QString sichtbar;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code == u'\n')
-            sichtbar += QStringLiteral("\\n");
-        else if (code == u'\t')
-            sichtbar += QStringLiteral("\\t");
-        else if (code < 0x20 || (code >= 0x7f && code < 0xa0))
-            sichtbar += QStringLiteral("\\x%1").arg(static_cast<int>(code), 2, 16, QChar(u'0'));
-        else
-            sichtbar += c;
-    }
-    return sichtbar;
-}
 
 void Fehlerausgabe(const QString& text)
 {

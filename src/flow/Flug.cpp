@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "Stapellauf.h"
 #include "kernel/Dateien.h"
 #include "kernel/Parallel.h"
+#include "kernel/Sichtbar.h"
 
 namespace lk {
 
@@ -39,13 +41,12 @@ double Zeitpunkt(const QString& text, const QString& wo, double vorher, Sprache 
     bool ok = false;
     const double zeit = text.toDouble(&ok);
     if (!ok || !std::isfinite(zeit) || zeit < 0)
-        throw Zeilenfehler(wo, Text(sprache, "Zeit in Sekunden erwartet, nicht „%1“",
-                                    "a time in seconds expected, not \"%1\"")
-                                   .arg(text));
+        throw Zeilenfehler(wo, Text(sprache, "Zeit in Sekunden erwartet, nicht %1", "a time in seconds expected, not %1")
+                                   .arg(Zitat(text, sprache)));
     if (zeit < vorher)
         throw Zeilenfehler(wo, Text(sprache, "die Zeit %1 liegt vor der Zeile davor (%2)",
                                     "the time %1 is before the line above (%2)")
-                                   .arg(text)
+                                   .arg(Zitat(text, sprache))
                                    .arg(vorher));
     return zeit;
 }
@@ -59,13 +60,16 @@ Flugschritt Schritt(const QStringList& teile, const QString& wo, double vorher, 
         const QString& teil = teile[i];
         const qsizetype gleich = teil.indexOf(u'=');
         if (gleich <= 0)
-            throw Zeilenfehler(wo, Text(sprache, "SCHLÜSSEL=WERT erwartet, nicht „%1“", "KEY=VALUE expected, not \"%1\"")
-                                       .arg(teil));
+            throw Zeilenfehler(wo, Text(sprache, "SCHLÜSSEL=WERT erwartet, nicht %1", "KEY=VALUE expected, not %1")
+                                       .arg(Zitat(teil, sprache)));
         const QString schluessel = teil.left(gleich);
         if (FlugSetztSelbst(schluessel))
             throw Zeilenfehler(wo, Text(sprache, "%1 setzt der Flug selbst: jedes Bild ist ein großes Einzelbild",
                                         "the flight sets %1 itself: every frame is a large single picture")
                                        .arg(schluessel));
+        // As in a parameter file, a key is given once.
+        if (schritt.Aenderungen.contains(schluessel))
+            throw SchluesselWiederholt(wo, schluessel, schritt.Zeile, sprache);
         Eintragen(schritt.Aenderungen, wo, schluessel, teil.mid(gleich + 1), sprache);
     }
     return schritt;
@@ -158,7 +162,9 @@ Flug FlugAusText(const QString& text, const QString& quelle, Sprache sprache)
             continue;
         const QString wo = quelle + u':' + QString::number(i + 1);
         const double vorher = flug.Schritte.empty() ? 0.0 : flug.Schritte.back().Zeit;
-        flug.Schritte.push_back(Schritt(zeile.split(QChar(u' '), Qt::SkipEmptyParts), wo, vorher, sprache));
+        // Fields are parted by blanks, tabs among them.
+        static const QRegularExpression leerraum(QStringLiteral("\\s+"));
+        flug.Schritte.push_back(Schritt(zeile.split(leerraum, Qt::SkipEmptyParts), wo, vorher, sprache));
     }
     if (flug.Schritte.empty())
         throw ParameterFehler(quelle + ": " + Text(sprache, "der Flug hat keinen Schlüsselzeitpunkt",
