@@ -570,6 +570,17 @@ void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text)
         std::fprintf(stderr, "lorentzkamera-render: %s\n", text.toLocal8Bit().constData());
 }
 
+// The file writer knows no language: its own reasons are given in the user's
+// here; the system's reasons stay as the system gives them.
+QString Grundtext(const std::string& grund, const Meldungssprache& t)
+{
+    if (grund == "not a regular file")
+        return t("keine gewöhnliche Datei", "not a regular file");
+    if (grund == "no file name given")
+        return t("kein Dateiname angegeben", "no file name given");
+    return QString::fromStdString(grund);
+}
+
 // Runs the command; each refusal becomes its message and exit status.
 int AusfuehrenUndMelden(const QStringList& argumente, const Meldungssprache& t)
 {
@@ -585,7 +596,7 @@ int AusfuehrenUndMelden(const QStringList& argumente, const Meldungssprache& t)
         Fehlerausgabe(QString::fromStdString(f.what()));
         return FalscheParameter;
     } catch (const DateiFehler& f) {
-        Fehlerausgabe(QString::fromStdString(f.what()));
+        Fehlerausgabe(QString::fromStdString(f.Datei()) + ": " + Grundtext(f.Grund(), t));
         return Dateifehler;
     } catch (const std::bad_alloc&) {
         Fehlerausgabe(t("nicht genug Speicher; fertige Bilder bleiben (weniger mit -j oder eine kleinere --window)",
