@@ -9,11 +9,8 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QThread>
-#include <QFileInfo>
 #include <QSet>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <functional>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 #include "export/Unterbrechung.h"
 #include "flow/Ausgabeschutz.h"

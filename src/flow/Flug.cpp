@@ -46,7 +46,7 @@ double Zeitpunkt(const QString& text, const QString& wo, double vorher, Sprache 
     if (zeit < vorher)
         throw Zeilenfehler(wo, Text(sprache, "die Zeit %1 liegt vor der Zeile davor (%2)",
                                     "the time %1 is before the line above (%2)")
-                                   .arg(Zitat(text, sprache))
+                                   .arg(text)
                                    .arg(vorher));
     return zeit;
 }
