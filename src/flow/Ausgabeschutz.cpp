@@ -71,7 +71,7 @@ void KeineEingabe(const QString& ausgabe, const std::map<Dateikennung, QString>&
     const auto eingabe = eingaben.find(*kennung);
     if (eingabe != eingaben.end())
         throw ParameterFehler(ausgabe + ": " +
-                              Text(sprache, "überschriebe %1, das dieser Lauf liest",
+                              Text(sprache, "würde %1 überschreiben, eine Datei, die dieser Lauf liest",
                                    "would overwrite %1, which this run reads")
                                   .arg(eingabe->second));
 }
