@@ -10,10 +10,8 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QThreadPool>
-#include <QFileInfo>
-#include <atomic>
+#include <QSet>
 #include <cerrno>
-#include <csignal>
 #include <functional>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +21,10 @@
 #include <memory>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
+#include "export/Unterbrechung.h"
+#include "flow/Ausgabeschutz.h"
 #include "flow/Erkundung.h"
 #include "flow/Flug.h"
 #include "flow/Parameterdatei.h"
@@ -32,26 +33,16 @@
 #include "flow/Rechenschritt.h"
 #include "flow/Stapellauf.h"
 #include "errors/Fehler.h"
+#include "kernel/Sichtbar.h"
 #include "kernel/Sprache.h"
 
 namespace {
 
 using namespace lk;
 
-// Exit statuses; an interrupted run ends as the shell expects of the signal
-// (128 + its number: 130 for SIGINT, 143 for SIGTERM).
+// Exit statuses; an interrupted run ends by its signal, as the shell expects
+// (128 + its number: 129 for SIGHUP, 130 for SIGINT, 143 for SIGTERM).
 enum Status { Erfolg = 0, FalscheParameter = 1, Dateifehler = 2 };
-
-// Set from the signal handler, the one place that cannot be handed a state:
-// frames being drawn are finished, no further one is started.
-std::atomic<bool> unterbrechung{false};
-std::atomic<int> unterbrechungssignal{0};
-
-void Unterbrechen(int signal)
-{
-    unterbrechungssignal = signal;
-    unterbrechung = true;
-}
 
 // A bad option: the message names it, its value and why.
 class OptionFehler : public std::runtime_error {
@@ -63,25 +54,6 @@ struct Meldungssprache {
     Sprache Wahl = Sprache::Deutsch;
     QString operator()(const char* deutsch, const char* englisch) const { return Text(Wahl, deutsch, englisch); }
 };
-
-// Control characters from a parameter file or a file name are shown escaped, so
-// that they cannot move the cursor or change the terminal.
-QString Sichtbar(const QString& text)
-{
-    QString sichtbar;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code == u'\n')
-            sichtbar += QStringLiteral("\\n");
-        else if (code == u'\t')
-            sichtbar += QStringLiteral("\\t");
-        else if (code < 0x20 || (code >= 0x7f && code < 0xa0))
-            sichtbar += QStringLiteral("\\x%1").arg(static_cast<int>(code), 2, 16, QChar(u'0'));
-        else
-            sichtbar += c;
-    }
-    return sichtbar;
-}
 
 void Fehlerausgabe(const QString& text)
 {
@@ -131,6 +103,7 @@ struct Optionen {
     QCommandLineOption Bildrate{"fps", "", "N", "25"};
     QCommandLineOption Probe{"probe", "", "COL,ROW"};
     QCommandLineOption Json{"json", ""};
+    QCommandLineOption Ersetzen{"replace", ""};
 
     explicit Optionen(const Meldungssprache& t)
     {
@@ -157,8 +130,10 @@ struct Optionen {
                                       "Display time of an animation frame in ms (default 100, with --flight 1000/fps)."));
         Flugdatei.setDescription(t("Rechnet einen aufgenommenen Flug Bild für Bild: große Einzelbilder Flug0000.gif, ...",
                                    "Renders a recorded flight frame by frame: large single pictures Flug0000.gif, ..."));
-        Bildrate.setDescription(t("Bilder je Sekunde des Flugs (1 bis 1000, Vorgabe 25).",
-                                  "Frames per second of the flight (1 to 1000, default 25)."));
+        Bildrate.setDescription(t("Bilder je Sekunde des Flugs (1 bis 1000, Vorgabe 25; mit --animation bis 100).",
+                                  "Frames per second of the flight (1 to 1000, default 25; with --animation up to 100)."));
+        Ersetzen.setDescription(t("Ersetzt auch eine vorhandene Datei, die kein GIF ist, durch die Animation.",
+                                  "Replaces with the animation even an existing file that is no GIF."));
         Probe.setDescription(t("Schreibt die Strahlprobe eines Pixels des großen Einzelbilds (Spalte, Zeile ab 0 "
                                "von links oben), eine Zeile \"Schlüssel: Wert\" je Wert, ohne Dateien.",
                                "Prints the ray probe of one pixel of the large single picture (column, row from 0 "
@@ -169,7 +144,7 @@ struct Optionen {
     void Eintragen(QCommandLineParser& parser) const
     {
         parser.addOptions({Set, Standardwerte, Fenster, Ziel, Threads, Bereich, Liste, Leise, Lang, Animation,
-                           Verzoegerung, Flugdatei, Bildrate, Probe, Json});
+                           Verzoegerung, Flugdatei, Bildrate, Ersetzen, Probe, Json});
     }
 };
 
@@ -261,19 +236,37 @@ int ProbeAusgeben(const QString& text, bool json, const Antworten& antworten, QS
     return Erfolg;
 }
 
-// The output directory is made when missing.
-void ZielAnlegen(const QString& verzeichnis)
-{
-    if (verzeichnis.isEmpty())
-        return;
-    const std::filesystem::path pfad(QFile::encodeName(verzeichnis).toStdString());
-    std::error_code fehler;
-    std::filesystem::create_directories(pfad, fehler);
-    if (!fehler && !std::filesystem::is_directory(pfad, fehler))
-        fehler = std::make_error_code(std::errc::not_a_directory);
-    if (fehler)
-        throw DateiFehler(verzeichnis.toStdString(), fehler.message());
-}
+// The output directory, made when missing. What was made is removed again if
+// it stays empty: a run refused after making it leaves nothing behind.
+class Zielverzeichnis {
+public:
+    explicit Zielverzeichnis(const QString& verzeichnis)
+    {
+        if (verzeichnis.isEmpty())
+            return;
+        const std::filesystem::path pfad(QFile::encodeName(verzeichnis).toStdString());
+        std::error_code fehler;
+        for (std::filesystem::path teil = pfad; !teil.empty() && !std::filesystem::exists(teil, fehler);
+             teil = teil.parent_path())
+            angelegt_.push_back(teil);
+        std::filesystem::create_directories(pfad, fehler);
+        if (!fehler && !std::filesystem::is_directory(pfad, fehler))
+            fehler = std::make_error_code(std::errc::not_a_directory);
+        if (fehler)
+            throw DateiFehler(verzeichnis.toStdString(), fehler.message());
+    }
+    ~Zielverzeichnis()
+    {
+        // Deepest first; a directory that holds a file stays.
+        for (const std::filesystem::path& teil : angelegt_)
+            ::rmdir(teil.c_str());
+    }
+    Zielverzeichnis(const Zielverzeichnis&) = delete;
+    Zielverzeichnis& operator=(const Zielverzeichnis&) = delete;
+
+private:
+    std::vector<std::filesystem::path> angelegt_;
+};
 
 // Frames done of all, frames per second and time left: a bar redrawn in place on
 // a terminal, else one line per finished frame.
@@ -288,6 +281,7 @@ public:
     void Bild(const Bildeintrag& bild)
     {
         ++fertig_;
+        geschrieben_.insert(bild.Datei);
         if (leise_)
             return;
         if (!terminal_) {
@@ -318,7 +312,10 @@ public:
             std::fputs("\n", stderr);
     }
 
+    bool Geschrieben(const QString& datei) const { return geschrieben_.contains(datei); }
+
 private:
+    QSet<QString> geschrieben_;
     int gesamt_;
     int fertig_ = 0;
     bool leise_;
@@ -354,15 +351,6 @@ void StandardwerteAusgeben(const Meldungssprache& t)
     Ausgeben(Standardparameterdatei(p->Parameter, t.Wahl).toUtf8(), t);
 }
 
-// Where a file of that name lands: its directory as the system resolves it, so
-// that two spellings of one place compare equal.
-QString Ablageort(const QString& name)
-{
-    const QFileInfo datei(name);
-    const QString verzeichnis = QFileInfo(datei.absolutePath()).canonicalFilePath();
-    return (verzeichnis.isEmpty() ? QDir::cleanPath(datei.absolutePath()) : verzeichnis) + u'/' + datei.fileName();
-}
-
 // With -o every picture goes into that directory: a picture name may name a
 // file below it, never one above it or elsewhere.
 void BildnameImZielPruefen(const Stapelauftrag& auftrag, const Meldungssprache& t)
@@ -376,43 +364,101 @@ void BildnameImZielPruefen(const Stapelauftrag& auftrag, const Meldungssprache& 
                            t("liegt nicht im Verzeichnis von -o", "lies outside the directory of -o"));
 }
 
-// The animation file must not replace a picture of the same run.
-void AnimationsnamePruefen(const Stapelauftrag& auftrag, const std::vector<Bildeintrag>& bilder,
-                           const Meldungssprache& t)
+// What a run was to write and has not: up to three frame names and how many,
+// and the animation file.
+QString NichtGeschrieben(const QStringList& bilder, const Fortschritt& fortschritt, const QString& animation,
+                         const Meldungssprache& t)
 {
-    if (auftrag.Animationsdatei.isEmpty())
-        return;
-    const QString animation = Ablageort(auftrag.Animationsdatei);
-    const QString animationsname = QFileInfo(animation).fileName();
-    const QDir ziel(auftrag.Zielverzeichnis.isEmpty() ? QStringLiteral(".") : auftrag.Zielverzeichnis);
-    // Up to 100000 frames: the places are resolved only where the names agree.
-    for (const Bildeintrag& b : bilder)
-        if (QFileInfo(b.Datei).fileName() == animationsname && Ablageort(ziel.filePath(b.Datei)) == animation)
-            throw OptionFehler("--animation " + auftrag.Animationsdatei + ": " +
-                               t("ist auch die Datei von Bild %1", "is also the file of frame %1").arg(b.Index));
+    QStringList fehlend;
+    for (const QString& bild : bilder)
+        if (!fortschritt.Geschrieben(bild))
+            fehlend << bild;
+    QStringList teile;
+    if (!fehlend.isEmpty())
+        teile << fehlend.mid(0, 3).join(QStringLiteral(", ")) +
+                     (fehlend.size() > 3 ? t(", … (%1 Bilder)", ", … (%1 frames)").arg(fehlend.size()) : QString());
+    if (!animation.isEmpty())
+        teile << t("die Animation %1", "the animation %1").arg(animation);
+    return teile.join(QStringLiteral(", "));
 }
 
-// Draws `anzahl` frames with a progress display. SIGINT and SIGTERM stop it after
-// the frames being drawn; the status then is the shell's for the signal.
-int Unterbrechbar(int anzahl, bool leise, const Meldungssprache& t, const std::function<void(Fortschritt&)>& zeichnen)
+// Draws the frames named bilder with a progress display. SIGINT, SIGTERM and
+// SIGHUP stop it after the frames being drawn (a wait for a pipe's reader ends
+// too); the message then says what was not written, and the caller ends by the signal.
+int Unterbrechbar(const QStringList& bilder, const QString& animation, bool leise, const Meldungssprache& t,
+                  const std::function<void(Fortschritt&)>& zeichnen)
 {
-    std::signal(SIGINT, Unterbrechen);
-    std::signal(SIGTERM, Unterbrechen);
-    {
-        Fortschritt fortschritt(anzahl, leise, t);
+    UnterbrechungAbfangen();
+    Fortschritt fortschritt(static_cast<int>(bilder.size()), leise, t);
+    try {
         zeichnen(fortschritt);
+    } catch (const DateiFehler&) {
+        // A pipe's open or write ended by the signal.
+        if (!Unterbrechung())
+            throw;
     }
-    if (unterbrechung) {
-        Fehlerausgabe(t("unterbrochen; fertige Bilder bleiben", "interrupted; finished frames stay"));
-        return 128 + unterbrechungssignal;
-    }
-    return Erfolg;
+    if (!Unterbrechung())
+        return Erfolg;
+    const QString fehlend = NichtGeschrieben(bilder, fortschritt, animation, t);
+    Fehlerausgabe(t("unterbrochen; fertige Bilder bleiben", "interrupted; finished frames stay") +
+                  (fehlend.isEmpty() ? QString() : t("; nicht geschrieben: ", "; not written: ") + fehlend));
+    return 128 + Unterbrechungssignal();
+}
+
+// The frame count of a flight is bounded: one run draws at most Hoechstzahl frames.
+void FlugbereichPruefen(const QString& flugdatei, long long anzahl, bool bereichGegeben, long long von, long long bis,
+                        const Meldungssprache& t)
+{
+    const QString grenze = QString::number(Stapellauf::Hoechstzahl);
+    if (anzahl > Stapellauf::Hoechstzahl && !bereichGegeben)
+        throw OptionFehler("--flight " + flugdatei + ": " +
+                           (anzahl < FlugUnerreichbar
+                                ? t("der Flug ergibt %1 Bilder, mehr als %2; --frames begrenzt sie",
+                                    "the flight makes %1 frames, more than %2; --frames bounds them")
+                                      .arg(anzahl)
+                                      .arg(grenze)
+                                : t("der Flug ergibt weit mehr als %1 Bilder; --frames begrenzt sie",
+                                    "the flight makes far more than %1 frames; --frames bounds them")
+                                      .arg(grenze)));
+    if (bis - von + 1 > Stapellauf::Hoechstzahl)
+        throw OptionFehler(QStringLiteral("--frames %1-%2: ").arg(von).arg(bis) +
+                           t("mehr als %1 Bilder in einem Lauf", "more than %1 frames in one run").arg(grenze));
+}
+
+// A GIF holds each frame's display time in hundredths of a second.
+void BildrateFuerAnimationPruefen(int fps, const Meldungssprache& t)
+{
+    constexpr int HoechsteGifrate = 100;
+    if (fps <= HoechsteGifrate)
+        return;
+    throw OptionFehler(QStringLiteral("--fps %1: ").arg(fps) +
+                       t("eine GIF-Animation zeigt jedes Bild ganze Hundertstelsekunden, also höchstens 100 Bilder "
+                         "je Sekunde; weniger --fps oder --delay MS",
+                         "a GIF animation shows each frame for whole hundredths of a second, so at most 100 frames "
+                         "a second; fewer --fps or --delay MS"));
+}
+
+// The names of a flight's frames von to bis, in order.
+std::vector<Bildeintrag> Flugbilder(long long von, long long bis)
+{
+    std::vector<Bildeintrag> bilder;
+    for (long long nummer = von; nummer <= bis; ++nummer)
+        bilder.push_back({static_cast<int>(nummer), {}, Flugbildname(nummer)});
+    return bilder;
+}
+
+QStringList Dateinamen(const std::vector<Bildeintrag>& bilder)
+{
+    QStringList namen;
+    for (const Bildeintrag& b : bilder)
+        namen << b.Datei;
+    return namen;
 }
 
 // A recorded flight: every frame a large single picture of the answers in force
 // at its time, the frames shared out among the threads.
 int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const Stapelauftrag& stapel, int threads,
-                   const Meldungssprache& t)
+                   const QStringList& parameterdateien, const Meldungssprache& t)
 {
     Flugauftrag auftrag;
     auftrag.Basis = stapel.Eingaben;
@@ -422,26 +468,33 @@ int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const St
     auftrag.Zielverzeichnis = stapel.Zielverzeichnis;
     auftrag.Animationsdatei = stapel.Animationsdatei;
     auftrag.BilderJeSekunde = Ganzzahl("--fps", parser.value(o.Bildrate), 1, 1000, t);
+    if (!auftrag.Animationsdatei.isEmpty() && !parser.isSet(o.Verzoegerung))
+        BildrateFuerAnimationPruefen(auftrag.BilderJeSekunde, t);
     auftrag.Verzoegerung = parser.isSet(o.Verzoegerung) ? stapel.Verzoegerung : 1000 / auftrag.BilderJeSekunde;
     for (const QString& schluessel : auftrag.Basis.keys())
         if (FlugSetztSelbst(schluessel))
             throw OptionFehler(schluessel + ": " + t("setzt der Flug selbst", "is set by the flight itself"));
-    auftrag.Weg = LiesFlug(parser.value(o.Flugdatei), t.Wahl);
+    const QString flugdatei = parser.value(o.Flugdatei);
+    auftrag.Weg = LiesFlug(flugdatei, t.Wahl);
 
     const long long anzahl = Flugbildzahl(auftrag.Weg, auftrag.BilderJeSekunde);
-    if (anzahl > Stapellauf::Hoechstzahl && !parser.isSet(o.Bereich))
-        throw OptionFehler("--flight " + parser.value(o.Flugdatei) + ": " +
-                           t("der Flug ergibt %1 Bilder, mehr als %2; --frames begrenzt sie",
-                             "the flight makes %1 frames, more than %2; --frames bounds them")
-                               .arg(anzahl)
-                               .arg(Stapellauf::Hoechstzahl));
     const Bildbereich bereich = parser.isSet(o.Bereich) ? BereichAus(parser.value(o.Bereich), t) : Bildbereich{};
     const long long von = bereich.Von;
     const long long bis = std::min<long long>(bereich.Bis, anzahl - 1);
+    FlugbereichPruefen(flugdatei, anzahl, parser.isSet(o.Bereich), von, bis, t);
+    const Ausgaben ausgaben{Flugbilder(von, bis), auftrag.Zielverzeichnis, auftrag.Animationsdatei,
+                            parameterdateien + QStringList{flugdatei},
+                            parser.isSet(o.Ersetzen) ? FremdeDateiErsetzen::Ja : FremdeDateiErsetzen::Nein};
+    AusgabenPruefen(ausgaben, t.Wahl);
     if (parser.isSet(o.Liste)) {
+        // A long flight takes a while to check: a signal ends the check.
+        UnterbrechungAbfangen();
+        FlugPruefen(auftrag, von, bis, &Unterbrechung());
+        if (Unterbrechung())
+            return 128 + Unterbrechungssignal();
         QByteArray liste;
-        for (long long nummer = von; nummer <= bis; ++nummer)
-            liste += QStringLiteral("%1\t%2\n").arg(nummer).arg(Flugbildname(nummer)).toLocal8Bit();
+        for (const Bildeintrag& b : ausgaben.Bilder)
+            liste += QStringLiteral("%1\t%2\n").arg(b.Index).arg(b.Datei).toLocal8Bit();
         Ausgeben(liste, t);
         return Erfolg;
     }
@@ -450,13 +503,16 @@ int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const St
             Fehlerausgabe(t("keine Bilder im Bereich %1", "no frames in the range %1").arg(parser.value(o.Bereich)));
         return Erfolg;
     }
-    ZielAnlegen(auftrag.Zielverzeichnis);
-    return Unterbrechbar(static_cast<int>(bis - von + 1), parser.isSet(o.Leise), t, [&](Fortschritt& fortschritt) {
-        FlugZeichnen(
-            auftrag, von, bis, threads,
-            [&](long long nummer, const QString& datei) { fortschritt.Bild({static_cast<int>(nummer), {}, datei}); },
-            &unterbrechung);
-    });
+    const Zielverzeichnis ziel(auftrag.Zielverzeichnis);
+    return Unterbrechbar(Dateinamen(ausgaben.Bilder), auftrag.Animationsdatei, parser.isSet(o.Leise), t,
+                         [&](Fortschritt& fortschritt) {
+                             FlugZeichnen(
+                                 auftrag, von, bis, threads,
+                                 [&](long long nummer, const QString& datei) {
+                                     fortschritt.Bild({static_cast<int>(nummer), {}, datei});
+                                 },
+                                 &Unterbrechung());
+                         });
 }
 
 int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
@@ -497,6 +553,11 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
     const QStringList dateien = parser.positionalArguments();
     if (dateien.size() > 1)
         throw OptionFehler(dateien[1] + ": " + t("nur eine Parameterdatei", "only one parameter file"));
+    // Standard input can be read once.
+    if (dateien.contains(QStringLiteral("-")) && parser.value(o.Flugdatei) == QLatin1String("-"))
+        throw OptionFehler("--flight -: " +
+                           t("die Standardeingabe ist schon die Parameterdatei",
+                             "standard input is already the parameter file"));
     Stapelauftrag auftrag;
     auftrag.Sprachwahl = t.Wahl;
     const QSize fenster = FensterAus(parser.value(o.Fenster), t);
@@ -519,31 +580,35 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
     if (parser.isSet(o.Probe))
         return ProbeAusgeben(parser.value(o.Probe), parser.isSet(o.Json), auftrag.Eingaben, fenster, t);
     if (parser.isSet(o.Flugdatei))
-        return FlugAusfuehren(parser, o, auftrag, threads, t);
+        return FlugAusfuehren(parser, o, auftrag, threads, dateien, t);
     BildnameImZielPruefen(auftrag, t);
 
     // Made first, so that a picture name in it can be tried before the calculation.
-    if (!parser.isSet(o.Liste))
-        ZielAnlegen(auftrag.Zielverzeichnis);
+    const std::optional<Zielverzeichnis> ziel =
+        parser.isSet(o.Liste) ? std::nullopt : std::make_optional<Zielverzeichnis>(auftrag.Zielverzeichnis);
     Stapellauf lauf(auftrag);
     std::vector<Bildeintrag> bilder = lauf.Bilder(bereich.Bis);
     bilder.erase(bilder.begin(), bilder.begin() + std::min<std::size_t>(bereich.Von, bilder.size()));
+    AusgabenPruefen({bilder, auftrag.Zielverzeichnis, auftrag.Animationsdatei, dateien,
+                     parser.isSet(o.Ersetzen) ? FremdeDateiErsetzen::Ja : FremdeDateiErsetzen::Nein},
+                    t.Wahl);
     if (parser.isSet(o.Liste)) {
         Auflisten(bilder, t);
         return Erfolg;
     }
-    AnimationsnamePruefen(auftrag, bilder, t);
     if (bilder.empty()) {
         if (!parser.isSet(o.Leise))
             Fehlerausgabe(t("keine Bilder im Bereich %1", "no frames in the range %1").arg(parser.value(o.Bereich)));
         return Erfolg;
     }
 
-    return Unterbrechbar(static_cast<int>(bilder.size()), parser.isSet(o.Leise), t, [&](Fortschritt& fortschritt) {
-        lauf.Zeichnen(
-            bilder, threads, [&](const Bildeintrag& bild, const Programm&) { fortschritt.Bild(bild); },
-            &unterbrechung);
-    });
+    return Unterbrechbar(Dateinamen(bilder), auftrag.Animationsdatei, parser.isSet(o.Leise), t,
+                         [&](Fortschritt& fortschritt) {
+                             lauf.Zeichnen(
+                                 bilder, threads,
+                                 [&](const Bildeintrag& bild, const Programm&) { fortschritt.Bild(bild); },
+                                 &Unterbrechung());
+                         });
 }
 
 // Qt's notes about a missing runtime directory and the like are no concern of a
@@ -552,6 +617,44 @@ void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text)
 {
     if (art == QtCriticalMsg || art == QtFatalMsg)
         std::fprintf(stderr, "lorentzkamera-render: %s\n", text.toLocal8Bit().constData());
+}
+
+// The file writer knows no language: its own reasons are given in the user's
+// here; the system's reasons stay as the system gives them.
+QString Grundtext(const std::string& grund, const Meldungssprache& t)
+{
+    if (grund == "not a regular file")
+        return t("keine gewöhnliche Datei", "not a regular file");
+    if (grund == "no file name given")
+        return t("kein Dateiname angegeben", "no file name given");
+    return QString::fromStdString(grund);
+}
+
+// Runs the command; each refusal becomes its message and exit status.
+int AusfuehrenUndMelden(const QStringList& argumente, const Meldungssprache& t)
+{
+    try {
+        return Ausfuehren(argumente, t);
+    } catch (const OptionFehler& f) {
+        Fehlerausgabe(QString::fromStdString(f.what()));
+        return FalscheParameter;
+    } catch (const ParameterFehler& f) {
+        Fehlerausgabe(QString::fromStdString(f.what()));
+        return FalscheParameter;
+    } catch (const GleitkommaFehler& f) {
+        Fehlerausgabe(QString::fromStdString(f.what()));
+        return FalscheParameter;
+    } catch (const DateiFehler& f) {
+        Fehlerausgabe(QString::fromStdString(f.Datei()) + ": " + Grundtext(f.Grund(), t));
+        return Dateifehler;
+    } catch (const std::bad_alloc&) {
+        Fehlerausgabe(t("nicht genug Speicher; fertige Bilder bleiben (weniger mit -j oder eine kleinere --window)",
+                        "not enough memory; finished frames stay (try fewer with -j or a smaller --window)"));
+        return Dateifehler;
+    } catch (const std::system_error& f) {
+        Fehlerausgabe(QString::fromLocal8Bit(f.what()));
+        return Dateifehler;
+    }
 }
 
 } // namespace
@@ -568,26 +671,8 @@ int main(int argc, char** argv)
     const Meldungssprache t = SpracheAus(argumente);
     // Qt's own texts of the help ("Usage:", "Options:") in the same language.
     const auto qtTexte = QtTexte(t.Wahl);
-    try {
-        return Ausfuehren(argumente, t);
-    } catch (const OptionFehler& f) {
-        Fehlerausgabe(QString::fromStdString(f.what()));
-        return FalscheParameter;
-    } catch (const ParameterFehler& f) {
-        Fehlerausgabe(QString::fromStdString(f.what()));
-        return FalscheParameter;
-    } catch (const GleitkommaFehler& f) {
-        Fehlerausgabe(QString::fromStdString(f.what()));
-        return FalscheParameter;
-    } catch (const DateiFehler& f) {
-        Fehlerausgabe(QString::fromStdString(f.what()));
-        return Dateifehler;
-    } catch (const std::bad_alloc&) {
-        Fehlerausgabe(t("nicht genug Speicher; fertige Bilder bleiben (weniger mit -j oder eine kleinere --window)",
-                        "not enough memory; finished frames stay (try fewer with -j or a smaller --window)"));
-        return Dateifehler;
-    } catch (const std::system_error& f) {
-        Fehlerausgabe(QString::fromLocal8Bit(f.what()));
-        return Dateifehler;
-    }
-}
+    const int status = AusfuehrenUndMelden(argumente, t);
+    if (Unterbrechung())
+        UnterbrechungWeitergeben();
+    return status;
+} 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <linux/magic.h>
@@ -14,6 +15,7 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include "Unterbrechung.h"
 #include "errors/Fehler.h"
 
 namespace lk {
@@ -29,6 +31,8 @@ constexpr const char* Temporaervorsilbe = ".lk~";
 constexpr int Temporaerversuche = 100;
 // As many links as Linux follows in one path name before it reports ELOOP.
 constexpr int GroessteLinkkette = 40;
+// How often a named pipe without a reader is tried again, in ms.
+constexpr int Pipetakt = 100;
 
 enum class Zielart { Ersetzen, Direkt };
 
@@ -127,6 +131,36 @@ Ziel Untersuche(const std::string& name)
     return FolgeLinks(name, st.st_mode & Rechte);
 }
 
+bool IstPipe(const std::string& name)
+{
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// Opens a device or a pipe in place; -1 with errno as open sets it. A named pipe
+// without a reader is tried again in short steps rather than waited for in one
+// blocking open: a request to stop ends the wait whichever thread the signal
+// reached, with EINTR.
+int OeffneDirekt(const std::string& name)
+{
+    for (;;) {
+        const int fd = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0) {
+            // Writes wait for the reader as usual.
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
+        const bool ohneLeser = errno == ENXIO && IstPipe(name);
+        if (!ohneLeser && errno != EINTR)
+            return -1;
+        if (Unterbrechung()) {
+            errno = EINTR;
+            return -1;
+        }
+        ::poll(nullptr, 0, Pipetakt);
+    }
+}
+
 // A pipe whose reader has gone answers a write with SIGPIPE, which would end the
 // program. Held back for the thread while it writes, the write fails with EPIPE
 // instead, and the signal it raised is taken back before the mask returns.
@@ -167,9 +201,7 @@ Zieldatei::Zieldatei(std::string name) : name_(std::move(name))
     const Ziel ziel = Untersuche(name_);
     if (ziel.Art == Zielart::Direkt) {
         // Opened by the name given: a pipe waits here for its reader.
-        do
-            fd_ = ::open(name_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        while (fd_ < 0 && errno == EINTR);
+        fd_ = OeffneDirekt(name_);
         if (fd_ < 0)
             Scheitere(errno);
         return;
@@ -215,7 +247,8 @@ void Zieldatei::Schreibe(std::span<const std::uint8_t> bytes)
         zurueckgehalten.emplace();
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
+        // A reader that does not read keeps a pipe full: a request to stop ends the wait.
+        if (n < 0 && errno == EINTR && !Unterbrechung())
             continue;
         if (n < 0)
             Scheitere(errno);

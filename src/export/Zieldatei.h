@@ -15,7 +15,9 @@ namespace lk {
 
 class Zieldatei {
 public:
-    // Creates the temporary file, or opens a device or pipe. Throws DateiFehler
+    // Creates the temporary file, or opens a device or pipe; a named pipe is
+    // waited for until it has a reader or a signal asks to stop (Unterbrechung.h),
+    // which fails with EINTR. Throws DateiFehler
     // naming the target and the reason: an empty name, a directory, a block
     // device or a socket, a loop of links, an existing file that is not writable
     // (also for root: a file nobody may write was made read-only on purpose), or

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <exception>
 
+#include "Ausgabeschutz.h"
 #include "Bildrahmen.h"
 #include "Eingabe.h"
 #include "Programm.h"
@@ -562,6 +563,8 @@ Animationsrechnung::Animationsrechnung(const Antworten& antworten, QSize zeichen
     AntwortenPruefen(a.Eingaben, sprache);
     lauf_->Stapel = std::make_unique<Stapellauf>(a);
     lauf_->Bilder = lauf_->Stapel->Bilder();
+    // The batch command's check; an existing file is replaced only after the window asks.
+    AusgabenPruefen({lauf_->Bilder, verzeichnis, animationsdatei, {}, FremdeDateiErsetzen::Ja}, sprache);
 }
 
 Animationsrechnung::~Animationsrechnung() = default;

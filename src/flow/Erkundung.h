@@ -157,7 +157,9 @@ void BildSchreiben(const Erkundungsbild& bild, const QString& datei);
 // engine into a directory, with one looping GIF beside the frames.
 class Animationsrechnung {
 public:
-    // Sets the calculation up; throws ParameterFehler, DateiFehler or GleitkommaFehler.
+    // Sets the calculation up; throws ParameterFehler, DateiFehler or GleitkommaFehler,
+    // and ParameterFehler for an animation named as one of its frames or a file
+    // the program reads, as the batch command refuses them.
     Animationsrechnung(const Antworten& antworten, QSize zeichenflaeche, Sprache sprache, const QString& verzeichnis,
                        const QString& animationsdatei, int verzoegerung);
     ~Animationsrechnung();

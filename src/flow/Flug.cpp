@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "Stapellauf.h"
 #include "kernel/Dateien.h"
 #include "kernel/Parallel.h"
+#include "kernel/Sichtbar.h"
 
 namespace lk {
 
@@ -39,9 +41,8 @@ double Zeitpunkt(const QString& text, const QString& wo, double vorher, Sprache 
     bool ok = false;
     const double zeit = text.toDouble(&ok);
     if (!ok || !std::isfinite(zeit) || zeit < 0)
-        throw Zeilenfehler(wo, Text(sprache, "Zeit in Sekunden erwartet, nicht „%1“",
-                                    "a time in seconds expected, not \"%1\"")
-                                   .arg(text));
+        throw Zeilenfehler(wo, Text(sprache, "Zeit in Sekunden erwartet, nicht %1", "a time in seconds expected, not %1")
+                                   .arg(Zitat(text, sprache)));
     if (zeit < vorher)
         throw Zeilenfehler(wo, Text(sprache, "die Zeit %1 liegt vor der Zeile davor (%2)",
                                     "the time %1 is before the line above (%2)")
@@ -59,13 +60,16 @@ Flugschritt Schritt(const QStringList& teile, const QString& wo, double vorher, 
         const QString& teil = teile[i];
         const qsizetype gleich = teil.indexOf(u'=');
         if (gleich <= 0)
-            throw Zeilenfehler(wo, Text(sprache, "SCHLÜSSEL=WERT erwartet, nicht „%1“", "KEY=VALUE expected, not \"%1\"")
-                                       .arg(teil));
+            throw Zeilenfehler(wo, Text(sprache, "SCHLÜSSEL=WERT erwartet, nicht %1", "KEY=VALUE expected, not %1")
+                                       .arg(Zitat(teil, sprache)));
         const QString schluessel = teil.left(gleich);
         if (FlugSetztSelbst(schluessel))
             throw Zeilenfehler(wo, Text(sprache, "%1 setzt der Flug selbst: jedes Bild ist ein großes Einzelbild",
                                         "the flight sets %1 itself: every frame is a large single picture")
                                        .arg(schluessel));
+        // As in a parameter file, a key is given once.
+        if (schritt.Aenderungen.contains(schluessel))
+            throw SchluesselWiederholt(wo, schluessel, schritt.Zeile, sprache);
         Eintragen(schritt.Aenderungen, wo, schluessel, teil.mid(gleich + 1), sprache);
     }
     return schritt;
@@ -78,15 +82,39 @@ long long ErstesBild(double zeit, int fps)
     // whatever the rounding of the product.
     const double bild = std::ceil(zeit * fps - 1e-9);
     // Far beyond any frame that can be drawn; kept small enough to count on from.
-    constexpr double Unerreichbar = 1e18;
-    return static_cast<long long>(std::min(bild, Unerreichbar));
+    return static_cast<long long>(std::min(bild, static_cast<double>(FlugUnerreichbar)));
 }
+
+// The answers in force frame after frame: each key frame is taken in once, so a
+// run through the whole flight costs as much as the flight has lines.
+class Flugstand {
+public:
+    Flugstand(const Flug& flug, const Antworten& basis, int fps) : flug_(flug), stand_(basis), fps_(fps) {}
+
+    // The answers of frame nummer, the flight's own keys included; nummer must
+    // not be smaller than at the call before.
+    Antworten Bild(long long nummer)
+    {
+        while (naechster_ < flug_.Schritte.size() && ErstesBild(flug_.Schritte[naechster_].Zeit, fps_) <= nummer)
+            stand_.insert(flug_.Schritte[naechster_++].Aenderungen);
+        Antworten antworten = stand_;
+        antworten[QStringLiteral("Einzelbild")] = QStringLiteral("j");
+        antworten[QStringLiteral("Gross")] = QStringLiteral("j");
+        antworten[QStringLiteral("Bildname")] = Flugbildname(nummer);
+        return antworten;
+    }
+
+private:
+    const Flug& flug_;
+    Antworten stand_;
+    int fps_;
+    std::size_t naechster_ = 0;
+};
 
 // Draws one frame as the batch command draws a large single picture.
 struct Flugbild {
-    Flugbild(const Flugauftrag& a, long long nummer)
-        : Lauf(Stapelauftrag{Flugbildantworten(a.Weg, a.Basis, a.BilderJeSekunde, nummer), a.Sprachwahl, a.Breite,
-                             a.Hoehe, a.Zielverzeichnis, QString(), a.Verzoegerung})
+    Flugbild(const Flugauftrag& a, const Antworten& antworten)
+        : Lauf(Stapelauftrag{antworten, a.Sprachwahl, a.Breite, a.Hoehe, a.Zielverzeichnis, QString(), a.Verzoegerung})
     {
     }
 
@@ -95,19 +123,20 @@ struct Flugbild {
 
 // Each key frame's answers as the dialogue would take them; the components of a
 // velocity may come from different lines, so they are checked where they meet.
-void FlugPruefen(const Flugauftrag& a, long long bis)
+void SchluesselbilderPruefen(const Flugauftrag& a, long long bis, const std::atomic<bool>* halt)
 {
     Parametersatz vorgaben;
     Laufzustand lauf;
     Portraitbild portrait;
     Standardwerte(vorgaben, lauf, portrait);
+    Flugstand stand(a.Weg, a.Basis, a.BilderJeSekunde);
     for (const Flugschritt& s : a.Weg.Schritte) {
         const long long nummer = ErstesBild(s.Zeit, a.BilderJeSekunde);
-        if (nummer > bis)
+        if (nummer > bis || (halt && *halt))
             break;
         Parametersatz p = vorgaben;
         try {
-            AntwortenEintragen(p, Flugbildantworten(a.Weg, a.Basis, a.BilderJeSekunde, nummer), a.Sprachwahl);
+            AntwortenEintragen(p, stand.Bild(nummer), a.Sprachwahl);
         } catch (const ParameterFehler& f) {
             throw ParameterFehler(a.Weg.Quelle + u':' + QString::number(s.Zeile) + ": " + QString::fromStdString(f.what()));
         }
@@ -133,7 +162,9 @@ Flug FlugAusText(const QString& text, const QString& quelle, Sprache sprache)
             continue;
         const QString wo = quelle + u':' + QString::number(i + 1);
         const double vorher = flug.Schritte.empty() ? 0.0 : flug.Schritte.back().Zeit;
-        flug.Schritte.push_back(Schritt(zeile.split(QChar(u' '), Qt::SkipEmptyParts), wo, vorher, sprache));
+        // Fields are parted by blanks, tabs among them.
+        static const QRegularExpression leerraum(QStringLiteral("\\s+"));
+        flug.Schritte.push_back(Schritt(zeile.split(leerraum, Qt::SkipEmptyParts), wo, vorher, sprache));
     }
     if (flug.Schritte.empty())
         throw ParameterFehler(quelle + ": " + Text(sprache, "der Flug hat keinen Schlüsselzeitpunkt",
@@ -174,19 +205,19 @@ long long Flugbildzahl(const Flug& flug, int fps)
 
 Antworten Flugbildantworten(const Flug& flug, const Antworten& basis, int fps, long long nummer)
 {
-    Antworten antworten = basis;
-    for (const Flugschritt& s : flug.Schritte) {
-        if (ErstesBild(s.Zeit, fps) > nummer)
-            break;
-        antworten.insert(s.Aenderungen);
-    }
-    antworten[QStringLiteral("Einzelbild")] = QStringLiteral("j");
-    antworten[QStringLiteral("Gross")] = QStringLiteral("j");
-    antworten[QStringLiteral("Bildname")] = Flugbildname(nummer);
-    return antworten;
+    return Flugstand(flug, basis, fps).Bild(nummer);
 }
 
 QString Flugbildname(long long nummer) { return QStringLiteral("Flug%1.gif").arg(nummer, 4, 10, QChar(u'0')); }
+
+void FlugPruefen(const Flugauftrag& auftrag, long long von, long long bis, const std::atomic<bool>* halt)
+{
+    if (von > bis)
+        return;
+    SchluesselbilderPruefen(auftrag, bis, halt);
+    if (!(halt && *halt))
+        [[maybe_unused]] const Flugbild erstes(auftrag, Flugbildantworten(auftrag.Weg, auftrag.Basis, auftrag.BilderJeSekunde, von));
+}
 
 void FlugZeichnen(const Flugauftrag& auftrag, long long von, long long bis, int threads,
                   const std::function<void(long long nummer, const QString& datei)>& fertig,
@@ -194,9 +225,13 @@ void FlugZeichnen(const Flugauftrag& auftrag, long long von, long long bis, int 
 {
     if (von > bis)
         return;
-    FlugPruefen(auftrag, bis);
+    SchluesselbilderPruefen(auftrag, bis, halt);
+    if (halt && *halt)
+        return;
+    // Frames are handed out in order, so one walk through the flight serves them all.
+    Flugstand stand(auftrag.Weg, auftrag.Basis, auftrag.BilderJeSekunde);
     // The first frame is set up before anything is written: bad answers fail here.
-    auto erstes = std::make_unique<Flugbild>(auftrag, von);
+    auto erstes = std::make_unique<Flugbild>(auftrag, stand.Bild(von));
     std::unique_ptr<Animationsfolge> animation;
     if (!auftrag.Animationsdatei.isEmpty())
         animation = std::make_unique<Animationsfolge>(erstes->Lauf.Vorlage(), auftrag.Animationsdatei,
@@ -210,15 +245,19 @@ void FlugZeichnen(const Flugauftrag& auftrag, long long von, long long bis, int 
             for (;;) {
                 long long nummer = 0;
                 std::unique_ptr<Flugbild> bild;
+                Antworten antworten;
                 {
                     const std::lock_guard sperre(schutz);
                     if (anhalten || naechstes > bis || (halt && *halt))
                         return;
                     nummer = naechstes++;
-                    bild = nummer == von ? std::move(erstes) : nullptr;
+                    if (nummer == von)
+                        bild = std::move(erstes);
+                    else
+                        antworten = stand.Bild(nummer);
                 }
                 if (!bild)
-                    bild = std::make_unique<Flugbild>(auftrag, nummer);
+                    bild = std::make_unique<Flugbild>(auftrag, antworten);
                 bild->Lauf.Zeichnen(bild->Lauf.Bilder(0), 1, [&](const Bildeintrag& eintrag, Programm& p) {
                     std::vector<std::uint8_t> nummern = animation ? Bildausschnitt(p).Nummern : std::vector<std::uint8_t>{};
                     const std::lock_guard sperre(schutz);

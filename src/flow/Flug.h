@@ -50,8 +50,10 @@ Flug LiesFlug(const QString& name, Sprache sprache);
 QString FlugAlsText(const Flug& flug);
 
 // How many frames a flight makes at so many frames a second: one at the start,
-// then one every 1/fps seconds up to its last key frame.
+// then one every 1/fps seconds up to its last key frame; FlugUnerreichbar + 1
+// for a flight far longer than any run could draw.
 long long Flugbildzahl(const Flug& flug, int fps);
+inline constexpr long long FlugUnerreichbar = 1000000000000000000LL;
 
 // The answers of frame nummer (at nummer/fps seconds): basis, then every key
 // frame up to that time in order, then the flight's own keys, the frame's file
@@ -73,11 +75,17 @@ struct Flugauftrag {
     int Verzoegerung = 40;    // ms each frame of it is shown
 };
 
+// Checks what drawing frames von to bis checks, without drawing: the answers of
+// every key frame up to bis (ParameterFehler naming the line) and the first
+// frame's set-up (the portrait, the picture's size in the drawing area). Stops
+// early, without an error, once halt is set.
+void FlugPruefen(const Flugauftrag& auftrag, long long von, long long bis, const std::atomic<bool>* halt = nullptr);
+
 // Draws frames von to bis of the flight and writes their files (and the
 // animation when one is asked for), on up to threads threads, a frame each: the
-// same bytes whatever the number of threads. The answers of every key frame are
-// checked together first: a velocity of light or more is refused with its line
-// (ParameterFehler) before any file is written. After an error, or once halt is
+// same bytes whatever the number of threads. FlugPruefen's checks come first,
+// before any file is written; the time they take grows with the flight's length
+// only, and halt ends them too. After an error, or once halt is
 // set, no further frame is started and the animation is not written; the first
 // error is thrown. fertig is called after each frame, one call at a time.
 void FlugZeichnen(const Flugauftrag& auftrag, long long von, long long bis, int threads,

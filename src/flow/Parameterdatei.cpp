@@ -7,6 +7,7 @@
 
 #include "Eingabe.h"
 #include "kernel/Dateien.h"
+#include "kernel/Sichtbar.h"
 
 namespace lk {
 
@@ -140,11 +141,6 @@ const Schluessel* Finde(const QString& name)
     return nullptr;
 }
 
-QString Zitat(const QString& text, Sprache sprache)
-{
-    return sprache == Sprache::Englisch ? u'"' + text + u'"' : QStringLiteral("„") + text + QStringLiteral("“");
-}
-
 ParameterFehler UnbekannterSchluessel(const QString& wo, const QString& name, Sprache sprache)
 {
     return ParameterFehler(wo + ": " + Text(sprache, "unbekannter Schlüssel ", "unknown key ") +
@@ -204,6 +200,12 @@ void Eintragen(Antworten& antworten, const QString& wo, const QString& schluesse
     antworten[schluessel] = wert;
 }
 
+ParameterFehler SchluesselWiederholt(const QString& wo, const QString& schluessel, int zeile, Sprache sprache)
+{
+    return ParameterFehler(wo + ": " + Text(sprache, "Schlüssel ", "key ") + Zitat(schluessel, sprache) +
+                           Text(sprache, " schon in Zeile %1", " already given in line %1").arg(zeile));
+}
+
 namespace {
 
 bool IstStandardeingabe(const QString& name) { return name == QLatin1String("-"); }
@@ -253,8 +255,7 @@ Antworten ParameterAusText(const QString& text, const QString& quelle, Sprache s
                                   Zitat(zeile, sprache));
         const QString schluessel = zeile.left(gleich).trimmed();
         if (const auto frueher = zeileVon.constFind(schluessel); frueher != zeileVon.constEnd())
-            throw ParameterFehler(wo + ": " + Text(sprache, "Schlüssel ", "key ") + Zitat(schluessel, sprache) +
-                                  Text(sprache, " schon in Zeile %1", " already given in line %1").arg(*frueher));
+            throw SchluesselWiederholt(wo, schluessel, *frueher, sprache);
         Eintragen(antworten, wo, schluessel, zeile.mid(gleich + 1).trimmed(), sprache);
         zeileVon[schluessel] = nummer;
     }

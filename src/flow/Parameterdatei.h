@@ -38,6 +38,8 @@ Antworten ParameterAusText(const QString& text, const QString& quelle, Sprache s
 // Enters one key's answer, replacing an earlier one. Throws ParameterFehler
 // starting with wo for an unknown key or a value the key's prompt would refuse.
 void Eintragen(Antworten& antworten, const QString& wo, const QString& schluessel, const QString& wert, Sprache sprache);
+// The refusal of a key given a second time, starting with wo; zeile is where it was first given.
+ParameterFehler SchluesselWiederholt(const QString& wo, const QString& schluessel, int zeile, Sprache sprache);
 // Adds "KEY=VALUE", replacing an earlier value, checked as in a file.
 void SetzeAntwort(Antworten& antworten, const QString& zuweisung, Sprache sprache);
 

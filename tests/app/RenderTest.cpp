@@ -101,6 +101,12 @@ Lauf Ausfuehren(const QString& verzeichnis, const QStringList& argumente, const 
             QString::fromUtf8(prozess.readAllStandardOutput()), QString::fromUtf8(prozess.readAllStandardError())};
 }
 
+// The status as a shell gives it: 128 + the signal's number for a process the signal ended.
+int Shellstatus(const QProcess& prozess)
+{
+    return prozess.exitStatus() == QProcess::CrashExit ? 128 + prozess.exitCode() : prozess.exitCode();
+}
+
 Dateien Befehlsdateien(const QStringList& argumente)
 {
     const Verzeichnis v;
@@ -333,7 +339,7 @@ TEST(Befehl, BadParametersAndFilesStopBeforeAnythingIsWritten)
         // With -o every file stays in that directory; the animation is no picture of the run.
         {{"-o", "aus", "--set", "Gross=j", "--set", "Bildname=../x.gif"}, 1, "Bildname=../x.gif"},
         {{"-o", "aus", "--set", "Gross=j", "--set", "Bildname=/tmp/x.gif"}, 1, "Bildname=/tmp/x.gif"},
-        {{"--set", "Gross=j", "--set", "Bildname=a.gif", "--animation", "./a.gif"}, 1, "--animation ./a.gif"},
+        {{"--set", "Gross=j", "--set", "Bildname=a.gif", "--animation", "./a.gif"}, 1, "./a.gif: ist auch die Datei von Bild 0"},
         // A control character is shown, not sent to the terminal.
         {{"--set", "x=\x1b[2J"}, 1, "„\\x1b[2J“"},
     };
@@ -435,8 +441,8 @@ TEST(Befehl, LanguageFollowsTheLocaleUnlessLangIsGiven)
     }
 }
 
-// An interrupted run ends with 128 + the signal's number, finished frames whole,
-// no temporary file left.
+// An interrupted run ends by its signal (status 128 + its number), finished
+// frames whole, no temporary file left.
 TEST(Befehl, InterruptedRunEndsWithTheSignalsStatus)
 {
     for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
@@ -452,7 +458,7 @@ TEST(Befehl, InterruptedRunEndsWithTheSignalsStatus)
             ASSERT_TRUE(prozess.waitForReadyRead(60000));
         ::kill(static_cast<pid_t>(prozess.processId()), signal);
         ASSERT_TRUE(prozess.waitForFinished(60000));
-        EXPECT_EQ(prozess.exitCode(), status);
+        EXPECT_EQ(Shellstatus(prozess), status);
         const QStringList dateien = QDir(v.Pfad()).entryList({QStringLiteral("*.gif*"), QStringLiteral(".*")},
                                                            QDir::Files | QDir::Hidden);
         EXPECT_FALSE(dateien.isEmpty());
@@ -664,6 +670,117 @@ TEST(Befehl, PreparedScenesShowWhatTheirExplanationsSay)
         ASSERT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
         const QJsonObject o = QJsonDocument::fromJson(lauf.Ausgabe.toUtf8()).object();
         EXPECT_NEAR(o[QLatin1String(f.Schluessel)].toDouble(), f.Wert, 0.01 * f.Wert) << f.Szene;
+// The files each case below starts from: parameter files and flights a user keeps.
+const std::map<QString, QByteArray> Eingabedateien = {
+    {"mine.ini", "Einzelbild=n\nxMax=-50\n"},
+    {"p.ini", "Gross=j\nBildname=p.ini\n"},
+    {"ok.flug", "0 vx=-0.3\n0.1 vx=-0.5\n"},
+    {"x.flug", "0 x=-70\n0.1 x=-60\n"},
+    {"bad.flug", "0 vx=-0.3\n0.1 vx=-1.5\n"},
+    {"lang.flug", "0 vx=-0.3\n1e308 vx=-0.5\n"},
+};
+
+// No output may be an input or a frame of the same run, in the batch command and
+// in flights alike: refused before anything is written, the inputs unchanged,
+// no directory made.
+TEST(Befehl, OutputsThatAreInputsOrFramesOfTheRunAreRefused)
+{
+    const Fehlerfall faelle[] = {
+        // --animation took the parameter file's name.
+        {{"--animation", "mine.ini"}, 1, "mine.ini: exists and is no GIF file; --replace replaces it"},
+        {{"--flight", "ok.flug", "--animation", "ok.flug"}, 1, "ok.flug: would overwrite ok.flug, which this run reads"},
+        {{"p.ini"}, 1, "p.ini: would overwrite p.ini, which this run reads"},
+        // Compared as files: a link, another spelling, a shipped portrait.
+        {{"p.ini", "--set", "Bildname=zeiger.gif"}, 1, "zeiger.gif: would overwrite p.ini"},
+        {{"mine.ini", "-o", "aus", "--animation", "./aus/../mine.ini"}, 1, "would overwrite mine.ini"},
+        {{"--replace", "--animation", "vestrand.bmp"}, 1, "would overwrite vestrand.bmp"},
+        // A flight's frame and the animation, checked as the batch command checks them.
+        {{"--flight", "ok.flug", "-o", "fc", "--animation", "fc/Flug0001.gif"}, 1, "fc/Flug0001.gif: is also the file of frame 1"},
+        {{"mine.ini", "-o", "aus/neu", "--animation", "aus/neu/WoRK0002.gif"}, 1, "is also the file of frame 2"},
+        // --list checks what drawing checks.
+        {{"--flight", "ok.flug", "--list", "--animation", "ok.flug"}, 1, "would overwrite ok.flug"},
+        {{"--flight", "bad.flug", "--list"}, 1, "bad.flug:2: key \"vx\", value \"-1.5\""},
+        {{"--set", "vx=0.8", "--set", "vy=0.8", "--flight", "x.flug", "--list"}, 1, "x.flug:1: vx, vy, vz"},
+        // What a GIF and one run can hold.
+        {{"--flight", "ok.flug", "--fps", "101", "--animation", "f.gif"}, 1, "--fps 101: a GIF animation shows each frame for whole hundredths"},
+        {{"--flight", "lang.flug"}, 1, "the flight makes far more than 100000 frames; --frames bounds them"},
+        {{"--flight", "lang.flug", "--frames", "0-2147483647"}, 1, "--frames 0-2147483647: more than 100000 frames in one run"},
+        {{"-", "--flight", "-"}, 1, "--flight -: standard input is already the parameter file"},
+    };
+    for (const Fehlerfall& f : faelle) {
+        SCOPED_TRACE(f.Argumente.join(' ').toStdString());
+        const Verzeichnis v;
+        for (const auto& [name, inhalt] : Eingabedateien) {
+            QFile datei(v.Pfad(name));
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(inhalt);
+        }
+        ASSERT_TRUE(QFile::link("p.ini", v.Pfad("zeiger.gif")));
+        const QStringList vorher = v.Inhalt();
+        const Lauf lauf = Ausfuehren(v.Pfad(), f.Argumente + QStringList{"--lang", "en", "-q", "--window", "200x150"},
+                                     {{}, "0 vx=-0.3\n", {}});
+        EXPECT_EQ(lauf.Status, f.Status);
+        EXPECT_TRUE(lauf.Fehler.contains(f.Meldung)) << lauf.Fehler.toStdString();
+        EXPECT_EQ(v.Inhalt(), vorher);
+        for (const auto& [name, inhalt] : Eingabedateien) {
+            QFile datei(v.Pfad(name));
+            ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+            EXPECT_EQ(datei.readAll(), inhalt) << name.toStdString();
+        }
+    }
+    // Said so, a file that is no GIF is replaced.
+    const Verzeichnis v;
+    QFile notiz(v.Pfad("notiz.txt"));
+    ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
+    notiz.write("keep?\n");
+    notiz.close();
+    EXPECT_EQ(Ausfuehren(v.Pfad(), {"--replace", "--animation", "notiz.txt", "-q"}).Status, 0);
+    EXPECT_EQ(LiesAnimation(v.Pfad("notiz.txt").toStdString()).Kennung, "GIF89a");
+}
+
+// A named pipe nobody reads, as a frame or as the animation: SIGINT, SIGTERM and
+// SIGHUP end the wait and the run by their signal; no temporary file stays, and
+// the message names what was not written.
+TEST(Befehl, SignalEndsAWaitForAPipesReader)
+{
+    struct Fall {
+        int Signal;
+        QStringList Argumente;
+        const char* Pipe;
+    };
+    const Fall faelle[] = {
+        {SIGINT, Animation + QStringList{"--animation", "film.gif"}, "WoRK0001.gif"},
+        {SIGTERM, {"--flight", "ok.flug", "--window", "200x150", "--animation", "film.gif"}, "Flug0001.gif"},
+        {SIGHUP, {"--flight", "ok.flug", "--window", "200x150", "--animation", "film.gif"}, "Flug0001.gif"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Signal);
+        const Verzeichnis v;
+        QFile flug(v.Pfad("ok.flug"));
+        ASSERT_TRUE(flug.open(QIODevice::WriteOnly));
+        flug.write(Eingabedateien.at("ok.flug"));
+        flug.close();
+        ASSERT_EQ(::mkfifo(QFile::encodeName(v.Pfad(QLatin1String(f.Pipe))).constData(), 0600), 0);
+        QProcess prozess;
+        prozess.setWorkingDirectory(v.Pfad());
+        prozess.setReadChannel(QProcess::StandardError);
+        prozess.start(QStringLiteral(LK_RENDER), f.Argumente + QStringList{"-j", "1", "--lang", "en"});
+        // Frame 0 is written; frame 1 waits for the pipe's reader.
+        while (!prozess.canReadLine())
+            ASSERT_TRUE(prozess.waitForReadyRead(60000));
+        ::kill(static_cast<pid_t>(prozess.processId()), f.Signal);
+        if (!prozess.waitForFinished(60000)) {
+            prozess.kill();
+            prozess.waitForFinished();
+            FAIL() << "the run waits on after the signal";
+        }
+        EXPECT_EQ(Shellstatus(prozess), 128 + f.Signal);
+        const QString fehler = QString::fromUtf8(prozess.readAllStandardError());
+        EXPECT_TRUE(fehler.contains("interrupted; finished frames stay; not written: ")) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(QLatin1String(f.Pipe) + ", ")) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains("the animation film.gif")) << fehler.toStdString();
+        EXPECT_TRUE(QDir(v.Pfad()).entryList({QStringLiteral(".lk~*")}, QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_FALSE(QFile::exists(v.Pfad("film.gif")));
     }
 }
 

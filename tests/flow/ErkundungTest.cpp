@@ -3,6 +3,7 @@
 // drawing area, read back with giflib; its coarse frame samples the same film
 // points; its failures come back as messages.
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QThreadPool>
@@ -374,6 +375,25 @@ TEST_F(ErkundungTest, SceneFileRoundTrip)
     antworten[QStringLiteral("xMax")] = QStringLiteral("-20");
     EXPECT_EQ(ParameterAusText(Szenendatei(antworten, Sprache::Deutsch), QStringLiteral("x"), Sprache::Deutsch),
               antworten);
+}
+
+// "Render animation …" runs the batch command's output check before anything is
+// drawn: not as one of its frames, not over a portrait or text the program reads.
+TEST_F(ErkundungTest, AnimationNamedAsAFrameOrAnInputIsRefused)
+{
+    const Antworten antworten = AntwortenAus("xMax=-40\n", Sprache::Englisch);
+    const QStringList vorher = QDir(ordner.Pfad()).entryList(QDir::Files);
+    for (const char* name : {"WoRK0001.gif", "vestrand.bmp"}) {
+        SCOPED_TRACE(name);
+        const QString animation = ordner.Pfad() + u'/' + QLatin1String(name);
+        try {
+            Animationsrechnung rechnung(antworten, {300, 240}, Sprache::Englisch, ordner.Pfad(), animation, 100);
+            ADD_FAILURE() << "accepted";
+        } catch (const ParameterFehler& f) {
+            EXPECT_TRUE(QString::fromStdString(f.what()).startsWith(animation)) << f.what();
+        }
+        EXPECT_EQ(QDir(ordner.Pfad()).entryList(QDir::Files), vorher);
+    }
 }
 
 } // namespace

@@ -57,5 +57,35 @@ TEST(Flug, EachFrameTakesTheKeyFramesUpToItsTime)
     EXPECT_EQ(Flugbildname(123456), "Flug123456.gif");
 }
 
+// A flight's line follows the parameter file's rules: a key once, blanks or tabs
+// between the fields; a refused value is shown escaped and cut, never cut short
+// at a NUL byte.
+TEST(Flug, LinesFollowTheParameterFilesRules)
+{
+    const Flug tab = FlugAusText(QStringLiteral("0\tvx=-0.3\n0.1 \t vy=0.1\n"), QStringLiteral("f"), Sprache::Englisch);
+    ASSERT_EQ(tab.Schritte.size(), 2u);
+    EXPECT_EQ(tab.Schritte[1].Aenderungen.value("vy"), "0.1");
+
+    struct Fall {
+        QString Text;
+        QString Meldung;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("0 vx=-0.3 vx=-0.4\n"), QStringLiteral("f:1: key \"vx\" already given in line 1")},
+        {QStringLiteral("0 x=a") + QChar(0) + QStringLiteral("b\n"), QStringLiteral("f:1: key \"x\", value \"a\\x00b\": not a number")},
+        {QStringLiteral("0 x=") + QString(5000, u'7') + QStringLiteral("m\n"),
+         QStringLiteral("value \"") + QString(80, u'7') + QStringLiteral("…\": not a number")},
+        {QStringLiteral("0") + QChar(0) + QStringLiteral(" vx=0\n"), QStringLiteral("f:1: a time in seconds expected, not \"0\\x00\"")},
+    };
+    for (const Fall& f : faelle) {
+        try {
+            FlugAusText(f.Text, QStringLiteral("f"), Sprache::Englisch);
+            ADD_FAILURE() << "accepted: " << f.Meldung.toStdString();
+        } catch (const ParameterFehler& fehler) {
+            EXPECT_TRUE(QString::fromStdString(fehler.what()).contains(f.Meldung)) << fehler.what();
+        }
+    }
+}
+
 } // namespace
 } // namespace lk::test
