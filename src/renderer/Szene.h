@@ -24,7 +24,10 @@ namespace lk {
 // What the row renderer works out first for each pixel of a row.
 struct Pixelstrahl {
     geometrie::TVektor N;  // the unit direction the light arrives along
-    geometrie::TVektor D;  // the direction it left the portrait in, in the portrait's frame
+    // Along which, from the aperture, the moving bodies' points that sent it stand
+    // at the picture's moment: unit(n − u) (n classically at rest), stretched into
+    // their rest coordinates where the scene has Ruhekoordinaten.
+    geometrie::TVektor D;
     bool Strahl = false;   // false where the film point gives no ray: black
     bool Licht = false;    // false where no light from the portrait's frame arrives
 };

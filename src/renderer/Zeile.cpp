@@ -187,9 +187,6 @@ inline int BodenMarkeAus(const Bodenmarken& m, const TVektor& punkt, int farbe)
 // What a row needs, the same for each of its pixels.
 struct Zeilenwerte {
     TVektor U;  // relative velocity of the portrait
-    // Rays to the moving bodies are stretched into their rest coordinates (Szene::Ruhekoordinaten).
-    bool Gestreckt = false;
-    TKontraktion Kontraktion;
     double Gamma = 1;
     Helligkeitsgesetz Hell;
     Portraitflaechen Portrait;
@@ -217,9 +214,7 @@ inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstr
     const Eingaben& p = a.Werte;
     const bool schwarzweiss = p.Schwarzweiss;
     const TVektor& n = r.N;
-    // The moving bodies are hit where they stand at the picture's moment: along d
-    // from the aperture in the camera's frame, or along d stretched in their rest coordinates.
-    const TVektor d = z.Gestreckt && r.Licht ? Strecke(z.Kontraktion, r.D) : r.D;
+    const TVektor& d = r.D;
     int seite = 0;
     const TTreffer t = r.Licht ? PortraitTrefferAus(z.Portrait, d, seite) : TTreffer{};
     int c = 0;
@@ -291,10 +286,6 @@ Zeilenwerte Werte(const Bildauftrag& a)
     z.U = s.Relativgeschwindigkeit;
     z.Gamma = s.Relativgamma;
     z.Hell = {z.U, z.Gamma, s.Relativistisch};
-    if (s.Ruhekoordinaten) {
-        z.Gestreckt = true;
-        z.Kontraktion = *s.Ruhekoordinaten;
-    }
     z.Portrait = Flaechen(a.Lage.Portraitquader, a.Lage.Ruheaufpunkt);
     z.Flur = Boden(s, a.Lage);
     z.Marken = Marken(s, a.Lage);
@@ -354,6 +345,20 @@ void Lichtrichtungen(const double ux, const double uy, const double uz, int brei
         dx[i] = ex / b;
         dy[i] = ey / b;
         dz[i] = ez / b;
+    }
+}
+
+// Strecke for each pixel's direction, as Dehne works it out, in a loop without a branch.
+void Strecken(const TKontraktion& k, int breite, double* __restrict dx, double* __restrict dy,
+              double* __restrict dz)
+{
+    const double ex = k.Richtung.X, ey = k.Richtung.Y, ez = k.Richtung.Z;
+    const double f = k.Gamma - 1.0;
+    for (int i = 0; i < breite; ++i) {
+        const double laengs = f * (dx[i] * ex + dy[i] * ey + dz[i] * ez);
+        dx[i] = dx[i] + laengs * ex;
+        dy[i] = dy[i] + laengs * ey;
+        dz[i] = dz[i] + laengs * ez;
     }
 }
 
@@ -445,6 +450,8 @@ void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
         if (!(laenge[i] > 0.0))
             einzeln(i);
     }
+    if (s.Ruhekoordinaten)
+        Strecken(*s.Ruhekoordinaten, breite, dx, dy, dz);
 }
 
 // Inside the pixel loop: defined here, before its callers, to be inlined there.
