@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "kernel/BildAlsGif.h"
-#include "renderer/Festfenster.h"
+#include "flow/Festfenster.h"
+#include "flow/Bildberechnung.h"
+#include "flow/Parametersatz.h"
+#include "flow/Szenenaufbau.h"
 #include "renderer/Szene.h"
 #include "support/Kernverdrahtung.h"
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "Bildberechnung.h"
 #include "Bildrahmen.h"
 #include "Programm.h"
 

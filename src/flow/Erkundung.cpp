@@ -22,7 +22,7 @@
 #include "kernel/BildAlsGif.h"
 #include "kernel/Dateien.h"
 #include "renderer/Doppler.h"
-#include "renderer/Festfenster.h"
+#include "flow/Festfenster.h"
 
 namespace lk {
 

@@ -7,7 +7,7 @@
 #include "kernel/Laufzustand.h"
 #include "kernel/Tastenpuffer.h"
 #include "kernel/Zeichenkern.h"
-#include "renderer/Parametersatz.h"
+#include "flow/Parametersatz.h"
 #include "renderer/Portraitbild.h"
 #include "renderer/Szene.h"
 

@@ -18,7 +18,7 @@
 #include "kernel/BildAlsGif.h"
 #include "kernel/Dateien.h"
 #include "kernel/Parallel.h"
-#include "renderer/Festfenster.h"
+#include "flow/Festfenster.h"
 
 namespace lk {
 

@@ -5,6 +5,7 @@
 
 #include "Bildrahmen.h"
 #include "Eingabe.h"
+#include "Szenenaufbau.h"
 #include "export/Zieldatei.h"
 #include "kernel/Dateien.h"
 

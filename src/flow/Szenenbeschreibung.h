@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-#include "renderer/Parametersatz.h"
+#include "flow/Parametersatz.h"
 
 namespace lk {
 

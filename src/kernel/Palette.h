@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "renderer/Rampe.h"
+
 namespace lk {
 
 // A colour value as the palette stores it: red in bits 0..7, green 8..15, blue 16..23.
@@ -49,15 +51,6 @@ void StandardPalette(Palette& p);
 // Grey 0..63, red 64..127, green 128..191, blue 192..255; Schwarz 0, Weiss 63.
 void RampenPalette(Palette& p);
 
-// The colour numbers the renderer draws with in the ramp palette.
-namespace rampe {
-inline constexpr int Schwarz = 0;
-inline constexpr int Weiss = 63;
-inline constexpr int Karo = 100;          // red: the darker floor squares
-inline constexpr int Boden = 110;         // red: the floor and its lighter squares
-inline constexpr int Rueckseite = 193;    // blue: the portrait's back face starts here
-inline constexpr int Quaderseite = 255;   // blue: the portrait box's faces
-} // namespace rampe
 // Gives the named colour numbers their colours, or black and white (Farbtabelle only).
 void NamensFarben(Palette& p);
 

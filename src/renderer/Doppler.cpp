@@ -1,13 +1,13 @@
 #include "Doppler.h"
 
-#include <QString>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "Rampe.h"
 #include "errors/Fehler.h"
-#include "kernel/Palette.h"
 
 namespace lk {
 
@@ -16,9 +16,11 @@ using geometrie::TVektor;
 
 double Lorentzwurzel(double v, const char* wofuer)
 {
-    if (!(std::fabs(v) < 1.0))
-        throw GleitkommaFehler(std::string(wofuer) + " " + QString::number(v).toStdString() +
-                               " is not below the speed of light 1");
+    if (!(std::fabs(v) < 1.0)) {
+        char zahl[32];
+        std::snprintf(zahl, sizeof zahl, "%g", v);
+        throw GleitkommaFehler(std::string(wofuer) + " " + zahl + " is not below the speed of light 1");
+    }
     return std::sqrt(1.0 - v * v);
 }
 

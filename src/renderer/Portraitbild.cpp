@@ -3,49 +3,47 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Rampe.h"
 #include "errors/Fehler.h"
-#include "kernel/Dateien.h"
-#include "kernel/Palette.h"
 
 namespace lk {
 
 namespace {
 
-constexpr qsizetype Dateikopfgroesse = 14;
-constexpr qsizetype Infokopfgroesse = 40;
+using Bytes = std::span<const std::uint8_t>;
 
-std::uint32_t LiesU32(const QByteArray& d, qsizetype ort)
+constexpr std::size_t Dateikopfgroesse = 14;
+constexpr std::size_t Infokopfgroesse = 40;
+
+std::uint32_t LiesU32(Bytes d, std::size_t ort)
 {
-    const auto b = [&](qsizetype i) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(d[ort + i])); };
+    const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(d[ort + i]); };
     return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
 }
 
-std::int32_t LiesI32(const QByteArray& d, qsizetype ort) { return static_cast<std::int32_t>(LiesU32(d, ort)); }
+std::int32_t LiesI32(Bytes d, std::size_t ort) { return static_cast<std::int32_t>(LiesU32(d, ort)); }
 
-std::uint16_t LiesU16(const QByteArray& d, qsizetype ort)
-{
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(d[ort]) | static_cast<std::uint8_t>(d[ort + 1]) << 8);
-}
+std::uint16_t LiesU16(Bytes d, std::size_t ort) { return static_cast<std::uint16_t>(d[ort] | d[ort + 1] << 8); }
 
-[[noreturn]] void Verweigern(const QString& dateiname, const std::string& grund)
+[[noreturn]] void Verweigern(const std::string& dateiname, const std::string& grund)
 {
-    throw DateiFehler(dateiname.toStdString(), grund);
+    throw DateiFehler(dateiname, grund);
 }
 
 // The header fields the store needs, refused unless the rows are 8-bit grey
 // levels the store can hold.
 struct Bildkopf {
-    qsizetype Datenbeginn = 0;
+    std::size_t Datenbeginn = 0;
     int Breite = 0;
     int Hoehe = 0;
 };
 
-Bildkopf LiesBildkopf(const QByteArray& d, const QString& dateiname)
+Bildkopf LiesBildkopf(Bytes d, const std::string& dateiname)
 {
     if (d.size() < Dateikopfgroesse + Infokopfgroesse)
         Verweigern(dateiname, "file ends inside the BMP header");
     // Without the signature and an info header of the usual size the fields below mean nothing.
-    if (!d.startsWith("BM") || LiesU32(d, Dateikopfgroesse) < Infokopfgroesse)
+    if (d[0] != 'B' || d[1] != 'M' || LiesU32(d, Dateikopfgroesse) < Infokopfgroesse)
         Verweigern(dateiname, "not a BMP file");
     const std::int32_t breite = LiesI32(d, 18);
     const std::int32_t hoehe = LiesI32(d, 22);
@@ -60,7 +58,7 @@ Bildkopf LiesBildkopf(const QByteArray& d, const QString& dateiname)
         Verweigern(dateiname, "picture has " + std::to_string(bits) + " bits per pixel, not 8");
     if (kompression != 0)
         Verweigern(dateiname, "picture is compressed");
-    return Bildkopf{static_cast<qsizetype>(LiesU32(d, 10)), breite, hoehe};
+    return Bildkopf{LiesU32(d, 10), breite, hoehe};
 }
 
 } // namespace
@@ -72,26 +70,23 @@ void PortraitLeeren(Portraitbild& bild)
     bild.LetzteZeile = 0;
 }
 
-void LadePortrait(Portraitbild& bild, const QString& dateiname)
-{
-    PortraitAusBytes(bild, DateiinhaltLesen(dateiname), dateiname);
-}
-
-void PortraitAusBytes(Portraitbild& bild, const QByteArray& d, const QString& dateiname)
+void PortraitAusBytes(Portraitbild& bild, std::span<const std::uint8_t> d, const std::string& dateiname)
 {
     const Bildkopf kopf = LiesBildkopf(d, dateiname);
     // Each stored row is padded to a multiple of 4 bytes; the last row's padding may be missing.
-    const qsizetype schritt = (static_cast<qsizetype>(kopf.Breite) * 8 + 31) / 32 * 4;
-    const qsizetype ende = kopf.Datenbeginn + (kopf.Hoehe - 1) * schritt + kopf.Breite;
-    if (ende > d.size())
+    const std::size_t schritt = (static_cast<std::size_t>(kopf.Breite) * 8 + 31) / 32 * 4;
+    const std::size_t ende = kopf.Datenbeginn + static_cast<std::size_t>(kopf.Hoehe - 1) * schritt +
+                             static_cast<std::size_t>(kopf.Breite);
+    // The data offset is the file's own number: compare without overflow.
+    if (kopf.Datenbeginn > d.size() || ende > d.size())
         Verweigern(dateiname, "file ends before the last pixel row");
 
     // Read into fresh storage so a refused file leaves the previous picture whole.
     std::vector<std::uint8_t> pixel(static_cast<std::size_t>(kopf.Breite) * static_cast<std::size_t>(kopf.Hoehe));
     for (int k = 0; k < kopf.Hoehe; ++k) {
         // The file holds the bottom row first.
-        const auto* quelle = reinterpret_cast<const std::uint8_t*>(d.constData()) + kopf.Datenbeginn +
-                             static_cast<qsizetype>(kopf.Hoehe - 1 - k) * schritt;
+        const std::uint8_t* quelle =
+            d.data() + kopf.Datenbeginn + static_cast<std::size_t>(kopf.Hoehe - 1 - k) * schritt;
         std::copy(quelle, quelle + kopf.Breite, pixel.begin() + static_cast<std::ptrdiff_t>(k) * kopf.Breite);
     }
     bild.Pixel = std::move(pixel);

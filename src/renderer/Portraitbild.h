@@ -2,9 +2,9 @@
 // The portrait picture: an 8-bit greyscale BMP whose pixel values are grey levels,
 // sampled bilinearly onto the grey ramp (front face) or the blue ramp (back face).
 
-#include <QByteArray>
-#include <QString>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "geometry/Strahl.h"
@@ -24,14 +24,12 @@ struct Portraitbild {
 // Empties the store: no rows, both dimensions 0.
 void PortraitLeeren(Portraitbild& bild);
 
-// Reads an uncompressed bottom-up 8-bit BMP. The store changes only when the
-// whole picture was read. Throws DateiFehler naming the file and the reason: not
-// readable, not a BMP file (no "BM" signature, an info header shorter than 40 bytes),
-// too short, outside 1..1280 x 1..1280, not 8 bits per pixel,
-// compressed, top-down.
-void LadePortrait(Portraitbild& bild, const QString& dateiname);
-// The same for the bytes of a file of that name.
-void PortraitAusBytes(Portraitbild& bild, const QByteArray& bytes, const QString& dateiname);
+// Decodes the bytes of an uncompressed bottom-up 8-bit BMP file of that name.
+// The store changes only when the whole picture was read. Throws DateiFehler
+// naming the file and the reason: not a BMP file (no "BM" signature, an info
+// header shorter than 40 bytes), too short, outside 1..1280 x 1..1280, not 8 bits
+// per pixel, compressed, top-down.
+void PortraitAusBytes(Portraitbild& bild, std::span<const std::uint8_t> bytes, const std::string& dateiname);
 
 // Colour number of the face hit: grey ramp 0..62 on face 1, blue ramp 193..255 on
 // face 2 (mirrored), the face's own colour on any other. breite and hoehe are the

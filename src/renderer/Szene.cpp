@@ -4,7 +4,6 @@
 
 #include "Doppler.h"
 #include "errors/Fehler.h"
-#include "kernel/Dateien.h"
 
 namespace lk {
 
@@ -12,13 +11,14 @@ using namespace geometrie;
 
 namespace {
 
-// Centred 160 x 112 or 544 x 352, or the whole window below the header for a large single picture.
-Bildrechteck Bildfenster(const Eingaben& p, const Oberflaeche& fenster, int texthoehe)
+} // namespace
+
+Bildrechteck Bildfenster(const Eingaben& p, const Bildlayout& layout)
 {
-    const int breite = fenster.Grafikbreite();
-    const int hoehe = fenster.Grafikhoehe();
+    const int breite = layout.Breite;
+    const int hoehe = layout.Hoehe;
     if (GrossesEinzelbild(p)) {
-        const Bildrechteck bild{50, 6 * texthoehe, breite - 50, hoehe - 10};
+        const Bildrechteck bild{50, 6 * layout.Zeilenhoehe, breite - 50, hoehe - 10};
         // A window of one pixel or less would make the film mapping divide by zero.
         if (bild.Rechts <= bild.Links || bild.Unten <= bild.Oben)
             throw GleitkommaFehler("the window is too small for a full-window picture");
@@ -31,6 +31,8 @@ Bildrechteck Bildfenster(const Eingaben& p, const Oberflaeche& fenster, int text
     const int oben = (hoehe - (h - 1)) / 2;
     return {links, oben, links + w - 1, oben + h - 1};
 }
+
+namespace {
 
 // The picture window shows a film 36 mm wide, centred on the optical axis.
 Weltabbildung FilmAbbilden(const Bildrechteck& bild)
@@ -77,22 +79,19 @@ TFlaeche BildeBoden(const Szene& s)
 
 } // namespace
 
-void SzeneAufbauen(Szene& s, const Eingaben& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster)
+bool RelativistischesPortrait(const Eingaben& p)
 {
+    return p.Art == Darstellung::Relativistisch || p.Portrait == Portraitwahl::WieRelativistisch;
+}
+
+Szene SzeneAus(const Eingaben& p, const Bildlayout& layout, const Portraitbild& bild)
+{
+    Szene s;
     s.KameraBewegt = p.Bewegt == Bewegung::Kamera;
     s.Relativistisch = p.Art == Darstellung::Relativistisch;
 
-    const bool vestrand = s.Relativistisch || p.Portrait == Portraitwahl::WieRelativistisch;
-    LadePortrait(bild, Datenpfad(vestrand ? QStringLiteral("vestrand.bmp") : QStringLiteral("karmino.bmp")));
-
-    k.Farben.Farbig = true;
-    GrafikLoeschen(k);
-    RampenPalette(k.Farben);
-
-    s.Bild = Bildfenster(p, fenster, k.Text.Zeilenhoehe);
-    Rechteck(k, s.Bild.Links, s.Bild.Oben, s.Bild.Rechts - s.Bild.Links, s.Bild.Unten - s.Bild.Oben);
+    s.Bild = Bildfenster(p, layout);
     s.Film = FilmAbbilden(s.Bild);
-    k.Welt = s.Film;
 
     s.Gamma = Wert3{1.0, 1.0, 1.0};
     s.Ruhekoordinaten.reset();
@@ -140,6 +139,7 @@ void SzeneAufbauen(Szene& s, const Eingaben& p, Zeichenkern& k, Portraitbild& bi
         s.deltay /= s.Gamma.Y;
     }
     s.Bodenflaeche = BildeBoden(s);
+    return s;
 }
 
 Bildort ErsterBildort(const Szene& s) { return {s.Anzeigeort, s.Portraitort}; }

@@ -14,10 +14,10 @@
 
 #include "geometry/Lorentz.h"
 #include "geometry/Strahl.h"
-#include "kernel/Oberflaeche.h"
-#include "kernel/Zeichenkern.h"
-#include "Parametersatz.h"
+#include "geometry/Weltabbildung.h"
 #include "Portraitbild.h"
+#include "Rampe.h"
+#include "Szenenwerte.h"
 
 namespace lk {
 
@@ -106,13 +106,28 @@ struct Bildlage {
 geometrie::TVektor ImKamerasystem(const Szene& s, const Bildlage& lage, const geometrie::TVektor& punkt,
                                   bool portrait);
 
-// Turns the answers into the scene: portrait, picture rectangle, film mapping,
-// Lorentz factors, relative velocity, contraction, floor; and prepares the
-// drawing: the window cleared, the ramp palette, the picture's border, the
-// kernel's world mapping the film's. The entered position and steps stay as they
-// are; the scene holds them contracted. Throws DateiFehler when the portrait
-// cannot be read, GleitkommaFehler for a speed of light or more.
-void SzeneAufbauen(Szene& s, const Eingaben& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster);
+// Where a picture is laid out: the window's drawing area and the height of a
+// line of the header's text, which a large single picture leaves six of above it.
+struct Bildlayout {
+    int Breite = 0;
+    int Hoehe = 0;
+    int Zeilenhoehe = 0;
+};
+
+// The picture rectangle: centred 160 x 112 or 544 x 352, or the whole drawing
+// area below the header for a large single picture. Throws GleitkommaFehler when
+// the area is too small for that.
+Bildrechteck Bildfenster(const Eingaben& p, const Bildlayout& layout);
+
+// Whether the values show the relativistic picture's portrait (vestrand.bmp)
+// rather than the classical one's (karmino.bmp).
+bool RelativistischesPortrait(const Eingaben& p);
+
+// The scene the values give for that layout and portrait: picture rectangle, film
+// mapping, Lorentz factors, relative velocity, contraction, floor. Reads no file
+// and draws nothing. The entered position and steps stay as they are; the scene
+// holds them contracted. Throws GleitkommaFehler for a speed of light or more.
+Szene SzeneAus(const Eingaben& p, const Bildlayout& layout, const Portraitbild& bild);
 
 // The first frame's position.
 Bildort ErsterBildort(const Szene& s);
@@ -184,15 +199,5 @@ private:
     std::vector<std::uint8_t> nummern_;
 };
 
-// The colour numbers of screen rows von to bis − 1 of one frame, row after row,
-// each as wide as the picture, as Zeilenrechner::Faerben gives them: worked out
-// on up to `threads` threads, each with its own row calculator reading the one
-// scene and frame. The result is the same whatever the number of threads.
-std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, int von, int bis, int threads);
-
-// BildBeginnen at ort, then every row of the frame drawn without header or
-// labels: exactly the pixels a frame's rows set.
-void BildBerechnen(const Szene& s, const Eingaben& p, const Bildort& ort, Zeichenkern& k,
-                   const Portraitbild& bild);
 
 } // namespace lk

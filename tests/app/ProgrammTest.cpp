@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "flow/Ablaufumgebung.h"
+#include "flow/Bildberechnung.h"
 #include "flow/Programmstart.h"
 #include "flow/Startdialog.h"
 #include "shell/Dialogbeantworter.h"

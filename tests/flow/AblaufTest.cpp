@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Ablaufumgebung.h"
+#include "flow/Bildberechnung.h"
 #include "flow/Bildrahmen.h"
 #include "flow/Startdialog.h"
 

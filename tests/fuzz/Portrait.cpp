@@ -1,13 +1,11 @@
 // The portrait reader: any bytes are refused with a file error or give a store
 // that the sampler reads only inside, wherever a ray hits the face.
 
-#include <QByteArray>
-#include <QString>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 #include "errors/Fehler.h"
 #include "renderer/Portraitbild.h"
@@ -15,9 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     static lk::Portraitbild bild;
-    const QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
     try {
-        lk::PortraitAusBytes(bild, bytes, QStringLiteral("fuzz.bmp"));
+        lk::PortraitAusBytes(bild, std::span(daten, groesse), "fuzz.bmp");
     } catch (const lk::DateiFehler&) {
         // Refused: the store keeps the previous picture, which is sampled below as well.
     }

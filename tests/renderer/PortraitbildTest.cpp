@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "errors/Fehler.h"
-#include "renderer/Portraitbild.h"
+#include "kernel/Portraitdatei.h"
 #include "renderer/Testszene.h"
 
 namespace lk {

@@ -14,9 +14,11 @@
 
 #include "support/BmpDatei.h"
 #include "support/Kernverdrahtung.h"
-#include "renderer/Festfenster.h"
+#include "flow/Festfenster.h"
+#include "flow/Bildberechnung.h"
+#include "flow/Szenenaufbau.h"
 #include "kernel/Zeichenkern.h"
-#include "renderer/Parametersatz.h"
+#include "flow/Parametersatz.h"
 #include "renderer/Portraitbild.h"
 #include "renderer/Szene.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "renderer/Parametersatz.h"
+#include "flow/Parametersatz.h"
 #include "renderer/Portraitbild.h"
 
 namespace lk {

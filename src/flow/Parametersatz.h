@@ -1,5 +1,5 @@
 #pragma once
-// The parameter set of a calculation and every bilingual text of the program flow.
+// The start dialogue's answers and every bilingual text of the program flow.
 // Every answer is kept as the text the user typed and offered again the next time.
 
 #include <QChar>
@@ -7,6 +7,7 @@
 #include <array>
 
 #include "kernel/Laufzustand.h"
+#include "renderer/Szenenwerte.h"
 
 namespace lk {
 
@@ -40,43 +41,6 @@ inline const QString TextSprache = QStringLiteral("deutsch (1)  /  english (2) ?
 struct Antwort3 {
     QString X, Y, Z;
 };
-struct Wert3 {
-    double X = 0, Y = 0, Z = 0;
-};
-
-// Small pictures (160 x 112), or large ones: the whole window for a single
-// picture, 544 x 352 for the frames of an animation.
-enum class Bildgroesse { Klein, Gross };
-// What moves: the camera through the resting world, or the portrait past the camera.
-enum class Bewegung { Kamera, Portrait };
-enum class Darstellung { Relativistisch, Klassisch };
-// Which portrait a picture shows: each kind of rendering its own (the window
-// program's and the batch command's), or the relativistic picture's in both, so
-// that a classical picture can be set beside the relativistic one.
-enum class Portraitwahl { NachDarstellung, WieRelativistisch };
-
-// What the calculation reads of the answers: numbers as their prompts read them,
-// flags and kinds from their letters when the dialogue ends. Nothing reads an
-// answer's letter or text after that.
-struct Eingaben {
-    double Vergroesserung = 0;
-    bool Einzelbild = false;
-    int Startnummer = 0;
-    bool AbStartnummer = false;  // the single-picture question had a no letter: numbering starts over
-    bool Schwarzweiss = false;
-    Bildgroesse Groesse = Bildgroesse::Klein;
-    Darstellung Art = Darstellung::Relativistisch;
-    Bewegung Bewegt = Bewegung::Kamera;
-    bool Doppler = false;
-    Wert3 Portraitort;
-    double Brennweite = 0;
-    bool Nachfuehren = false;
-    double xMax = 0, deltax = 0, yMin = 0, deltay = 0;
-    Wert3 Kamerageschwindigkeit;
-    Wert3 Portraitgeschwindigkeit;
-    Portraitwahl Portrait = Portraitwahl::NachDarstellung;  // set by the explorer only, never asked
-};
-
 // The dialogue's answers as typed, offered again the next time, and the inputs read from them.
 struct Parametersatz {
     Texte Text;
@@ -100,9 +64,6 @@ struct Parametersatz {
 
     Eingaben Werte;
 };
-
-// A single picture that fills the window below the header.
-inline bool GrossesEinzelbild(const Eingaben& e) { return e.Einzelbild && e.Groesse == Bildgroesse::Gross; }
 
 // J, j, Y, y.
 bool IstJa(QChar antwort);

@@ -1,4 +1,4 @@
-#include "Zeichenkern.h"
+#include "Weltabbildung.h"
 
 #include <string>
 

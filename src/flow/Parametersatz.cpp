@@ -1,6 +1,6 @@
 #include "Parametersatz.h"
 
-#include "Portraitbild.h"
+#include "renderer/Portraitbild.h"
 
 namespace lk {
 
