@@ -16,6 +16,7 @@
 #include "Programmstart.h"
 #include "Rechenschritt.h"
 #include "Stapellauf.h"
+#include "Zeilenverteiler.h"
 #include "Startdialog.h"
 #include "errors/Fehler.h"
 #include "export/Gif.h"
@@ -89,53 +90,25 @@ int Bildanzahl(const Eingaben& animation)
     }
 }
 
-// Shares the rows 0 .. zeilen − 1 out in blocks among the calling thread and
-// the pool's free threads, each with a row calculator of its own. False when
-// halt stopped it first.
+// Shares the rows 0 .. zeilen − 1 out among the calling thread and the pool's
+// free threads. False when halt stopped it first.
 template <typename Zeilenarbeit>
 bool ZeilenTeilen(QThreadPool& pool, int zeilen, const std::atomic<bool>* halt, const Zeilenarbeit& arbeit)
 {
-    // Rows above the horizon cost little, rows of floor and portrait much: the
-    // threads take small blocks in turn as they finish the last.
-    constexpr int Blockzeilen = 8;
-    const int bloecke = (zeilen + Blockzeilen - 1) / Blockzeilen;
-    std::atomic<int> naechster{0};
-    std::atomic<bool> gestoppt{false};
-    std::exception_ptr fehler;
-    std::atomic<bool> fehlgeschlagen{false};
+    Zeilenverteiler verteiler(0, zeilen);
     QSemaphore fertig;
-
-    const auto arbeiten = [&] {
-        try {
-            Zeilenrechner rechner;
-            for (int block = naechster++; block < bloecke && !fehlgeschlagen; block = naechster++) {
-                if (halt && halt->load(std::memory_order_relaxed)) {
-                    gestoppt = true;
-                    return;
-                }
-                const int erste = block * Blockzeilen;
-                for (int zeile = erste; zeile < std::min(erste + Blockzeilen, zeilen); ++zeile)
-                    arbeit(rechner, zeile);
-            }
-        } catch (...) {
-            if (!fehlgeschlagen.exchange(true))
-                fehler = std::current_exception();
-        }
-    };
     int helfer = 0;
-    for (int t = 0; t < std::min(pool.maxThreadCount(), bloecke - 1); ++t) {
+    for (int t = 0; t < std::min(pool.maxThreadCount(), verteiler.Bloecke() - 1); ++t) {
         if (!pool.tryStart([&] {
-                arbeiten();
+                verteiler.Arbeiten(arbeit, halt);
                 fertig.release();
             }))
             break;
         ++helfer;
     }
-    arbeiten();
+    verteiler.Arbeiten(arbeit, halt);
     fertig.acquire(helfer);
-    if (fehler)
-        std::rethrow_exception(fehler);
-    return !gestoppt;
+    return verteiler.Abschliessen();
 }
 
 // The label of a finished frame as the row end writes it, white on black.
