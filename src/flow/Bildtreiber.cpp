@@ -38,20 +38,6 @@ void Zeilenende(Programm& p)
     t.Ort = NaechsterBildort(t.Ort, p.Szenerie, p.Parameter.Werte);
 }
 
-// Rows from Bildzeile to the one before the last, worked out on several threads,
-// then drawn in order.
-void MittlereZeilen(Programm& p, int threads)
-{
-    Bildtreiber& t = p.Treiber;
-    const Bildrechteck& bild = p.Szenerie.Bild;
-    const auto breite = static_cast<std::size_t>(bild.Breite());
-    const std::vector<std::uint8_t> nummern = ZeilenRechnen(Auftrag(p), t.Bildzeile, bild.Unten, threads);
-    for (int zeile = t.Bildzeile; zeile < bild.Unten; ++zeile)
-        SetzeZeile(p.Kern, bild.Links, zeile,
-                   std::span(nummern).subspan(static_cast<std::size_t>(zeile - t.Bildzeile) * breite, breite));
-    t.Bildzeile = bild.Unten;
-}
-
 } // namespace
 
 void TreiberStarten(Programm& p)
@@ -74,15 +60,34 @@ void ZeileZeichnen(Programm& p)
     Zeilenende(p);
 }
 
-void BildZeichnen(Programm& p, int threads)
+std::vector<std::uint8_t> MittlereZeilenRechnen(const Programm& p, int threads)
 {
     const Bildtreiber& t = p.Treiber;
     const Bildrechteck& bild = p.Szenerie.Bild;
-    ZeileZeichnen(p);
-    if (threads > 1 && !t.Abgebrochen && t.Bildzeile > bild.Oben && t.Bildzeile < bild.Unten)
-        MittlereZeilen(p, threads);
+    if (t.Abgebrochen || t.Bildzeile <= bild.Oben || t.Bildzeile >= bild.Unten)
+        return {};
+    return ZeilenRechnen(Auftrag(p), t.Bildzeile, bild.Unten, threads);
+}
+
+void BildBeenden(Programm& p, const std::vector<std::uint8_t>& mittlere)
+{
+    Bildtreiber& t = p.Treiber;
+    const Bildrechteck& bild = p.Szenerie.Bild;
+    if (!mittlere.empty()) {
+        const auto breite = static_cast<std::size_t>(bild.Breite());
+        for (int zeile = t.Bildzeile; zeile < bild.Unten; ++zeile)
+            SetzeZeile(p.Kern, bild.Links, zeile,
+                       std::span(mittlere).subspan(static_cast<std::size_t>(zeile - t.Bildzeile) * breite, breite));
+        t.Bildzeile = bild.Unten;
+    }
     while (!t.Abgebrochen && t.Bildzeile != bild.Oben)
         ZeileZeichnen(p);
+}
+
+void BildZeichnen(Programm& p, int threads)
+{
+    ZeileZeichnen(p);
+    BildBeenden(p, threads > 1 ? MittlereZeilenRechnen(p, threads) : std::vector<std::uint8_t>{});
 }
 
 bool AnimationGehtWeiter(const Programm& p)

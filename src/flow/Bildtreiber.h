@@ -5,6 +5,8 @@
 // draw through it.
 
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 #include "Animationsspeicher.h"
 #include "renderer/Szene.h"
@@ -37,6 +39,14 @@ void ZeileZeichnen(Programm& p);
 // The current frame from its first row to its last, the rows between worked out
 // on up to `threads` threads: the same pixels and files as row after row.
 void BildZeichnen(Programm& p, int threads);
+
+// BildZeichnen in three steps, so that text (header, labels) is drawn on one
+// thread while the rows between are worked out on others: ZeileZeichnen draws
+// the first row, MittlereZeilenRechnen works out the rows up to the one before
+// the last without drawing (nothing when there are none), and BildBeenden draws
+// them and the rest of the frame.
+std::vector<std::uint8_t> MittlereZeilenRechnen(const Programm& p, int threads);
+void BildBeenden(Programm& p, const std::vector<std::uint8_t>& mittlere);
 
 // After a frame's end: whether an animation draws another frame. Both limits
 // are inclusive.

@@ -312,16 +312,6 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
         Rechnungsbeginn(p, Festfenster(flaeche.width(), flaeche.height()));
         for (int i = 0; i < std::clamp(wunsch.Bildindex, 0, bild.Bildanzahl - 1); ++i)
             NaechstesBild(p.Treiber, p.Szenerie, p.Parameter.Werte);
-        // Between the aperture and the film no picture forms.
-        const double x = p.Treiber.Ort.Anzeigeort.X;
-        if (x >= 0 && x <= p.Parameter.Werte.Brennweite)
-            throw ParameterFehler(Text(sprache,
-                                       "Das Portrait steht mit x = %1 m in der Kamera, zwischen Lochblende (x = 0) und "
-                                       "Film (x = Brennweite). Es muss vor der Kamera stehen: x < 0.",
-                                       "The portrait at x = %1 m stands inside the camera, between the aperture "
-                                       "(x = 0) and the film (x = focal length). It must stand in front of it: x < 0.")
-                                      .arg(x));
-
         const Bildrechteck& rechteck = p.Szenerie.Bild;
         bild.Bildgroesse = QSize(rechteck.Breite(), rechteck.Hoehe());
         FlaecheTauschen(p.Kern, vorlage_->Arbeitsflaeche);

@@ -114,8 +114,7 @@ public:
 
     // The frame for wunsch, its rows shared out among the calling thread and the
     // pool's free threads. Throws nothing: a refused answer, a speed of light or
-    // more, a portrait inside the camera or a missing portrait file come back as
-    // Fehler. Once halt is set the frame is given up after the rows in hand.
+    // more or a missing portrait file come back as Fehler. Once halt is set the frame is given up after the rows in hand.
     Erkundungsbild Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, const std::atomic<bool>* halt = nullptr);
 
 private:

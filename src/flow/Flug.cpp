@@ -7,31 +7,14 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <memory>
-#include <mutex>
 
-#include "Animationsfolge.h"
 #include "Stapellauf.h"
 #include "kernel/Dateien.h"
-#include "kernel/Parallel.h"
 #include "kernel/Sichtbar.h"
 
 namespace lk {
 
 namespace {
-
-// What the frames in flight may take of memory together: a thread's stack and a
-// frame's surface with its colour numbers.
-constexpr long long Speicherrahmen = 1LL << 30;
-constexpr long long JeThread = (8LL << 20);
-
-int Flugthreads(int threads, const Flugauftrag& a, long long bilder)
-{
-    const long long flaeche = static_cast<long long>(a.Breite) * a.Hoehe * 5 + JeThread;
-    const long long hoechstens = std::max(Speicherrahmen / flaeche, 1LL);
-    return static_cast<int>(std::clamp<long long>(std::min<long long>(threads, hoechstens), 1, std::max(bilder, 1LL)));
-}
 
 ParameterFehler Zeilenfehler(const QString& wo, const QString& grund) { return ParameterFehler(wo + ": " + grund); }
 
@@ -111,15 +94,11 @@ private:
     std::size_t naechster_ = 0;
 };
 
-// Draws one frame as the batch command draws a large single picture.
-struct Flugbild {
-    Flugbild(const Flugauftrag& a, const Antworten& antworten)
-        : Lauf(Stapelauftrag{antworten, a.Sprachwahl, a.Breite, a.Hoehe, a.Zielverzeichnis, QString(), a.Verzoegerung})
-    {
-    }
-
-    Stapellauf Lauf;
-};
+// The run of a flight's first frame: the batch command's large single picture.
+Stapelauftrag Flugauftakt(const Flugauftrag& a, const Antworten& antworten)
+{
+    return {antworten, a.Sprachwahl, a.Breite, a.Hoehe, a.Zielverzeichnis, a.Animationsdatei, a.Verzoegerung};
+}
 
 // Each key frame's answers as the dialogue would take them; the components of a
 // velocity may come from different lines, so they are checked where they meet.
@@ -216,7 +195,8 @@ void FlugPruefen(const Flugauftrag& auftrag, long long von, long long bis, const
         return;
     SchluesselbilderPruefen(auftrag, bis, halt);
     if (!(halt && *halt))
-        [[maybe_unused]] const Flugbild erstes(auftrag, Flugbildantworten(auftrag.Weg, auftrag.Basis, auftrag.BilderJeSekunde, von));
+        [[maybe_unused]] const Stapellauf erstes(
+            Flugauftakt(auftrag, Flugbildantworten(auftrag.Weg, auftrag.Basis, auftrag.BilderJeSekunde, von)));
 }
 
 void FlugZeichnen(const Flugauftrag& auftrag, long long von, long long bis, int threads,
@@ -231,50 +211,18 @@ void FlugZeichnen(const Flugauftrag& auftrag, long long von, long long bis, int 
     // Frames are handed out in order, so one walk through the flight serves them all.
     Flugstand stand(auftrag.Weg, auftrag.Basis, auftrag.BilderJeSekunde);
     // The first frame is set up before anything is written: bad answers fail here.
-    auto erstes = std::make_unique<Flugbild>(auftrag, stand.Bild(von));
-    std::unique_ptr<Animationsfolge> animation;
-    if (!auftrag.Animationsdatei.isEmpty())
-        animation = std::make_unique<Animationsfolge>(erstes->Lauf.Vorlage(), auftrag.Animationsdatei,
-                                                      auftrag.Verzoegerung);
-    std::mutex schutz;
-    long long naechstes = von;
-    bool anhalten = false;
-
-    Parallel(Flugthreads(threads, auftrag, bis - von + 1), [&](int) {
-        try {
-            for (;;) {
-                long long nummer = 0;
-                std::unique_ptr<Flugbild> bild;
-                Antworten antworten;
-                {
-                    const std::lock_guard sperre(schutz);
-                    if (anhalten || naechstes > bis || (halt && *halt))
-                        return;
-                    nummer = naechstes++;
-                    if (nummer == von)
-                        bild = std::move(erstes);
-                    else
-                        antworten = stand.Bild(nummer);
-                }
-                if (!bild)
-                    bild = std::make_unique<Flugbild>(auftrag, antworten);
-                bild->Lauf.Zeichnen(bild->Lauf.Bilder(0), 1, [&](const Bildeintrag& eintrag, Programm& p) {
-                    std::vector<std::uint8_t> nummern = animation ? Bildausschnitt(p).Nummern : std::vector<std::uint8_t>{};
-                    const std::lock_guard sperre(schutz);
-                    if (animation)
-                        animation->Aufnehmen(static_cast<std::size_t>(nummer - von), std::move(nummern));
-                    if (fertig)
-                        fertig(nummer, eintrag.Datei);
-                });
-            }
-        } catch (...) {
-            const std::lock_guard sperre(schutz);
-            anhalten = true;
-            throw;
-        }
-    });
-    if (animation && !(halt && *halt))
-        animation->Abschliessen();
+    // The later ones start from its surface and introductory text, so a frame
+    // costs its answers and scene only, and text is measured once.
+    Stapellauf lauf(Flugauftakt(auftrag, stand.Bild(von)));
+    const auto anfang = [&](std::size_t i) {
+        return i == 0 ? lauf.Vorlage() : lauf.Einrichten(stand.Bild(von + static_cast<long long>(i)));
+    };
+    lauf.Zeichnen(static_cast<std::size_t>(bis - von + 1), anfang, threads,
+                  [&](std::size_t i, Programm& p) {
+                      if (fertig)
+                          fertig(von + static_cast<long long>(i), p.Treiber.Bildname);
+                  },
+                  halt);
 }
 
 } // namespace lk

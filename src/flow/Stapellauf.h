@@ -1,7 +1,8 @@
 #pragma once
 // A calculation without a window: the start dialogue's answers taken from keys,
-// then the frames drawn by the frame driver and written as the window writes them, on several threads. Every frame starts from its own copy of the
-// program state, so the files are the same whatever the number of threads.
+// then the frames drawn by the frame driver and written as the window writes
+// them, several at once. Every frame starts from its own copy of the program
+// state, so the files are the same whatever the number of threads.
 
 #include <QString>
 #include <atomic>
@@ -9,9 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "Bildschleife.h"
 #include "Parameterdatei.h"
 #include "Programm.h"
-#include "kernel/BildAlsGif.h"
 
 namespace lk {
 
@@ -33,13 +34,9 @@ struct Bildeintrag {
     QString Datei;   // the file's name as the window gives it
 };
 
-// Called after each frame, from the thread that drew it, one call at a time.
-// The program holds the finished frame on its drawing surface, to be read
+// Called after each frame, in order, on the calling thread. The program holds the finished frame on its drawing surface, to be read
 // (reading colour numbers fills the surface's cache, hence not const).
 using Bildfertig = std::function<void(const Bildeintrag& bild, Programm& p)>;
-
-// The colour numbers of the frame on p's surface, exactly as its GIF file holds them.
-Bildnummern Bildausschnitt(Programm& p);
 
 class Stapellauf {
 public:
@@ -58,21 +55,29 @@ public:
     std::vector<Bildeintrag> Bilder(int bis = Hoechstzahl) const;
 
     // Draws the frames (consecutive entries of Bilder) and writes their files,
-    // a small single picture too, on up to threads threads; a lone frame's rows
-    // are shared out among them instead; the frames drawn also go into the
-    // animation file when one is asked for. After an error, or once halt is set,
-    // no further frame is started; frames finished stay, the animation file is not
-    // written, and the first error is thrown.
+    // as BilderZeichnen does; the frames drawn also go into the animation file when
+    // one is asked for. After an error, or once halt is set, no further frame is
+    // started; frames finished stay, the animation file is not written, and the
+    // first error is thrown.
     void Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, const Bildfertig& fertig,
                   const std::atomic<bool>* halt = nullptr);
+
+    // The same for frames that each start from a state of their own: anfang gives
+    // frame n's (n from 0), in order, one call at a time.
+    void Zeichnen(std::size_t anzahl, const Bildanfang& anfang, int threads, const Bildende& ende,
+                  const std::atomic<bool>* halt = nullptr);
+
+    // The first frame of a run of other answers, set up on this run's surface,
+    // language and introductory text: a flight's frames need no set-up of their
+    // own. Throws as the constructor does.
+    Programm Einrichten(const Antworten& eingaben) const;
 
     const Programm& Vorlage() const { return *vorlage_; }
 
 private:
-    void BildZeichnen(Programm& p, int zeilenthreads) const;
-
     Stapelauftrag auftrag_;
     Flaeche flaeche_;
+    std::unique_ptr<Programm> grund_;    // before the answers: after the introductory text
     std::unique_ptr<Programm> vorlage_;  // set up, at the first frame
 };
 

@@ -14,9 +14,14 @@ bool Szenenbeschreibung::Vollstaendig() const
 
 Szenenbeschreibung LiesSzenenbeschreibung(const QString& datei)
 {
+    return SzenenbeschreibungAusText(TextAusBytes(DateiinhaltLesen(datei)), datei);
+}
+
+Szenenbeschreibung SzenenbeschreibungAusText(const QString& text, const QString& datei)
+{
     Szenenbeschreibung b;
     b.Datei = datei;
-    for (const QString& zeile : Textdateizeilen(datei)) {
+    for (const QString& zeile : text.split(u'\n')) {
         // The texts stand in the comments at the top; the first key ends them.
         if (!zeile.startsWith(u';')) {
             if (zeile.trimmed().isEmpty())
@@ -41,15 +46,17 @@ Szenenbeschreibung LiesSzenenbeschreibung(const QString& datei)
     return b;
 }
 
-QString Szenenordner() { return Datenordner(QStringLiteral("szenen")); }
-
 std::vector<Szenenbeschreibung> MitgelieferteSzenen()
 {
+    QStringList namen;
+    for (const QString& ordner : Datenorte(QStringLiteral("szenen")))
+        namen += QDir(ordner).entryList({QStringLiteral("*.ini")}, QDir::Files);
+    namen.sort();
+    namen.removeDuplicates();
     std::vector<Szenenbeschreibung> szenen;
-    const QDir ordner(Szenenordner());
-    for (const QString& name : ordner.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : namen) {
         try {
-            szenen.push_back(LiesSzenenbeschreibung(ordner.filePath(name)));
+            szenen.push_back(LiesSzenenbeschreibung(Datenpfad(QStringLiteral("szenen/") + name)));
         } catch (const DateiFehler&) {
             // An unreadable scene is not offered.
         }

@@ -26,11 +26,13 @@ struct Szenenbeschreibung {
 // The title and explanation of a scene file; texts it lacks stay empty. Throws
 // DateiFehler when the file cannot be read.
 Szenenbeschreibung LiesSzenenbeschreibung(const QString& datei);
+// The same for the text of the scene file datei.
+Szenenbeschreibung SzenenbeschreibungAusText(const QString& text, const QString& datei);
 
-// The directory the prepared scenes are found in, as the data files are.
-QString Szenenordner();
-// Every prepared scene, in the order of their file names; one that cannot be
-// read is left out.
+// Every prepared scene, in the order of their file names, each file looked up
+// as a data file is (a scene in the working directory's szenen/ takes the place
+// of the shipped one of its name, not of them all); one that cannot be read is
+// left out.
 std::vector<Szenenbeschreibung> MitgelieferteSzenen();
 
 } // namespace lk

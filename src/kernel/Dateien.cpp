@@ -7,38 +7,21 @@
 
 namespace lk {
 
-namespace {
-
-// The working directory, the installed layout beside the executable
-// (<prefix>/bin/program and <prefix>/share/lorentzkamera/), the installed data
-// directory: the first where da holds.
-template <typename Vorhanden>
-QString Suchen(const QString& name, const Vorhanden& da)
+QStringList Datenorte(const QString& name)
 {
-    if (da(name))
-        return name;
-    if (QCoreApplication::instance()) {
-        const QString neben =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lorentzkamera/") + name;
-        if (da(neben))
-            return neben;
-    }
-    const QString installiert = QStringLiteral(LK_DATENVERZEICHNIS "/") + name;
-    if (da(installiert))
-        return installiert;
-    return name;
+    QStringList orte{name};
+    if (QCoreApplication::instance())
+        orte << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lorentzkamera/") + name;
+    orte << QStringLiteral(LK_DATENVERZEICHNIS "/") + name;
+    return orte;
 }
-
-} // namespace
 
 QString Datenpfad(const QString& name)
 {
-    return Suchen(name, [](const QString& pfad) { return DateiVorhanden(pfad); });
-}
-
-QString Datenordner(const QString& name)
-{
-    return Suchen(name, [](const QString& pfad) { return QFileInfo(pfad).isDir(); });
+    for (const QString& ort : Datenorte(name))
+        if (DateiVorhanden(ort))
+            return ort;
+    return name;
 }
 
 bool DateiVorhanden(const QString& name)

@@ -10,12 +10,15 @@
 
 namespace lk {
 
-// The data file name in the working directory when it is there, else in the
-// installed data directory, else the bare name (so that the error names it).
-QString Datenpfad(const QString& name);
+// Where a data file or directory of that name is looked for, in order: the
+// working directory, the installed layout beside the executable
+// (<prefix>/bin/program and <prefix>/share/lorentzkamera/), the installed data
+// directory.
+QStringList Datenorte(const QString& name);
 
-// The same search for a directory of data files; the bare name when none is found.
-QString Datenordner(const QString& name);
+// The first of Datenorte that is a readable file, else the bare name (so that
+// the error names it).
+QString Datenpfad(const QString& name);
 
 // True for an existing, readable regular file; false for an empty name.
 bool DateiVorhanden(const QString& name);

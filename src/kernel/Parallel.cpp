@@ -12,24 +12,25 @@ void Parallel(int anzahl, const std::function<void(int)>& arbeit)
 {
     std::mutex schutz;
     std::exception_ptr fehler;
-    std::vector<std::thread> threads;
-    for (int i = 0; i < anzahl; ++i) {
+    const auto abfangen = [&](int i) {
         try {
-            threads.emplace_back([&, i] {
-                try {
-                    arbeit(i);
-                } catch (...) {
-                    const std::lock_guard sperre(schutz);
-                    if (!fehler)
-                        fehler = std::current_exception();
-                }
-            });
+            arbeit(i);
+        } catch (...) {
+            const std::lock_guard sperre(schutz);
+            if (!fehler)
+                fehler = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 1; i < anzahl; ++i) {
+        try {
+            threads.emplace_back(abfangen, i);
         } catch (const std::system_error&) {
-            if (threads.empty())
-                throw;
+            // No memory left for another stack, say: those started do the work.
             break;
         }
     }
+    abfangen(0);
     for (std::thread& t : threads)
         t.join();
     if (fehler)

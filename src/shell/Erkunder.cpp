@@ -41,6 +41,7 @@
 #include "errors/Fehler.h"
 #include "flow/Probenzeilen.h"
 #include "flow/Szenenbeschreibung.h"
+#include "kernel/Dateien.h"
 
 namespace {
 
@@ -562,7 +563,8 @@ void TErkunder::ErzeugeSeitenleiste()
                                 T("y des Portraits: seitlich.", "y of the portrait: sideways."));
     Zahlzeile(szenenform, "z", T("Portrait &z", "Portrait &z"), -100000, 100000, 2, 1, QStringLiteral(" m"),
                                 T("z des Portraits: nach oben.", "z of the portrait: upwards."));
-    Zahlzeile(szenenform, "Brennweite", T("&Brennweite", "&Focal length"), 0.001, 10, 4, 0.001, QStringLiteral(" m"),
+    // From 0, so that a scene's focal length of 0 is shown as it is, not as the smallest step.
+    Zahlzeile(szenenform, "Brennweite", T("&Brennweite", "&Focal length"), 0, 10, 4, 0.001, QStringLiteral(" m"),
                                 T("Brennweite der Kamera. Auch das Mausrad über dem Bild.",
                                   "Focal length of the camera. Also the mouse wheel over the picture."));
     Zahlzeile(szenenform, "Vergroesserung", T("&Vergrößerung", "&Magnification"), 0.01, 100, 3, 0.05, QString(),
@@ -852,10 +854,14 @@ void TErkunder::Anzeigen(const lk::Erkundungsbild& bild)
 {
     ++gezeigt_;
     if (!bild.Fehler.isEmpty()) {
-        // The last good picture stays.
+        // The last good picture stays; the reason goes where the eye is, on the
+        // status line too, as the spin boxes may show a value clamped to their range.
         fehler_->setText(bild.Fehler);
-        statusBar()->showMessage(T("Fehler: das Bild zeigt die letzten gültigen Antworten.",
-                                   "Error: the picture shows the last valid answers."));
+        statusBar()->showMessage(feld_->Bild().Bild.isNull()
+                                     ? T("Kein Bild: %1", "No picture: %1").arg(bild.Fehler)
+                                     : T("Das Bild zeigt die letzten gültigen Antworten: %1",
+                                         "The picture shows the last valid answers: %1")
+                                           .arg(bild.Fehler));
         emit BildGezeigt(0);
         return;
     }
@@ -988,29 +994,17 @@ lk::Erkundungsbild TErkunder::ExaktesBild()
 
 // --- Commands ------------------------------------------------------------------
 
-namespace {
-
-// A scene file's title and explanation; none where it has none or cannot be read.
-lk::Szenenbeschreibung Szenenbeschreibung(const QString& datei)
-{
-    try {
-        return lk::LiesSzenenbeschreibung(datei);
-    } catch (const lk::DateiFehler&) {
-        return {};
-    }
-}
-
-} // namespace
-
 bool TErkunder::SzeneOeffnen(const QString& datei)
 {
     try {
         // A scene is whole: what it leaves out is the default, and the animation starts at its first frame.
         lk::Antworten neu = lk::Standardantworten(sprache_);
-        const lk::Antworten gelesen = lk::LiesParameterdatei(datei, sprache_);
+        // Read once: a pipe gives its bytes only once, and the texts belong to these answers.
+        const QString text = lk::TextAusBytes(lk::DateiinhaltLesen(datei));
+        const lk::Antworten gelesen = lk::ParameterAusText(text, datei, sprache_);
         for (auto a = gelesen.constBegin(); a != gelesen.constEnd(); ++a)
             neu[a.key()] = a.value();
-        szene_ = Szenenbeschreibung(datei);
+        szene_ = lk::SzenenbeschreibungAusText(text, datei);
         szenenantworten_ = neu;
         {
             const QSignalBlocker stumm(bildRegler_);
@@ -1028,12 +1022,15 @@ bool TErkunder::SzeneOeffnen(const QString& datei)
               QString::fromStdString(fehler.what()));
         return false;
     }
-    QSettings einstellungen = Einstellungen();
-    QStringList liste = einstellungen.value(QStringLiteral("zuletzt")).toStringList();
     const QString pfad = QFileInfo(datei).absoluteFilePath();
-    liste.removeAll(pfad);
-    liste.prepend(pfad);
-    einstellungen.setValue(QStringLiteral("zuletzt"), liste.mid(0, Zuletztzahl));
+    // A pipe (a shell's <(...)) cannot be opened again.
+    if (QFileInfo(datei).isFile()) {
+        QSettings einstellungen = Einstellungen();
+        QStringList liste = einstellungen.value(QStringLiteral("zuletzt")).toStringList();
+        liste.removeAll(pfad);
+        liste.prepend(pfad);
+        einstellungen.setValue(QStringLiteral("zuletzt"), liste.mid(0, Zuletztzahl));
+    }
     setWindowFilePath(pfad);
     SzenentextZeigen();
     return true;

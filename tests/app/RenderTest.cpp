@@ -493,6 +493,23 @@ TEST(Befehl, MemoryIsBoundedAndItsLackReported)
     const Lauf viele = ausfuehren(1500000, "-q -j 1024 --set Gross=j --set Bildname=viele.gif");
     EXPECT_EQ(viele.Status, 0) << viele.Fehler.toStdString();
     EXPECT_TRUE(GifInhalte(v.Pfad()) == Befehlsdateien(Setzen({{"Gross", "j"}, {"Bildname", "viele.gif"}})));
+
+    // A flight draws in the same frame loop, within the same budget.
+    QFile flug(v.Pfad(QStringLiteral("flug.txt")));
+    ASSERT_TRUE(flug.open(QIODevice::WriteOnly));
+    flug.write("0 vx=-0.3\n0.1 vx=-0.6\n");
+    flug.close();
+    const Lauf flugOhne = ausfuehren(1000000, "-q --lang en --window 16384x16384 --flight flug.txt -o f");
+    EXPECT_EQ(flugOhne.Status, 2) << flugOhne.Fehler.toStdString();
+    EXPECT_TRUE(flugOhne.Fehler.contains("not enough memory")) << flugOhne.Fehler.toStdString();
+    EXPECT_TRUE(GifInhalte(v.Pfad("f")).empty());
+    // Short of memory halfway, with frames on other threads: drawn or reported, never a crash.
+    const Lauf flugKnapp = ausfuehren(300000, "-q --lang en -j 2 --window 4000x3000 --flight flug.txt -o k");
+    EXPECT_TRUE(flugKnapp.Status == 0 || (flugKnapp.Status == 2 && flugKnapp.Fehler.contains("not enough memory")))
+        << flugKnapp.Status << " " << flugKnapp.Fehler.toStdString();
+    const Lauf flugViele = ausfuehren(1500000, "-q -j 1024 --fps 40 --flight flug.txt -o fv");
+    EXPECT_EQ(flugViele.Status, 0) << flugViele.Fehler.toStdString();
+    EXPECT_EQ(GifInhalte(v.Pfad("fv")).size(), 5u);
 }
 #endif
 

@@ -35,6 +35,9 @@ const Szenenfall Szenen[] = {
     {"black and white with Doppler", "Farbig=n\nDoppler=j\nvx=-0.95\nvy=0.1\n"},
     {"camera turned towards a portrait off the axis", "Nachfuehren=j\ny=25\nz=3\nvx=-0.5\nvy=0.5\n"},
     {"classical moving portrait in black and white", "Relativ=n\nKamera=n\nFarbig=n\nvx=0\nvy=0.5\n"},
+    // The command draws what the answers give, wherever the portrait stands.
+    {"portrait at the aperture", "x=0\n"},
+    {"portrait between aperture and film", "x=0.01\n"},
     {"a larger drawing area, in English", "Vergroesserung=0.5\nBrennweite=0.05\n", QSize(1024, 700),
      Sprache::Englisch},
 };
@@ -203,16 +206,13 @@ struct Fehlerfall {
     const char* Teil;  // what the message says
 };
 
-// A refused answer, a speed of light or more and a portrait inside the camera
-// come back as messages in the wish's language, with no picture.
+// A refused answer and a speed of light or more come back as messages in the wish's language, with no picture.
 TEST_F(ErkundungTest, BadAnswersGiveAMessageAndNoPicture)
 {
     const Fehlerfall faelle[] = {
         {"speed of light together", "vx=-0.8\nvy=0.7\n", "Lichtgeschwindigkeit"},
         {"a component at the speed of light", "vx=-1\n", "Lichtgeschwindigkeit"},
         {"not a number", "x=abc\n", "keine Zahl"},
-        {"portrait at the aperture", "x=0\n", "in der Kamera"},
-        {"portrait between aperture and film", "x=0.01\n", "in der Kamera"},
         {"a drawing area too small for the picture", "", "Rechenfehler"},
     };
     for (const Fehlerfall& fall : faelle) {

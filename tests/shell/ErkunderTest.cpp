@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTest>
 #include <QThreadPool>
 #include <QUndoStack>
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
 
 #include "flow/Programm.h"
 #include "flow/Programmstart.h"
@@ -216,29 +219,66 @@ TEST_F(ErkunderTest, OneGestureIsOneUndoStep)
     EXPECT_EQ(e->Antworten().value(QStringLiteral("Brennweite")), QStringLiteral("0.025"));
 }
 
-// A speed of light, a portrait inside the camera: a message in the panel, and
-// the picture of the last good answers stays.
+// A speed of light: a message in the panel and on the status line, and the
+// picture of the last good answers stays. A portrait at the aperture is drawn,
+// as the command draws it.
 TEST_F(ErkunderTest, BadValueGivesItsMessageAndKeepsThePicture)
 {
     const std::vector<std::uint8_t> gut = e->GezeigtesBild().Nummern;
-    QDoubleSpinBox* x = Kind<QDoubleSpinBox>("xFeld");
-    x->setValue(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Fehlertext().isEmpty(); }, 20000));
-    EXPECT_TRUE(Fehlertext().contains(QStringLiteral("in der Kamera"))) << Fehlertext().toStdString();
-    EXPECT_TRUE(e->GezeigtesBild().Nummern == gut);
-
     Schreiben(ordner.Pfad() + QStringLiteral("/schnell.ini"), "vx=-0.8\nvy=0.7\n");
     ASSERT_TRUE(e->SzeneOeffnen(ordner.Pfad() + QStringLiteral("/schnell.ini")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Fehlertext().contains(QStringLiteral("Lichtgeschwindigkeit")); }, 20000))
         << Fehlertext().toStdString();
+    const QString status = e->statusBar()->currentMessage();
+    EXPECT_TRUE(status.contains(QStringLiteral("letzten gültigen")) && status.contains(QStringLiteral("Lichtgeschwindigkeit")))
+        << status.toStdString();
     EXPECT_TRUE(e->GezeigtesBild().Nummern == gut);
 
     // Undone, the good picture comes back and the message goes.
     e->Schritte()->undo();
-    e->Schritte()->undo();
     WarteAufExakt();
     EXPECT_TRUE(Fehlertext().isEmpty());
     EXPECT_TRUE(e->GezeigtesBild().Nummern == gut);
+
+    Kind<QDoubleSpinBox>("xFeld")->setValue(0);
+    WarteAufExakt();
+    EXPECT_TRUE(Fehlertext().isEmpty()) << Fehlertext().toStdString();
+    EXPECT_TRUE(e->GezeigtesBild().Nummern == Befehlsnummern());
+}
+
+// Opened at the speed of light there is no picture to keep: the status line says
+// why there is none, and claims no last valid answers.
+TEST_F(ErkunderTest, NoPictureYetSaysWhy)
+{
+    Antworten schnell = Standardantworten(Sprache::Englisch);
+    schnell[QStringLiteral("vx")] = QStringLiteral("-0.8");
+    schnell[QStringLiteral("vy")] = QStringLiteral("0.7");
+    e = std::make_unique<TErkunder>(schnell, Sprache::Englisch, nullptr, 2);
+    e->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !e->statusBar()->currentMessage().isEmpty(); }, 20000));
+    const QString status = e->statusBar()->currentMessage();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("No picture: ")) && status.contains(QStringLiteral("speed of light")))
+        << status.toStdString();
+}
+
+// A scene read from a pipe is read once, and a pipe is no file to open again.
+TEST_F(ErkunderTest, SceneFromAPipeIsReadOnceAndNotRecent)
+{
+    const QString fifo = ordner.Pfad() + QStringLiteral("/rohr.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::thread schreiber([&] {
+        QFile f(fifo);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("; Title: Piped\n; Titel: Gepiped\nvx=-0,5\n");
+    });
+    const bool geoeffnet = e->SzeneOeffnen(fifo);
+    schreiber.join();
+    ASSERT_TRUE(geoeffnet);
+    EXPECT_EQ(e->Antworten().value(QStringLiteral("vx")), QStringLiteral("-0,5"));
+    EXPECT_EQ(Kind<QLabel>("Szenentext")->text().contains(QStringLiteral("Gepiped")), true);
+    QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lorentzkamera"),
+                            QStringLiteral("erkunder"));
+    EXPECT_FALSE(einstellungen.value(QStringLiteral("zuletzt")).toStringList().contains(fifo));
 }
 
 // A scene file that cannot be read, or holds a refused answer, changes nothing.
@@ -419,8 +459,9 @@ TEST_F(ErkunderTest, SpeaksEnglishWhenAskedTo)
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Lorentzkamera – Explore"));
     EXPECT_EQ(e->findChild<QAction*>(QStringLiteral("AnimationBerechnen"))->text(), QStringLiteral("Render animation …"));
     EXPECT_EQ(e->Antworten().value(QStringLiteral("Kamera")), QStringLiteral("y"));
-    Kind<QDoubleSpinBox>("xFeld")->setValue(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Fehlertext().contains(QStringLiteral("inside the camera")); }, 20000))
+    Schreiben(ordner.Pfad() + QStringLiteral("/fast.ini"), "vx=-0.8\nvy=0.7\n");
+    ASSERT_TRUE(e->SzeneOeffnen(ordner.Pfad() + QStringLiteral("/fast.ini")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Fehlertext().contains(QStringLiteral("speed of light")); }, 20000))
         << Fehlertext().toStdString();
 }
 

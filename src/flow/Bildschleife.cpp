@@ -1,0 +1,113 @@
+#include "Bildschleife.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "Animationsfolge.h"
+#include "Bildrahmen.h"
+#include "Programm.h"
+#include "kernel/BildAlsGif.h"
+#include "kernel/Dateien.h"
+#include "kernel/Parallel.h"
+
+namespace lk {
+
+namespace {
+
+// What the frames and rows in flight may take of memory together: a thread's
+// stack, and a frame's surface with its colour numbers and its rows worked out,
+// or a row's rays.
+constexpr std::size_t Speicherrahmen = std::size_t{1} << 30;
+constexpr std::size_t Threadstapel = std::size_t{8} << 20;
+constexpr std::size_t BytesJePixel = sizeof(QRgb) + 2 * sizeof(std::uint8_t);
+constexpr std::size_t BytesJeStrahl = 256;
+
+int SpeicherGrenze(int threads, std::size_t jeThread)
+{
+    const std::size_t hoechstens = std::max<std::size_t>(Speicherrahmen / (jeThread + Threadstapel), 1);
+    return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), hoechstens));
+}
+
+// A copy of f that shares neither pixels nor font with it, for another thread.
+Flaeche EigeneFlaeche(const Flaeche& f)
+{
+    Flaeche kopie = f;
+    kopie.Bild = f.Bild.copy();
+    // Qt answers a lack of memory with a null picture, which would draw nothing.
+    if (kopie.Bild.isNull())
+        throw std::bad_alloc();
+    kopie.Schrift = Schriftart(f.Schrift.family(), f.Schrift.pixelSize());
+    return kopie;
+}
+
+// The surfaces of the frames drawn at once, made before any is drawn: a lack of
+// memory shows here, not halfway through a frame.
+std::vector<Flaeche> Flaechen(const Flaeche& vorlage, int threads, std::size_t anzahl)
+{
+    const std::size_t bytes = static_cast<std::size_t>(vorlage.Bild.width()) *
+                              static_cast<std::size_t>(vorlage.Bild.height()) * BytesJePixel;
+    const auto zahl = std::clamp<std::size_t>(static_cast<std::size_t>(SpeicherGrenze(threads, bytes)), 1, anzahl);
+    std::vector<Flaeche> flaechen;
+    for (std::size_t t = 0; t < zahl; ++t)
+        flaechen.push_back(EigeneFlaeche(vorlage));
+    return flaechen;
+}
+
+// The window keeps a small single picture on the screen only; here it is written too.
+void KleinesBildSchreiben(Programm& p)
+{
+    if (BildWirdGespeichert(p.Parameter))
+        return;
+    const Bildrechteck& bild = p.Szenerie.Bild;
+    BildAlsGif(p.Kern, Zielpfad(p.Ablauf, p.Treiber.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten);
+}
+
+std::vector<std::uint8_t> Farbnummern(Programm& p)
+{
+    const Bildrechteck& bild = p.Szenerie.Bild;
+    return BildFarbnummern(p.Kern, bild.Links, bild.Oben, bild.Rechts, bild.Unten).Nummern;
+}
+
+} // namespace
+
+void BilderZeichnen(std::size_t anzahl, int threads, const Flaeche& vorlage, const Bildanfang& anfang,
+                    const Bildende& ende, Animationsfolge* animation, const std::atomic<bool>* halt)
+{
+    if (anzahl == 0)
+        return;
+    std::vector<Flaeche> flaechen = Flaechen(vorlage, threads, anzahl);
+    const auto breite = static_cast<std::size_t>(vorlage.Bild.width());
+    const int zeilenthreads = SpeicherGrenze(anzahl == 1 ? threads : 1, breite * BytesJeStrahl);
+    // Frames go in rounds of one per surface. Fonts are not safe to use on several
+    // threads when memory runs short, so this thread draws every header, label and
+    // file, in order; the others only work out the rows between.
+    for (std::size_t erstes = 0; erstes < anzahl && !(halt && *halt); erstes += flaechen.size()) {
+        const std::size_t zahl = std::min(flaechen.size(), anzahl - erstes);
+        std::vector<Programm> bilder;
+        for (std::size_t i = 0; i < zahl; ++i) {
+            bilder.push_back(anfang(erstes + i));
+            FlaecheTauschen(bilder.back().Kern, flaechen[i]);
+            ZeileZeichnen(bilder.back());
+        }
+        std::vector<std::vector<std::uint8_t>> mittlere(zahl);
+        std::atomic<std::size_t> naechstes{0};
+        Parallel(static_cast<int>(zahl), [&](int) {
+            for (std::size_t i = naechstes++; i < zahl; i = naechstes++)
+                mittlere[i] = MittlereZeilenRechnen(bilder[i], zeilenthreads);
+        });
+        for (std::size_t i = 0; i < zahl; ++i) {
+            Programm& p = bilder[i];
+            BildBeenden(p, mittlere[i]);
+            KleinesBildSchreiben(p);
+            if (animation)
+                animation->Aufnehmen(erstes + i, Farbnummern(p));
+            if (ende)
+                ende(erstes + i, p);
+        }
+    }
+    if (animation && !(halt && *halt))
+        animation->Abschliessen();
+}
+
+} // namespace lk
