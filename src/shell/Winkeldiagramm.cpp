@@ -101,10 +101,12 @@ void TWinkeldiagramm::Zeichnen(QPainter& maler, const QRectF& flaeche) const
     maler.setFont(schrift);
     const double zeile = maler.fontMetrics().height();
     maler.setPen(Qt::black);
-    const QString kopf =
+    QString kopf =
         T("β = %1, %2 bewegt   —— relativistisch   – – klassisch", "β = %1, %2 moving   —— relativistic   – – classical")
             .arg(lage_.Beta, 0, 'g', 6)
             .arg(lage_.KameraBewegt ? T("Kamera", "camera") : T("Portrait", "portrait"));
+    if (markiert_)
+        kopf += T("   ● angeheftetes Pixel: θ = %1°", "   ● pinned pixel: θ = %1°").arg(*markiert_, 0, 'f', 1);
     maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), zeile * 1.3), Qt::AlignCenter, kopf);
     const QRectF rest = flaeche.adjusted(0, zeile * 1.3, 0, 0);
     const double b = rest.width() / 2, h = rest.height() / 2;
@@ -124,7 +126,7 @@ void TWinkeldiagramm::Feld(QPainter& maler, const QRectF& flaeche, lk::Kurvengro
 {
     const double zeile = maler.fontMetrics().height();
     const double links = maler.fontMetrics().horizontalAdvance(QStringLiteral("0.0001")) + 8;
-    const QRectF feld = flaeche.adjusted(links, zeile * 1.4, -10, -zeile * 2.2);
+    const QRectF feld = flaeche.adjusted(links, zeile * 1.4, -zeile * 1.5, -zeile * 2.2);
     if (feld.width() < 20 || feld.height() < 20)
         return;
 
