@@ -38,6 +38,7 @@
 #include "Draufsicht.h"
 #include "Erkundungsfeld.h"
 #include "Feldgeste.h"
+#include "Vortrag.h"
 #include "Legende.h"
 #include "Probentabelle.h"
 #include "Winkeldiagramm.h"
@@ -142,6 +143,7 @@ TErkunder::TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidge
     ErzeugeSeitenleiste();
     ErzeugeLehrmittel();
     ErzeugeDialoge();
+    vortrag_ = new TVortrag(*this, [this](bool gross) { SchriftSetzen(gross); });
     KurzwahlenUeberall();
     // Never larger than the screen: a window beyond its edge hides the panel's controls.
     const QSize gewuenscht(1280, 900);
@@ -237,6 +239,17 @@ void TErkunder::ErzeugeAktionen()
                             "Records the answers with their times as a flight while you drag and play; when it "
                             "ends the flight is saved (lorentzkamera-render --flight)."));
     connect(aufnahme_, &QAction::toggled, this, &TErkunder::AufnahmeClick);
+    vortragAn_ = Aktion(QStringLiteral("Vortrag"), T("&Vortrag (Vollbild)", "&Presentation (full screen)"), Qt::Key_F11,
+                        nullptr);
+    vortragAn_->setCheckable(true);
+    vortragAn_->setToolTip(T("Füllt den Bildschirm mit dem Bild, Titel und Messwerte in großer Schrift; Escape beendet.",
+                             "Fills the screen with the picture, title and readout in large type; Escape leaves."));
+    connect(vortragAn_, &QAction::toggled, this, &TErkunder::VortragClick);
+    // Only while presenting: otherwise Escape releases the pinned pixel.
+    vortragEnde_ = Aktion(QStringLiteral("VortragEnde"), T("Vortrag beenden", "Leave presentation"), Qt::Key_Escape,
+                          nullptr);
+    vortragEnde_->setEnabled(false);
+    connect(vortragEnde_, &QAction::triggered, vortragAn_, [this] { vortragAn_->setChecked(false); });
 }
 
 void TErkunder::ErzeugeMenues()
@@ -270,6 +283,7 @@ void TErkunder::ErzeugeMenues()
     ansichtMenue_ = menuBar()->addMenu(T("&Ansicht", "&View"));
     ansichtMenue_->addAction(messwerteZeigen_);
     ansichtMenue_->addAction(nebeneinander_);
+    ansichtMenue_->addAction(vortragAn_);
 
     QMenu* szenen = menuBar()->addMenu(T("S&zenen", "S&cenes"));
     szenen->setObjectName(QStringLiteral("Szenen"));
@@ -395,7 +409,6 @@ void TErkunder::ErzeugeBildflaeche()
     szenenrahmen_->setWidgetResizable(true);
     szenenrahmen_->setFrameShape(QFrame::NoFrame);
     szenenrahmen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    szenenrahmen_->setFixedHeight(5 * fontMetrics().lineSpacing() + 8);
     szenenrahmen_->hide();
     spalte->addWidget(szenenrahmen_);
 
@@ -436,13 +449,13 @@ void TErkunder::ErzeugeBildflaeche()
     // stays where it is while the pointer's values come and go.
     messwerte_->setWordWrap(true);
     messwerte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    messwerte_->setFixedHeight(4 * fontMetrics().lineSpacing() + 8);
     messwerte_->setToolTip(T("β, γ und die Geschwindigkeit; unter dem Mauszeiger Doppler-Faktor, Wellenlänge und "
                              "Helligkeitsfaktor, wo sie gelten (F2 schaltet die Anzeige).",
                              "β, γ and the velocity; under the mouse pointer the Doppler factor, wavelength and "
                              "brightness factor where they apply (F2 toggles the readout)."));
     spalte->addWidget(messwerte_);
     setCentralWidget(mitte);
+    SchriftSetzen(false);
     connect(messwerteZeigen_, &QAction::toggled, messwerte_, &QWidget::setVisible);
 
     connect(feld_, &TErkundungsfeld::Zeiger, this, [this](QPointF punkt, bool drinnen) {
@@ -931,9 +944,14 @@ void TErkunder::Anzeigen(const lk::Erkundungsbild& bild)
         rand_ = bild.Zeichenflaeche - bild.Bildgroesse;
         exaktGezeigt_ = true;
     }
-    // A picture of another size puts other directions under the pinned pixel.
-    if (bild.Bildgroesse != feld_->Bild().Bildgroesse)
-        feld_->Anheften(std::nullopt);
+    // A picture of another size (the window resized, a presentation begun): the
+    // pin keeps its place in the picture, the nearest to its direction.
+    const QSize alt = feld_->Bild().Bildgroesse;
+    if (feld_->Angeheftet() && bild.Bildgroesse != alt && !alt.isEmpty()) {
+        const QPoint p = *feld_->Angeheftet();
+        feld_->Anheften(QPoint(p.x() * bild.Bildgroesse.width() / alt.width(),
+                               p.y() * bild.Bildgroesse.height() / alt.height()));
+    }
     feld_->Zeige(bild);
     if (bild.Bildanzahl != bildanzahl_) {
         bildanzahl_ = bild.Bildanzahl;
@@ -991,6 +1009,9 @@ void TErkunder::MesswerteZeigen()
     else if (zeiger.isEmpty())
         zeiger = {T("Hier kommt kein Licht von Portrait oder Boden an.",
                     "No light from the portrait or the floor arrives here.")};
+    // Presenting, the pinned pixel's key values are read from the back row too.
+    if (vortrag_ && vortrag_->An() && probe_ && feld_->Angeheftet())
+        zeiger << u'\n' + Probenauszug(lk::Probenzeilen(*probe_, *feld_->Angeheftet(), sprache_));
     messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")));
     LegendeZeigen();
 }
@@ -1001,6 +1022,8 @@ void TErkunder::ProbeZeigen()
     const lk::Erkundungsbild& bild = feld_->Bild();
     const std::optional<QPoint>& pixel = feld_->Angeheftet();
     probe_ = pixel ? lk::Proben(bild, QPointF(*pixel) + QPointF(0.5, 0.5)) : std::nullopt;
+    if (vortrag_ && vortrag_->An())
+        MesswerteZeigen();
     vergleich_->Anheften(pixel);
     draufsicht_->Zeige(lk::DraufsichtVon(bild), probe_);
     LegendeZeigen();
@@ -1136,6 +1159,29 @@ void TErkunder::SzenentextZeigen()
                                                       "changed: the explanation was for the scene as opened"),
                              szene_.Erklaerung[sprache_].toHtmlEscaped())
                   : QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(), szene_.Erklaerung[sprache_].toHtmlEscaped()));
+}
+
+// The texts around the picture in the window's type, or large for a presentation;
+// their heights fixed in lines, so the picture keeps its place as they change.
+void TErkunder::SchriftSetzen(bool gross)
+{
+    QFont schrift = font();
+    if (gross)
+        schrift.setPixelSize(TVortrag::Schrifthoehe(screen()));
+    for (QWidget* text : {static_cast<QWidget*>(szenentext_), static_cast<QWidget*>(messwerte_),
+                          static_cast<QWidget*>(feldTitel_), static_cast<QWidget*>(vergleichTitel_)})
+        text->setFont(schrift);
+    const int zeile = QFontMetrics(schrift).lineSpacing();
+    // Presenting, the readout has a line for the probe, and the scene text gives way to the picture.
+    messwerte_->setFixedHeight((gross ? 5 : 4) * zeile + 8);
+    szenenrahmen_->setFixedHeight((gross ? 2 : 5) * zeile + 8);
+}
+
+void TErkunder::VortragClick(bool an)
+{
+    vortrag_->Umschalten(an);
+    vortragEnde_->setEnabled(an);
+    MesswerteZeigen();
 }
 
 void TErkunder::NebeneinanderClick(bool an)

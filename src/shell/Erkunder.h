@@ -33,6 +33,7 @@ class QUndoStack;
 class TDraufsicht;
 class TErkundungsfeld;
 class TFeldgeste;
+class TVortrag;
 class TProbentabelle;
 class TWinkeldiagramm;
 class TLegende;
@@ -101,6 +102,7 @@ private:
     void ErzeugeBildflaeche();
     void ErzeugeSeitenleiste();
     void ErzeugeDialoge();
+    void SchriftSetzen(bool gross);
     void ErzeugeLehrmittel();
     QWidget* ErzeugeDiagrammfeld();
     void ErzeugeSzenenmenue(QMenu* menue);
@@ -151,6 +153,7 @@ private:
     void NaechstesBild();
     void VorwahlClick(int stufe);
     void NebeneinanderClick(bool an);
+    void VortragClick(bool an);
     void AufnahmeClick(bool an);
     void PortraitGezogen(QPointF ort, bool fertig);
     void SzeneWaehlen(const QString& datei);
@@ -164,6 +167,7 @@ private:
     std::unique_ptr<lk::Bildplaner> vergleichsplaner_;  // the other picture, side by side
     QUndoStack* schritte_ = nullptr;
     TFeldgeste* feldgeste_ = nullptr;
+    TVortrag* vortrag_ = nullptr;
     quint64 geste_ = 0;   // steps of one gesture (a drag, wheel turns) become one
     int letzteQuelle_ = -1;
     bool zeigend_ = false;  // the panel is being set from the answers
@@ -227,6 +231,8 @@ private:
     QAction* messwerteZeigen_ = nullptr;
     QAction* nebeneinander_ = nullptr;
     QAction* aufnahme_ = nullptr;
+    QAction* vortragAn_ = nullptr;
+    QAction* vortragEnde_ = nullptr;
     QMenu* zuletzt_ = nullptr;
     QMenu* ansichtMenue_ = nullptr;
 

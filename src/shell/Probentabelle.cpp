@@ -24,6 +24,19 @@ QString Zelle(const lk::Probenzeile& z)
 
 } // namespace
 
+QString Probenauszug(const QList<lk::Probenzeile>& zeilen)
+{
+    static const char* const schluessel[] = {"hits", "doppler_factor", "wavelength_received", "light_received",
+                                             "aberration", "light_travel_time_ns"};
+    QStringList teile;
+    for (const char* s : schluessel)
+        for (const lk::Probenzeile& z : zeilen)
+            if (qstrcmp(z.Schluessel, s) == 0)
+                teile << z.Name + QStringLiteral(": ") + lk::Wertetext(z.Wert, Nachkommastellen(z.Einheit)) +
+                             (z.Einheit.isEmpty() ? QString() : u' ' + z.Einheit);
+    return teile.join(QStringLiteral(" · "));
+}
+
 TProbentabelle::TProbentabelle(QWidget* parent) : QScrollArea(parent)
 {
     text_ = new QLabel(this);

@@ -10,6 +10,10 @@
 
 class QLabel;
 
+// The probe's key values in one line: what was hit, D, the wavelength received
+// and whether it is visible, the aberration and the light travel time.
+QString Probenauszug(const QList<lk::Probenzeile>& zeilen);
+
 class TProbentabelle : public QScrollArea {
     Q_OBJECT
 

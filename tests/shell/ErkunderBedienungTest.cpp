@@ -2,6 +2,9 @@
 // a wheel that turns only the field with the focus, one undo step per gesture,
 // a picture area that stays put, file names in the user's language.
 
+#include <QMenuBar>
+#include <QScreen>
+
 #include "ErkunderFixture.h"
 
 namespace lk::test {
@@ -91,6 +94,34 @@ TEST_F(ErkunderTest, PinningLeavesThePictureAreaAsItIs)
     EXPECT_EQ(feld->size(), vorher);
     WarteAufExakt();
     EXPECT_TRUE(e->Probe()) << "the same pixel of a picture of the same size stays pinned";
+}
+
+// F11 fills the screen with the picture and its texts in type the back row reads,
+// the pinned pixel's key values among them; Escape gives the window back as it was.
+TEST_F(ErkunderTest, PresentationModeOnAndOff)
+{
+    auto* feld = Kind<TErkundungsfeld>("Bildfeld");
+    auto* messwerte = Kind<QLabel>("Messwerte");
+    QTest::mouseClick(feld, Qt::LeftButton, {}, feld->Bildrechteck().center().toPoint());
+    const int schrift = messwerte->fontInfo().pixelSize();
+
+    Taste(feld, Qt::Key_F11);
+    Setzen();
+    EXPECT_TRUE(e->isFullScreen());
+    EXPECT_FALSE(e->menuBar()->isVisible());
+    for (const char* leiste : {"Parameterleiste", "ProbenLeiste", "DraufsichtLeiste", "LegendenLeiste"})
+        EXPECT_FALSE(Kind<QWidget>(leiste)->isVisible()) << leiste;
+    EXPECT_GE(messwerte->fontInfo().pixelSize(), 0.025 * e->screen()->geometry().height());
+    EXPECT_GE(feld->width(), 0.9 * e->width());
+    EXPECT_TRUE(messwerte->text().contains(QStringLiteral("Aberration"))) << messwerte->text().toStdString();
+
+    Taste(feld, Qt::Key_Escape);
+    Setzen();
+    EXPECT_FALSE(e->isFullScreen());
+    EXPECT_TRUE(e->menuBar()->isVisible());
+    EXPECT_TRUE(Kind<QWidget>("ProbenLeiste")->isVisible());
+    EXPECT_EQ(messwerte->fontInfo().pixelSize(), schrift);
+    EXPECT_TRUE(e->Probe()) << "Escape left the presentation, the pin stays";
 }
 
 // A pinned pixel means a direction of one picture: another scene, side by side or
