@@ -383,7 +383,7 @@ TEST_F(ErkunderTest, RecordedFlightRendersToTheExplorersPictures)
     QWidget* feld = Kind<TErkundungsfeld>("Bildfeld");
     Kind<QDoubleSpinBox>("xMaxFeld")->setValue(-20);
     WarteAufExakt();
-    Taste(feld, Qt::Key_R, Qt::ControlModifier);
+    Taste(feld, Qt::Key_F8);
     QTest::qWait(120);
     Taste(feld, Qt::Key_2);
     QTest::qWait(120);
@@ -392,7 +392,7 @@ TEST_F(ErkunderTest, RecordedFlightRendersToTheExplorersPictures)
     Taste(feld, Qt::Key_3);
     const QString datei = ordner.Pfad() + QStringLiteral("/aufnahme.flug");
     e->Flugziel = [&](const QString&) { return datei; };
-    Taste(feld, Qt::Key_R, Qt::ControlModifier);
+    Taste(feld, Qt::Key_F8);
 
     const Flug flug = LiesFlug(datei, Sprache::Deutsch);
     ASSERT_EQ(flug.Schritte.size(), e->Aufnahme().Schritte.size());
