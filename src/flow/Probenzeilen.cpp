@@ -32,6 +32,23 @@ QString Zahl(double x, int stellen)
 
 } // namespace
 
+Lichtbereich BereichVon(double nanometer)
+{
+    if (nanometer < 380.0)
+        return Lichtbereich::Ultraviolett;
+    return nanometer > 780.0 ? Lichtbereich::Infrarot : Lichtbereich::Sichtbar;
+}
+
+QString Unsichtbarname(Lichtbereich bereich, Sprache s)
+{
+    switch (bereich) {
+    case Lichtbereich::Ultraviolett: return Text(s, "ultraviolett", "ultraviolet");
+    case Lichtbereich::Infrarot: return Text(s, "infrarot", "infrared");
+    case Lichtbereich::Sichtbar: break;
+    }
+    return {};
+}
+
 QList<Probenzeile> Probenzeilen(const Strahlprobe& p, QPoint pixel, Sprache s)
 {
     const auto T = [s](const char* de, const char* en) { return Text(s, de, en); };
@@ -70,9 +87,16 @@ QList<Probenzeile> Probenzeilen(const Strahlprobe& p, QPoint pixel, Sprache s)
     if (p.Ausgesandtwellenlaenge)
         z.append({"wavelength_sent", T("Wellenlänge ausgesandt", "wavelength sent"), *p.Ausgesandtwellenlaenge,
                   QStringLiteral("nm")});
-    if (p.Empfangswellenlaenge)
+    if (p.Empfangswellenlaenge) {
         z.append({"wavelength_received", T("Wellenlänge empfangen", "wavelength received"), *p.Empfangswellenlaenge,
                   QStringLiteral("nm")});
+        // Shifted out of 380–780 nm the pixel is black; the words say why.
+        const Lichtbereich bereich = BereichVon(*p.Empfangswellenlaenge);
+        z.append({"light_received", T("empfangenes Licht", "light received"),
+                  bereich == Lichtbereich::Sichtbar ? T("sichtbar", "visible")
+                                                    : Unsichtbarname(bereich, s) + T(", unsichtbar", ", invisible"),
+                  {}});
+    }
     if (p.Helligkeitsfaktor)
         z.append({"brightness_factor", T("Helligkeitsfaktor (relativistisch D²)", "brightness factor (relativistic D²)"),
                   *p.Helligkeitsfaktor, {}});

@@ -23,6 +23,12 @@ struct Probenzeile {
     QString Einheit;  // empty for plain numbers
 };
 
+// Where a wavelength lies for the eye: visible is 380–780 nm.
+enum class Lichtbereich { Ultraviolett, Sichtbar, Infrarot };
+Lichtbereich BereichVon(double nanometer);
+// "ultraviolett" or "infrarot" in the user's language; empty for visible light.
+QString Unsichtbarname(Lichtbereich bereich, Sprache sprache);
+
 QList<Probenzeile> Probenzeilen(const Strahlprobe& p, QPoint pixel, Sprache sprache);
 
 // The value as text with stellen digits after the point; a negative number of

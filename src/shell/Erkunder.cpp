@@ -37,7 +37,11 @@
 
 #include "Draufsicht.h"
 #include "Erkundungsfeld.h"
+#include "Feldgeste.h"
+#include "Vortrag.h"
 #include "Legende.h"
+#include "Probentabelle.h"
+#include "Winkeldiagramm.h"
 #include "errors/Fehler.h"
 #include "flow/Probenzeilen.h"
 #include "flow/Szenenbeschreibung.h"
@@ -129,6 +133,7 @@ TErkunder::TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidge
     setObjectName(QStringLiteral("Erkunder"));
     setWindowTitle(T("Lorentzkamera – Erkunden", "Lorentzkamera – Explore"));
     schritte_ = new QUndoStack(this);
+    feldgeste_ = new TFeldgeste(this);
     planer_ = std::make_unique<lk::Bildplaner>(this, [this](const lk::Erkundungsbild& bild) { Anzeigen(bild); },
                                                threads);
     vergleichsplaner_ = std::make_unique<lk::Bildplaner>(
@@ -139,6 +144,8 @@ TErkunder::TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidge
     ErzeugeSeitenleiste();
     ErzeugeLehrmittel();
     ErzeugeDialoge();
+    vortrag_ = new TVortrag(*this, [this](bool gross) { SchriftSetzen(gross); });
+    KurzwahlenUeberall();
     // Never larger than the screen: a window beyond its edge hides the panel's controls.
     const QSize gewuenscht(1280, 900);
     resize(screen() ? gewuenscht.boundedTo(screen()->availableGeometry().size()) : gewuenscht);
@@ -157,6 +164,14 @@ TErkunder::~TErkunder()
 }
 
 // --- Construction ------------------------------------------------------------
+
+// The window's keys work wherever the focus is, in a floating panel too; only a
+// number field being edited keeps its digits, as its own text.
+void TErkunder::KurzwahlenUeberall()
+{
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        dock->addActions(actions());
+}
 
 QString TErkunder::T(const char* deutsch, const char* englisch) const
 {
@@ -183,7 +198,8 @@ void TErkunder::ErzeugeAktionen()
                         &TErkunder::SzeneSpeichernClick);
     bildSpeichern_ = Aktion(QStringLiteral("BildSpeichern"), T("Bild speichern …", "Save picture …"),
                             Qt::CTRL | Qt::SHIFT | Qt::Key_S, &TErkunder::BildSpeichernClick);
-    kopieren_ = Aktion(QStringLiteral("BildKopieren"), T("Bild kopieren", "Copy picture"), QKeySequence::Copy,
+    kopieren_ = Aktion(QStringLiteral("BildKopieren"), T("Bild kopieren", "Copy picture"),
+                       Qt::CTRL | Qt::SHIFT | Qt::Key_C,
                        &TErkunder::BildKopierenClick);
     animation_ = Aktion(QStringLiteral("AnimationBerechnen"), T("Animation berechnen …", "Render animation …"),
                         Qt::CTRL | Qt::SHIFT | Qt::Key_A, &TErkunder::AnimationBerechnenClick);
@@ -217,13 +233,24 @@ void TErkunder::ErzeugeAktionen()
                                  "Shows beside the picture the picture of the same answers rendered the other way, "
                                  "both exact and with the same portrait."));
     connect(nebeneinander_, &QAction::toggled, this, &TErkunder::NebeneinanderClick);
-    aufnahme_ = Aktion(QStringLiteral("Aufnahme"), T("&Aufnahme", "&Record"), Qt::CTRL | Qt::Key_R, nullptr);
+    aufnahme_ = Aktion(QStringLiteral("Aufnahme"), T("&Aufnahme", "&Record"), Qt::Key_F8, nullptr);
     aufnahme_->setCheckable(true);
     aufnahme_->setToolTip(T("Nimmt die Antworten mit ihren Zeiten als Flug auf, während Sie ziehen und abspielen; "
                             "beim Beenden wird der Flug gespeichert (lorentzkamera-render --flight).",
                             "Records the answers with their times as a flight while you drag and play; when it "
                             "ends the flight is saved (lorentzkamera-render --flight)."));
     connect(aufnahme_, &QAction::toggled, this, &TErkunder::AufnahmeClick);
+    vortragAn_ = Aktion(QStringLiteral("Vortrag"), T("&Vortrag (Vollbild)", "&Presentation (full screen)"), Qt::Key_F11,
+                        nullptr);
+    vortragAn_->setCheckable(true);
+    vortragAn_->setToolTip(T("Füllt den Bildschirm mit dem Bild, Titel und Messwerte in großer Schrift; Escape beendet.",
+                             "Fills the screen with the picture, title and readout in large type; Escape leaves."));
+    connect(vortragAn_, &QAction::toggled, this, &TErkunder::VortragClick);
+    // Only while presenting: otherwise Escape releases the pinned pixel.
+    vortragEnde_ = Aktion(QStringLiteral("VortragEnde"), T("Vortrag beenden", "Leave presentation"), Qt::Key_Escape,
+                          nullptr);
+    vortragEnde_->setEnabled(false);
+    connect(vortragEnde_, &QAction::triggered, vortragAn_, [this] { vortragAn_->setChecked(false); });
 }
 
 void TErkunder::ErzeugeMenues()
@@ -257,6 +284,7 @@ void TErkunder::ErzeugeMenues()
     ansichtMenue_ = menuBar()->addMenu(T("&Ansicht", "&View"));
     ansichtMenue_->addAction(messwerteZeigen_);
     ansichtMenue_->addAction(nebeneinander_);
+    ansichtMenue_->addAction(vortragAn_);
 
     QMenu* szenen = menuBar()->addMenu(T("S&zenen", "S&cenes"));
     szenen->setObjectName(QStringLiteral("Szenen"));
@@ -314,13 +342,7 @@ void TErkunder::ErzeugeLehrmittel()
              "The floor from above: camera, field of view, velocity, the portrait now and where its light left it, "
              "and the ray of the pinned pixel."));
 
-    probentabelle_ = new QLabel(this);
-    probentabelle_->setObjectName(QStringLiteral("Probentabelle"));
-    probentabelle_->setTextFormat(Qt::RichText);
-    probentabelle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    probentabelle_->setMargin(4);
-    probentabelle_->setWordWrap(true);
-    probentabelle_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    probentabelle_ = new TProbentabelle(this);
     leiste("ProbenLeiste", T("Strahlprobe (F4)", "Ray probe (F4)"), probentabelle_,
                          Qt::LeftDockWidgetArea, Qt::Key_F4,
                          T("Ein Klick ins Bild heftet ein Pixel an (Pfeiltasten verschieben es, Eingabe heftet die "
@@ -336,12 +358,38 @@ void TErkunder::ErzeugeLehrmittel()
                              "Zeiger aus der Farbe macht.",
                              "How to read the colours, and what the Doppler factor or the brightness under the pointer "
                              "makes of a colour."));
+    QDockWidget* diagramme =
+        leiste("DiagrammLeiste", T("Diagramme (F7)", "Plots (F7)"), ErzeugeDiagrammfeld(), Qt::BottomDockWidgetArea,
+               Qt::Key_F7,
+               T("Doppler-Faktor, Wellenlängenverhältnis, Helligkeitsfaktor und Aberration gegen den Blickwinkel, "
+                 "relativistisch und klassisch, mit dem angehefteten Pixel.",
+                 "Doppler factor, wavelength ratio, brightness factor and aberration against the viewing angle, "
+                 "relativistic and classical, with the pinned pixel."));
+    // A window of its own over the picture: opening it leaves the picture area as it is.
+    diagramme->setFloating(true);
+    diagramme->resize(diagramm_->sizeHint() + QSize(0, 40));
+    diagramme->hide();
     connect(feld_, &TErkundungsfeld::AngeheftetGeaendert, this, [this] { ProbeZeigen(); });
     connect(vergleich_, &TErkundungsfeld::AngeheftetGeaendert, this, [this](std::optional<QPoint> pixel) {
         feld_->Anheften(pixel);
         ProbeZeigen();
     });
     ProbeZeigen();
+}
+
+QWidget* TErkunder::ErzeugeDiagrammfeld()
+{
+    auto* feld = new QWidget(this);
+    auto* spalte = new QVBoxLayout(feld);
+    spalte->setContentsMargins(2, 2, 2, 2);
+    diagramm_ = new TWinkeldiagramm(sprache_, feld);
+    diagramm_->setObjectName(QStringLiteral("Diagramm"));
+    spalte->addWidget(diagramm_, 1);
+    auto* speichern = new QPushButton(T("Diagramme &speichern … (PNG, SVG)", "&Save plots … (PNG, SVG)"), feld);
+    speichern->setObjectName(QStringLiteral("DiagrammSpeichern"));
+    connect(speichern, &QPushButton::clicked, this, &TErkunder::DiagrammSpeichernClick);
+    spalte->addWidget(speichern, 0, Qt::AlignRight);
+    return feld;
 }
 
 void TErkunder::ErzeugeBildflaeche()
@@ -354,10 +402,16 @@ void TErkunder::ErzeugeBildflaeche()
     szenentext_->setTextFormat(Qt::RichText);
     szenentext_->setWordWrap(true);
     szenentext_->setMargin(4);
+    szenentext_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     szenentext_->setToolTip(T("Titel und Erklärung der vorbereiteten Szene (Menü Szenen).",
                               "Title and explanation of the prepared scene (Scenes menu)."));
-    szenentext_->hide();
-    spalte->addWidget(szenentext_);
+    szenenrahmen_ = new QScrollArea(mitte);
+    szenenrahmen_->setWidget(szenentext_);
+    szenenrahmen_->setWidgetResizable(true);
+    szenenrahmen_->setFrameShape(QFrame::NoFrame);
+    szenenrahmen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    szenenrahmen_->hide();
+    spalte->addWidget(szenenrahmen_);
 
     // The picture, and beside it, side by side, the other rendering's.
     auto* teilung = new QSplitter(Qt::Horizontal, mitte);
@@ -392,14 +446,17 @@ void TErkunder::ErzeugeBildflaeche()
     messwerte_->setTextFormat(Qt::PlainText);
     messwerte_->setMargin(4);
     // Wrapped rather than widening the window: on a 1024 pixel screen the panels
-    // beside the picture need all the rest.
+    // beside the picture need all the rest. Its height is fixed, so the picture
+    // stays where it is while the pointer's values come and go.
     messwerte_->setWordWrap(true);
+    messwerte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messwerte_->setToolTip(T("β, γ und die Geschwindigkeit; unter dem Mauszeiger Doppler-Faktor, Wellenlänge und "
                              "Helligkeitsfaktor, wo sie gelten (F2 schaltet die Anzeige).",
                              "β, γ and the velocity; under the mouse pointer the Doppler factor, wavelength and "
                              "brightness factor where they apply (F2 toggles the readout)."));
     spalte->addWidget(messwerte_);
     setCentralWidget(mitte);
+    SchriftSetzen(false);
     connect(messwerteZeigen_, &QAction::toggled, messwerte_, &QWidget::setVisible);
 
     connect(feld_, &TErkundungsfeld::Zeiger, this, [this](QPointF punkt, bool drinnen) {
@@ -431,11 +488,14 @@ QDoubleSpinBox* TErkunder::Zahlfeld(const char* schluessel, const QString& titel
     feld->setToolTip(tipp);
     feld->setKeyboardTracking(false);
     feld->setAccelerated(true);
+    feldgeste_->Bewachen(feld);
     const QString key = QLatin1String(schluessel);
     const QString was = QString(titel).remove(u'&');
     const int quelle = Feld + static_cast<int>(zahlfelder_.size());
     connect(feld, &QDoubleSpinBox::valueChanged, this,
-            [this, key, stellen, was, quelle](double wert) { Setze(key, lk::Zahlantwort(wert, stellen), was, quelle); });
+            [this, feld, key, stellen, was, quelle](double wert) {
+                Setze(key, lk::Zahlantwort(wert, stellen), was, quelle, feldgeste_->Fortsetzung(feld));
+            });
     zahlfelder_.emplace_back(key, feld);
     return feld;
 }
@@ -474,13 +534,16 @@ void TErkunder::ErzeugeSeitenleiste()
     betaRegler_->setObjectName(QStringLiteral("BetaRegler"));
     betaRegler_->setRange(0, Reglerschritte);
     betaRegler_->setPageStep(Reglerschritte / 20);
-    betaRegler_->setFocusPolicy(Qt::StrongFocus);
+    feldgeste_->Bewachen(betaRegler_);
     betaRegler_->setToolTip(T("Geschwindigkeit β = v/c, gleichmäßig in der Rapidität: 0,5, 0,9, 0,99 und 0,999 "
                               "liegen in etwa gleichen Abständen. Tasten 0–5: β = 0, 0,3, 0,5, 0,9, 0,99, 0,999.",
                               "Speed β = v/c, even in rapidity: 0.5, 0.9, 0.99 and 0.999 lie about equally far "
                               "apart. Keys 0–5: β = 0, 0.3, 0.5, 0.9, 0.99, 0.999."));
     connect(betaRegler_, &QSlider::valueChanged, this,
-            [this](int wert) { GeschwindigkeitSetzen(std::round(BetaAus(wert) * 1e6) / 1e6, Regler, betaRegler_->isSliderDown()); });
+            [this](int wert) {
+                const bool fortsetzen = feldgeste_->Fortsetzung(betaRegler_) || betaRegler_->isSliderDown();
+                GeschwindigkeitSetzen(std::round(BetaAus(wert) * 1e6) / 1e6, Regler, fortsetzen);
+            });
     connect(betaRegler_, &QSlider::sliderReleased, this, [this] {
         letzteQuelle_ = -1;
         planer_->Ruht();
@@ -493,7 +556,9 @@ void TErkunder::ErzeugeSeitenleiste()
     betaFeld_->setSingleStep(0.01);
     betaFeld_->setKeyboardTracking(false);
     betaFeld_->setToolTip(T("Geschwindigkeit β = v/c, kleiner als 1.", "Speed β = v/c, less than 1."));
-    connect(betaFeld_, &QDoubleSpinBox::valueChanged, this, [this](double beta) { GeschwindigkeitSetzen(beta, Betafeld, false); });
+    feldgeste_->Bewachen(betaFeld_);
+    connect(betaFeld_, &QDoubleSpinBox::valueChanged, this,
+            [this](double beta) { GeschwindigkeitSetzen(beta, Betafeld, feldgeste_->Fortsetzung(betaFeld_)); });
     auto* betaZeile = new QHBoxLayout;
     betaZeile->addWidget(betaRegler_, 1);
     betaZeile->addWidget(betaFeld_);
@@ -522,12 +587,14 @@ void TErkunder::ErzeugeSeitenleiste()
     elevationFeld_->setKeyboardTracking(false);
     elevationFeld_->setToolTip(T("Höhenwinkel der Geschwindigkeit über der waagerechten Ebene.",
                                  "Elevation of the velocity above the horizontal plane."));
-    for (QDoubleSpinBox* winkel : {azimutFeld_, elevationFeld_})
-        connect(winkel, &QDoubleSpinBox::valueChanged, this, [this] {
+    for (QDoubleSpinBox* winkel : {azimutFeld_, elevationFeld_}) {
+        feldgeste_->Bewachen(winkel);
+        connect(winkel, &QDoubleSpinBox::valueChanged, this, [this, winkel] {
             azimut_ = azimutFeld_->value();
             elevation_ = elevationFeld_->value();
-            GeschwindigkeitSetzen(Beta(), Richtung, false);
+            GeschwindigkeitSetzen(Beta(), Richtung, feldgeste_->Fortsetzung(winkel));
         });
+    }
     auto* azimutText = new QLabel(T("&Azimut", "&Azimuth"), bewegung);
     azimutText->setBuddy(azimutFeld_);
     form->addRow(azimutText, azimutFeld_);
@@ -541,6 +608,7 @@ void TErkunder::ErzeugeSeitenleiste()
     form->addRow(T("v / c", "v / c"), komponenten_);
     bewegtWahl_ = new QComboBox(bewegung);
     bewegtWahl_->setObjectName(QStringLiteral("BewegtWahl"));
+    feldgeste_->Bewachen(bewegtWahl_);
     bewegtWahl_->addItems({T("die Kamera", "the camera"), T("das Portrait", "the portrait")});
     bewegtWahl_->setToolTip(T("Wer sich bewegt: die Kamera durch die ruhende Welt oder das Portrait an der Kamera "
                               "vorbei.",
@@ -590,6 +658,7 @@ void TErkunder::ErzeugeSeitenleiste()
                                       "In black and white the brightness follows the brightness factor D² (searchlight effect).")));
     flaecheWahl_ = new QComboBox(darstellung);
     flaecheWahl_->setObjectName(QStringLiteral("FlaecheWahl"));
+    feldgeste_->Bewachen(flaecheWahl_);
     flaecheWahl_->addItem(T("wie die Bildfläche", "as the picture area"));
     for (const QSize& g : Flaechenvorwahl)
         flaecheWahl_->addItem(QStringLiteral("%1 × %2").arg(g.width()).arg(g.height()));
@@ -597,7 +666,10 @@ void TErkunder::ErzeugeSeitenleiste()
                                "Stapelbefehls). Gezeigt wird es immer ganz.",
                                "The drawing area the large picture is laid out in (as the batch command's "
                                "--window). It is always shown whole."));
-    connect(flaecheWahl_, &QComboBox::currentIndexChanged, this, [this] { Wuenschen(); });
+    connect(flaecheWahl_, &QComboBox::currentIndexChanged, this, [this] {
+        AnheftungLoesen();
+        Wuenschen();
+    });
     auto* flaecheText = new QLabel(T("&Zeichenfläche", "Drawing &area"), darstellung);
     flaecheText->setBuddy(flaecheWahl_);
     darstellungsform->addRow(flaecheText, flaecheWahl_);
@@ -618,7 +690,7 @@ void TErkunder::ErzeugeSeitenleiste()
                                                               T("Schritt von y je Bild.", "Step of y per frame."));
     bildRegler_ = new QSlider(Qt::Horizontal, animation);
     bildRegler_->setObjectName(QStringLiteral("BildRegler"));
-    bildRegler_->setFocusPolicy(Qt::StrongFocus);
+    feldgeste_->Bewachen(bildRegler_);
     bildRegler_->setToolTip(T("Welches Bild der Animation gezeigt wird: das Portrait (oder die Kamera) rückt je Bild "
                               "um deltax, deltay weiter.",
                               "Which frame of the animation is shown: the portrait (or the camera) moves on by "
@@ -712,6 +784,11 @@ void TErkunder::ErzeugeDialoge()
     };
     Flugziel = [=, this](const QString& vorschlag) {
         return dialog(QFileDialog::AcceptSave, {T("Flüge (*.flug)", "Flights (*.flug)")}, "flug", vorschlag);
+    };
+    Diagrammziel = [=, this](const QString& vorschlag) {
+        return dialog(QFileDialog::AcceptSave, {T("PNG-Bilder (*.png)", "PNG pictures (*.png)"),
+                                                T("SVG-Zeichnungen (*.svg)", "SVG drawings (*.svg)")},
+                      "png", vorschlag);
     };
 }
 
@@ -845,8 +922,10 @@ const lk::Erkundungsbild& TErkunder::VergleichsBild() const
 void TErkunder::VergleichAnzeigen(const lk::Erkundungsbild& bild)
 {
     // An error is shown with the picture's own; the last good picture stays.
-    if (bild.Fehler.isEmpty())
+    if (bild.Fehler.isEmpty()) {
         vergleich_->Zeige(bild);
+        ProbeZeigen();
+    }
     emit VergleichGezeigt(bild.Fehler.isEmpty() ? bild.Raster : 0);
 }
 
@@ -870,6 +949,14 @@ void TErkunder::Anzeigen(const lk::Erkundungsbild& bild)
     if (bild.Raster == 1) {
         rand_ = bild.Zeichenflaeche - bild.Bildgroesse;
         exaktGezeigt_ = true;
+    }
+    // A picture of another size (the window resized, a presentation begun): the
+    // pin keeps its place in the picture, the nearest to its direction.
+    const QSize alt = feld_->Bild().Bildgroesse;
+    if (feld_->Angeheftet() && bild.Bildgroesse != alt && !alt.isEmpty()) {
+        const QPoint p = *feld_->Angeheftet();
+        feld_->Anheften(QPoint(p.x() * bild.Bildgroesse.width() / alt.width(),
+                               p.y() * bild.Bildgroesse.height() / alt.height()));
     }
     feld_->Zeige(bild);
     if (bild.Bildanzahl != bildanzahl_) {
@@ -913,8 +1000,11 @@ void TErkunder::MesswerteZeigen()
                     "Doppler factor D = ν received/ν sent = %1 (λ received/λ sent = %2)")
                       .arg(*m.Dopplerfaktor, 0, 'f', 4)
                       .arg(1.0 / *m.Dopplerfaktor, 0, 'f', 4);
-    if (m.Wellenlaenge)
-        zeiger << T("Wellenlänge λ = %1 nm", "wavelength λ = %1 nm").arg(*m.Wellenlaenge, 0, 'f', 1);
+    if (m.Wellenlaenge) {
+        const QString unsichtbar = lk::Unsichtbarname(lk::BereichVon(*m.Wellenlaenge), sprache_);
+        zeiger << T("Wellenlänge λ = %1 nm", "wavelength λ = %1 nm").arg(*m.Wellenlaenge, 0, 'f', 1) +
+                      (unsichtbar.isEmpty() ? QString() : T(" (%1: schwarz)", " (%1: black)").arg(unsichtbar));
+    }
     if (m.Helligkeitsfaktor)
         zeiger << (m.Relativistisch ? T("Helligkeitsfaktor D² = %1", "brightness factor D² = %1")
                                     : T("Helligkeitsfaktor %1", "brightness factor %1"))
@@ -925,24 +1015,12 @@ void TErkunder::MesswerteZeigen()
     else if (zeiger.isEmpty())
         zeiger = {T("Hier kommt kein Licht von Portrait oder Boden an.",
                     "No light from the portrait or the floor arrives here.")};
+    // Presenting, the pinned pixel's key values are read from the back row too.
+    if (vortrag_ && vortrag_->An() && probe_ && feld_->Angeheftet())
+        zeiger << u'\n' + Probenauszug(lk::Probenzeilen(*probe_, *feld_->Angeheftet(), sprache_));
     messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")));
     LegendeZeigen();
 }
-
-namespace {
-
-// Places in metres and angles in degrees to the centimetre and hundredth, times and
-// wavelengths to a tenth, plain numbers and directions to four places.
-int Nachkommastellen(const QString& einheit)
-{
-    if (einheit == QStringLiteral("m") || einheit == QStringLiteral("°"))
-        return 2;
-    if (einheit == QStringLiteral("ns") || einheit == QStringLiteral("nm"))
-        return 1;
-    return 4;
-}
-
-} // namespace
 
 // The pinned pixel's probe: the table, the top view's ray and the legend.
 void TErkunder::ProbeZeigen()
@@ -950,24 +1028,34 @@ void TErkunder::ProbeZeigen()
     const lk::Erkundungsbild& bild = feld_->Bild();
     const std::optional<QPoint>& pixel = feld_->Angeheftet();
     probe_ = pixel ? lk::Proben(bild, QPointF(*pixel) + QPointF(0.5, 0.5)) : std::nullopt;
+    if (vortrag_ && vortrag_->An())
+        MesswerteZeigen();
     vergleich_->Anheften(pixel);
     draufsicht_->Zeige(lk::DraufsichtVon(bild), probe_);
     LegendeZeigen();
+    DiagrammZeigen();
     if (!probe_) {
-        probentabelle_->setText(T("Klick ins Bild (oder Eingabe im Bild) heftet ein Pixel an; seine Werte stehen "
+        probentabelle_->Hinweis(T("Klick ins Bild (oder Eingabe im Bild) heftet ein Pixel an; seine Werte stehen "
                                   "dann hier, sein Strahl in der Draufsicht.",
                                   "Click on the picture (or Enter in it) to pin a pixel; its values are shown here "
                                   "and its ray in the top view."));
         return;
     }
-    QStringList zeilen;
-    for (const lk::Probenzeile& z : lk::Probenzeilen(*probe_, *pixel, sprache_)) {
-        const QString wert = lk::Wertetext(z.Wert, Nachkommastellen(z.Einheit)) +
-                             (z.Einheit.isEmpty() ? QString() : u' ' + z.Einheit);
-        zeilen << QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(z.Name.toHtmlEscaped(), wert.toHtmlEscaped());
+    const QList<lk::Probenzeile> zeilen = lk::Probenzeilen(*probe_, *pixel, sprache_);
+    const std::optional<lk::Strahlprobe> daneben =
+        nebeneinander_->isChecked() ? lk::Proben(vergleich_->Bild(), QPointF(*pixel) + QPointF(0.5, 0.5)) : std::nullopt;
+    if (!daneben) {
+        probentabelle_->Zeige(zeilen);
+        return;
     }
-    probentabelle_->setText(QStringLiteral("<table cellspacing=\"2\">") + zeilen.join(QString()) +
-                            QStringLiteral("</table>"));
+    probentabelle_->Zeige(zeilen, lk::Probenzeilen(*daneben, *pixel, sprache_), feldTitel_->text(),
+                          vergleichTitel_->text());
+}
+
+void TErkunder::AnheftungLoesen()
+{
+    feld_->Anheften(std::nullopt);
+    ProbeZeigen();
 }
 
 // The legend follows the pointer over the picture, else the pinned pixel.
@@ -978,6 +1066,16 @@ void TErkunder::LegendeZeigen()
     const lk::Erkundungsbild& bild = feld_->Bild();
     const std::optional<lk::Strahlprobe> probe = zeigerDrinnen_ ? lk::Proben(bild, zeiger_) : probe_;
     legende_->Zeige(!lk::JaAntwort(antworten_.value(QStringLiteral("Farbig"))), bild.Farbtabelle, probe);
+}
+
+// The plots for the answers' speed, the pinned pixel marked where it hit something moving.
+void TErkunder::DiagrammZeigen()
+{
+    lk::Kurvenlage lage;
+    lage.Beta = std::min(Beta(), 0.999999);
+    lage.KameraBewegt = lk::JaAntwort(antworten_.value(QStringLiteral("Kamera")));
+    lage.Relativistisch = lk::JaAntwort(antworten_.value(QStringLiteral("Relativ")));
+    diagramm_->Zeige(lage, probe_ ? lk::Blickwinkel(*probe_) : std::nullopt);
 }
 
 // The exact frame of the answers as they are: the one shown, or one worked out now.
@@ -1036,8 +1134,10 @@ bool TErkunder::SzeneOeffnen(const QString& datei)
     return true;
 }
 
+// A pixel's place means another direction in another scene: the pin is released.
 void TErkunder::SzeneWaehlen(const QString& datei)
 {
+    AnheftungLoesen();
     SzeneOeffnen(datei);
 }
 
@@ -1046,20 +1146,44 @@ void TErkunder::SzeneWaehlen(const QString& datei)
 void TErkunder::SzenentextZeigen()
 {
     const QString titel = szene_.Titel[sprache_];
-    szenentext_->setVisible(!titel.isEmpty());
+    szenenrahmen_->setVisible(!titel.isEmpty());
     if (titel.isEmpty())
         return;
     const bool geaendert = antworten_ != szenenantworten_;
     szenentext_->setText(
-        geaendert ? QStringLiteral("<b>%1</b> – %2<br><span style=\"color:gray\">%3</span>")
+        geaendert ? QStringLiteral("<b>%1</b> – <i>%2</i><br><span style=\"color:gray\">%3</span>")
                         .arg(titel.toHtmlEscaped(), T("geändert: die Erklärung galt der Szene, wie sie geöffnet wurde",
                                                       "changed: the explanation was for the scene as opened"),
                              szene_.Erklaerung[sprache_].toHtmlEscaped())
                   : QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(), szene_.Erklaerung[sprache_].toHtmlEscaped()));
 }
 
+// The texts around the picture in the window's type, or large for a presentation;
+// their heights fixed in lines, so the picture keeps its place as they change.
+void TErkunder::SchriftSetzen(bool gross)
+{
+    QFont schrift = font();
+    if (gross)
+        schrift.setPixelSize(TVortrag::Schrifthoehe(screen()));
+    for (QWidget* text : {static_cast<QWidget*>(szenentext_), static_cast<QWidget*>(messwerte_),
+                          static_cast<QWidget*>(feldTitel_), static_cast<QWidget*>(vergleichTitel_)})
+        text->setFont(schrift);
+    const int zeile = QFontMetrics(schrift).lineSpacing();
+    // Presenting, the readout has a line for the probe, and the scene text gives way to the picture.
+    messwerte_->setFixedHeight((gross ? 5 : 4) * zeile + 8);
+    szenenrahmen_->setFixedHeight((gross ? 2 : 5) * zeile + 8);
+}
+
+void TErkunder::VortragClick(bool an)
+{
+    vortrag_->Umschalten(an);
+    vortragEnde_->setEnabled(an);
+    MesswerteZeigen();
+}
+
 void TErkunder::NebeneinanderClick(bool an)
 {
+    AnheftungLoesen();
     vergleichSpalte_->setVisible(an);
     feldTitel_->setVisible(an);
     Wuenschen();
@@ -1104,14 +1228,14 @@ void TErkunder::AufnahmeClick(bool an)
         aufgenommen_.clear();
         flugUhr_.start();
         Aufnehmen();
-        statusBar()->showMessage(T("Aufnahme läuft: Ziehen und Abspielen werden aufgenommen (Strg+R beendet).",
-                                   "Recording: dragging and playing are recorded (Ctrl+R ends it)."));
+        statusBar()->showMessage(T("Aufnahme läuft: Ziehen und Abspielen werden aufgenommen (F8 beendet).",
+                                   "Recording: dragging and playing are recorded (F8 ends it)."));
         return;
     }
     statusBar()->clearMessage();
     if (flug_.Schritte.empty())
         return;
-    const QString datei = Flugziel(QStringLiteral("flug.flug"));
+    const QString datei = Flugziel(T("flug.flug", "flight.flug"));
     if (datei.isEmpty() || !Ersetzen({datei}))
         return;
     const QSize flaeche = Zeichenflaeche();
@@ -1159,7 +1283,7 @@ void TErkunder::SzeneOeffnenClick()
 {
     const QString datei = Szenenwahl(windowFilePath());
     if (!datei.isEmpty())
-        SzeneOeffnen(datei);
+        SzeneWaehlen(datei);
 }
 
 void TErkunder::ZuletztZeigen()
@@ -1170,7 +1294,7 @@ void TErkunder::ZuletztZeigen()
         const QString datei = liste[i];
         QAction* aktion = zuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(datei).fileName()));
         aktion->setToolTip(datei);
-        connect(aktion, &QAction::triggered, this, [this, datei] { SzeneOeffnen(datei); });
+        connect(aktion, &QAction::triggered, this, [this, datei] { SzeneWaehlen(datei); });
     }
     zuletzt_->setEnabled(!liste.isEmpty());
     if (liste.isEmpty())
@@ -1196,7 +1320,7 @@ bool TErkunder::Ersetzen(const QStringList& dateien)
 
 void TErkunder::SzeneSpeichernClick()
 {
-    const QString datei = Szenenziel(windowFilePath().isEmpty() ? QStringLiteral("szene.ini") : windowFilePath());
+    const QString datei = Szenenziel(windowFilePath().isEmpty() ? T("szene.ini", "scene.ini") : windowFilePath());
     if (datei.isEmpty() || !Ersetzen({datei}))
         return;
     QSaveFile ziel(datei);
@@ -1212,7 +1336,7 @@ void TErkunder::SzeneSpeichernClick()
 
 void TErkunder::BildSpeichernClick()
 {
-    const QString datei = Bildziel(QStringLiteral("bild.gif"));
+    const QString datei = Bildziel(T("bild.gif", "picture.gif"));
     if (datei.isEmpty() || !Ersetzen({datei}))
         return;
     const lk::Erkundungsbild bild = ExaktesBild();
@@ -1245,6 +1369,21 @@ void TErkunder::BildKopierenClick()
     const lk::Erkundungsbild bild = ExaktesBild();
     if (bild.Gueltig())
         QGuiApplication::clipboard()->setImage(bild.Bild);
+}
+
+void TErkunder::DiagrammSpeichernClick()
+{
+    const QString datei = Diagrammziel(T("diagramme.png", "plots.png"));
+    if (datei.isEmpty() || !Ersetzen({datei}))
+        return;
+    try {
+        diagramm_->Speichern(datei);
+    } catch (const lk::DateiFehler& fehler) {
+        Warne(T("Die Diagramme können nicht gespeichert werden.", "The plots cannot be saved."),
+              QString::fromStdString(fehler.what()));
+        return;
+    }
+    statusBar()->showMessage(T("Diagramme gespeichert: %1", "Plots saved: %1").arg(datei), 5000);
 }
 
 void TErkunder::AnimationBerechnenClick()

@@ -25,12 +25,17 @@ class QFormLayout;
 class QLabel;
 class QMenu;
 class QProgressDialog;
+class QScrollArea;
 class QPushButton;
 class QSlider;
 class QTimer;
 class QUndoStack;
 class TDraufsicht;
 class TErkundungsfeld;
+class TFeldgeste;
+class TVortrag;
+class TProbentabelle;
+class TWinkeldiagramm;
 class TLegende;
 
 class TErkunder : public QMainWindow {
@@ -62,6 +67,7 @@ public:
     const std::optional<lk::Strahlprobe>& Probe() const { return probe_; }
     TDraufsicht* Draufsichtfeld() const { return draufsicht_; }
     TLegende* Legendenfeld() const { return legende_; }
+    TWinkeldiagramm* Diagramm() const { return diagramm_; }
     // The flight recorded so far, or last; empty before the first recording.
     const lk::Flug& Aufnahme() const { return flug_; }
 
@@ -74,6 +80,7 @@ public:
     std::function<QString(const QString& vorschlag)> Bildziel;       // where the picture goes
     std::function<QString(const QString& vorschlag)> Animationsziel; // the animation's GIF file
     std::function<QString(const QString& vorschlag)> Flugziel;       // where a recorded flight goes
+    std::function<QString(const QString& vorschlag)> Diagrammziel;   // the plots' PNG or SVG file
 
 signals:
     // A frame or an error reached the window.
@@ -95,8 +102,11 @@ private:
     void ErzeugeBildflaeche();
     void ErzeugeSeitenleiste();
     void ErzeugeDialoge();
+    void SchriftSetzen(bool gross);
     void ErzeugeLehrmittel();
+    QWidget* ErzeugeDiagrammfeld();
     void ErzeugeSzenenmenue(QMenu* menue);
+    void KurzwahlenUeberall();
     QAction* Aktion(const QString& name, const QString& titel, const QKeySequence& kurzwahl,
                     void (TErkunder::*handler)());
     QDoubleSpinBox* Zahlfeld(const char* schluessel, const QString& titel, double min, double max, int stellen,
@@ -121,7 +131,9 @@ private:
     void VergleichAnzeigen(const lk::Erkundungsbild& bild);
     void MesswerteZeigen();
     void ProbeZeigen();
+    void AnheftungLoesen();
     void LegendeZeigen();
+    void DiagrammZeigen();
     lk::Antworten Bildantworten() const;
     void Aufnehmen();
     void BildwahlZeigen();
@@ -133,6 +145,7 @@ private:
     void SzeneSpeichernClick();
     void BildSpeichernClick();
     void BildKopierenClick();
+    void DiagrammSpeichernClick();
     void AnimationBerechnenClick();
     void AnimationAbbrechen();
     void VorgabenClick();
@@ -140,6 +153,7 @@ private:
     void NaechstesBild();
     void VorwahlClick(int stufe);
     void NebeneinanderClick(bool an);
+    void VortragClick(bool an);
     void AufnahmeClick(bool an);
     void PortraitGezogen(QPointF ort, bool fertig);
     void SzeneWaehlen(const QString& datei);
@@ -152,6 +166,8 @@ private:
     std::unique_ptr<lk::Bildplaner> planer_;
     std::unique_ptr<lk::Bildplaner> vergleichsplaner_;  // the other picture, side by side
     QUndoStack* schritte_ = nullptr;
+    TFeldgeste* feldgeste_ = nullptr;
+    TVortrag* vortrag_ = nullptr;
     quint64 geste_ = 0;   // steps of one gesture (a drag, wheel turns) become one
     int letzteQuelle_ = -1;
     bool zeigend_ = false;  // the panel is being set from the answers
@@ -175,9 +191,11 @@ private:
     QLabel* vergleichTitel_ = nullptr;
     QWidget* vergleichSpalte_ = nullptr;
     QLabel* szenentext_ = nullptr;
+    QScrollArea* szenenrahmen_ = nullptr;  // of a fixed height: the picture keeps its place as the text changes
     TDraufsicht* draufsicht_ = nullptr;
-    QLabel* probentabelle_ = nullptr;
+    TProbentabelle* probentabelle_ = nullptr;
     TLegende* legende_ = nullptr;
+    TWinkeldiagramm* diagramm_ = nullptr;
     std::optional<lk::Strahlprobe> probe_;
     // Dragging the portrait in the top view: the answers and the centre it started from.
     std::optional<std::pair<lk::Antworten, QPointF>> zugbeginn_;
@@ -213,6 +231,8 @@ private:
     QAction* messwerteZeigen_ = nullptr;
     QAction* nebeneinander_ = nullptr;
     QAction* aufnahme_ = nullptr;
+    QAction* vortragAn_ = nullptr;
+    QAction* vortragEnde_ = nullptr;
     QMenu* zuletzt_ = nullptr;
     QMenu* ansichtMenue_ = nullptr;
 

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/Probenzeilen.h"
 #include "renderer/Doppler.h"
 
 namespace {
 
-constexpr double Kante = 12;      // pixels left and right of the bar
+constexpr double Kante = 28;      // pixels left and right of the bar: room for an arrow leaving it
 constexpr double Balkenhoehe = 22;
 constexpr double Balkenoben = 22;
 // The ramp's bands of 64 numbers: grey up to white, then red, green, blue.
@@ -75,9 +76,8 @@ QString TLegende::Beschreibung() const
     if (probe_ && probe_->Dopplerfaktor && probe_->Ausgesandtwellenlaenge && probe_->Empfangswellenlaenge) {
         const double d = *probe_->Dopplerfaktor;
         const double nach = *probe_->Empfangswellenlaenge;
-        const QString ausserhalb = nach < 380.0 ? T(" (ultraviolett: schwarz)", " (ultraviolet: black)")
-                                   : probe_->Farbe == 0 ? T(" (infrarot: schwarz)", " (infrared: black)")
-                                                        : QString();
+        const QString unsichtbar = lk::Unsichtbarname(lk::BereichVon(nach), sprache_);
+        const QString ausserhalb = unsichtbar.isEmpty() ? QString() : T(" (%1: schwarz)", " (%1: black)").arg(unsichtbar);
         text += u'\n' + T("Hier: D = %1, %2 nm → %3 nm%4. Sichtbar bleibt, was mit %5–%6 nm ausgesandt wird.",
                           "Here: D = %1, %2 nm → %3 nm%4. What is sent at %5–%6 nm stays visible.")
                             .arg(d, 0, 'f', 3)
@@ -88,6 +88,18 @@ QString TLegende::Beschreibung() const
                             .arg(780 * d, 0, 'f', 0);
     }
     return text;
+}
+
+// Light shifted out of sight: the arrow runs past the end of the bar into the
+// margin, which it names UV or IR.
+void TLegende::PfeilHinaus(QPainter& maler, double von, double hoehe, bool ultraviolett) const
+{
+    const double ende = ultraviolett ? 4.0 : width() - 4.0;
+    const double richtung = ultraviolett ? 1.0 : -1.0;  // from the tip back along the shaft
+    maler.drawLine(QPointF(von, hoehe), QPointF(ende, hoehe));
+    maler.drawPolygon(QPolygonF{{ende, hoehe}, {ende + richtung * 9, hoehe - 5}, {ende + richtung * 9, hoehe + 5}});
+    const QRectF rand(ultraviolett ? 0.0 : width() - Kante, Balkenoben + Balkenhoehe + 1, Kante, 14);
+    maler.drawText(rand, Qt::AlignCenter, ultraviolett ? T("UV", "UV") : T("IR", "IR"));
 }
 
 void TLegende::paintEvent(QPaintEvent*)
@@ -146,14 +158,19 @@ void TLegende::paintEvent(QPaintEvent*)
             maler.drawLine(QPointF(a, unten + 4), QPointF(b, unten + 4));
         }
         if (von && nach) {
-            const double xa = std::clamp(x(*von), Kante - 6, Kante + breite + 6);
-            const double xb = std::clamp(x(*nach), Kante - 6, Kante + breite + 6);
+            const double xa = std::clamp(x(*von), Kante, Kante + breite);
+            const double xb = std::clamp(x(*nach), Kante, Kante + breite);
             maler.setPen(QPen(Qt::black, 2));
             maler.setBrush(Qt::white);
             maler.drawPolygon(QPolygonF{{xa, Balkenoben}, {xa - 5, Balkenoben - 9}, {xa + 5, Balkenoben - 9}});
             maler.setBrush(Qt::black);
-            maler.drawPolygon(QPolygonF{{xb, unten}, {xb - 5, unten + 9}, {xb + 5, unten + 9}});
-            maler.drawLine(QPointF(xa, Balkenoben + Balkenhoehe / 2), QPointF(xb, Balkenoben + Balkenhoehe / 2));
+            const double mitte = Balkenoben + Balkenhoehe / 2;
+            if (!schwarzweiss_ && lk::BereichVon(*nach) != lk::Lichtbereich::Sichtbar)
+                PfeilHinaus(maler, xa, mitte, lk::BereichVon(*nach) == lk::Lichtbereich::Ultraviolett);
+            else {
+                maler.drawPolygon(QPolygonF{{xb, unten}, {xb - 5, unten + 9}, {xb + 5, unten + 9}});
+                maler.drawLine(QPointF(xa, mitte), QPointF(xb, mitte));
+            }
         }
     }
     maler.setPen(palette().color(QPalette::WindowText));

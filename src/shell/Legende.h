@@ -13,6 +13,8 @@
 #include "flow/Erkundung.h"
 #include "kernel/Sprache.h"
 
+class QPainter;
+
 class TLegende : public QWidget {
     Q_OBJECT
 
@@ -33,6 +35,7 @@ protected:
 private:
     QString T(const char* deutsch, const char* englisch) const;
     QColor Farbe(int nummer) const;
+    void PfeilHinaus(QPainter& maler, double von, double hoehe, bool ultraviolett) const;
 
     lk::Sprache sprache_;
     bool schwarzweiss_ = false;
