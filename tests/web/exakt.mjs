@@ -82,4 +82,33 @@ for (const s of szenen) {
               `(${nummerAnders} numbers other than the file's before taking the lowest of each colour)` +
               (probeGleich ? '' : ', probe colour differs'));
 }
+
+// The probe of one pixel, value by value, as --probe --json prints it ("hits"
+// is a sentence there and a key here).
+{
+  const werte = { Kamera: 'n', Doppler: 'j', vx: 0, vy: 0.6, x: -150, y: 90 };
+  rechnen(werte, { Breite: 800, Hoehe: 578, Zeilenhoehe: ZEILENHOEHE });
+  const sets = Object.entries({ Gross: 'j', Einzelbild: 'j', ...werte }).flatMap(([k, v]) => ['--set', `${k}=${v}`]);
+  const desktop = JSON.parse(execFileSync(befehl, ['--lang', 'en', '--window', '800x578', '--probe', '350,250', '--json', ...sets],
+                                          { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } }));
+  const web = probe(350, 250);
+  const andere = Object.keys(desktop).filter((k) => k !== 'hits' && JSON.stringify(desktop[k]) !== JSON.stringify(web[k]));
+  const ok = andere.length === 0 && Object.keys(web).length === Object.keys(desktop).length;
+  if (!ok) ++fehler;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} probe of pixel 350,250: ${Object.keys(web).length} values` +
+              (andere.length ? `, differ: ${andere.join(', ')}` : ''));
+}
+
+// A speed of light gives a message, and the last frame stays for the probe.
+{
+  let meldung = '';
+  try {
+    rechnen({ vx: -1 }, { Breite: 800, Hoehe: 578, Zeilenhoehe: ZEILENHOEHE });
+  } catch (f) {
+    meldung = f.message;
+  }
+  const ok = meldung.includes('speed of light') && probe(350, 250).pixel === '350,250';
+  if (!ok) ++fehler;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} vx = -1 refused: ${meldung}`);
+}
 process.exit(fehler ? 1 : 0);
