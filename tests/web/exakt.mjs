@@ -20,14 +20,14 @@ const BESCHRIFTUNGSBAND = 6 * ZEILENHOEHE + 16;
 
 const szenen = [
   { name: 'approach 0.9 c, camera moving', fenster: [800, 578], werte: {} },
-  { name: 'classical, camera moving', fenster: [400, 300], werte: { Relativ: 'n' } },
-  { name: 'at rest', fenster: [400, 300], werte: { vx: 0 } },
-  { name: 'portrait passing, Doppler', fenster: [400, 300], werte: { Kamera: 'n', Doppler: 'j', vx: 0, vy: 0.6, x: -150, y: 90 } },
-  { name: 'classical portrait passing, Doppler', fenster: [400, 300], werte: { Kamera: 'n', Relativ: 'n', Doppler: 'j', vx: 0, vy: 0.6, x: -150, y: 90 } },
-  { name: 'black and white, 0.9 c', fenster: [400, 300], werte: { Farbig: 'n' } },
-  { name: 'turned camera, oblique portrait', fenster: [400, 300], werte: { Kamera: 'n', Nachfuehren: 'j', vx: 0.5, vy: -0.4, x: -30, y: 15 } },
-  { name: 'oblique camera motion, Doppler', fenster: [400, 300], werte: { vx: -0.6, vy: 0.3, vz: 0.2, Doppler: 'j', z: -3 } },
-  { name: 'camera 0.99 c, long focal length', fenster: [400, 300], werte: { vx: -0.99, Brennweite: 0.05, Vergroesserung: 0.5 } },
+  { name: 'classical, camera moving', fenster: [400, 600], werte: { Relativ: 'n' } },
+  { name: 'at rest', fenster: [400, 600], werte: { vx: 0 } },
+  { name: 'portrait passing, Doppler', fenster: [400, 600], werte: { Kamera: 'n', Doppler: 'j', vx: 0, vy: 0.6, x: -150, y: 90 } },
+  { name: 'classical portrait passing, Doppler', fenster: [400, 600], werte: { Kamera: 'n', Relativ: 'n', Doppler: 'j', vx: 0, vy: 0.6, x: -150, y: 90 } },
+  { name: 'black and white, 0.9 c', fenster: [400, 600], werte: { Farbig: 'n' } },
+  { name: 'turned camera, oblique portrait', fenster: [400, 600], werte: { Kamera: 'n', Nachfuehren: 'j', vx: 0.5, vy: -0.4, x: -30, y: 15 } },
+  { name: 'oblique camera motion, Doppler', fenster: [400, 600], werte: { vx: -0.6, vy: 0.3, vz: 0.2, Doppler: 'j', z: -3 } },
+  { name: 'camera 0.99 c, long focal length', fenster: [400, 600], werte: { vx: -0.99, Brennweite: 0.05, Vergroesserung: 0.5 } },
 ];
 
 function BatchBild(werte, [w, h]) {
