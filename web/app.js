@@ -139,8 +139,16 @@ worker.onmessage = ({ data }) => {
 };
 worker.onerror = (e) => meldung(String(e.message || e));
 
+// The core's messages are English; the ones a user meets most often in German.
+const KERNMELDUNGEN = {
+  'velocity component not less than 1 (the speed of light)':
+    'eine Komponente der Geschwindigkeit ist nicht kleiner als 1 (die Lichtgeschwindigkeit)',
+  'the portrait stands inside the camera, between the aperture (x = 0) and the film (x = focal length); it must stand in front of it: x < 0':
+    'das Portrait steht in der Kamera, zwischen Lochblende (x = 0) und Film (x = Brennweite); es muss vor ihr stehen: x < 0',
+};
 function meldung(text) {
-  $('meldung').textContent = text ? T('Kein neues Bild: ', 'No new picture: ') + text : '';
+  const uebersetzt = sprache === 'de' && KERNMELDUNGEN[text] ? KERNMELDUNGEN[text] : text;
+  $('meldung').textContent = text ? T('Kein neues Bild: ', 'No new picture: ') + uebersetzt : '';
 }
 
 const canvas = $('bild');
