@@ -110,16 +110,12 @@ void StandardPalette(Palette& p)
 
 void RampenPalette(Palette& p)
 {
-    for (int i = 0; i < 64; ++i) {
-        SetzeBeideTabellen(p, i, 4, i, i, i);
-        SetzeBeideTabellen(p, 64 + i, 4, i, 0, 0);
-        SetzeBeideTabellen(p, 128 + i, 4, 0, i, 0);
-        SetzeBeideTabellen(p, 192 + i, 4, 0, 0, i);
+    // The colours come from the core, which the web edition shares.
+    for (int n = 0; n < 256; ++n) {
+        const rampe::Farbe8 f = rampe::Farbe(n);
+        SetzeBeideTabellen(p, n, 1, f.Rot, f.Gruen, f.Blau);
     }
-    SetzeBeideTabellen(p, rampe::Schwarz, 1, 0, 0, 0);
     p.Schwarz = rampe::Schwarz;
-    // Pure white for the same reason as in the default palette: cleared pixels read back as Weiss.
-    SetzeBeideTabellen(p, rampe::Weiss, 1, 255, 255, 255);
     p.Weiss = rampe::Weiss;
     p.Hintergrundfarbe = p.Weiss;
     BaueRueckschau(p);

@@ -1,0 +1,27 @@
+// The web edition's frames in Node on one thread: the exact 800 x 578 drawing
+// area's picture and the coarse one (every 4th pixel) of the approach at 0.9 c.
+//   node --no-experimental-fetch bench/web/bild.mjs
+import { performance } from 'node:perf_hooks';
+import { KernLaden } from '../../tests/web/kern.mjs';
+
+const { rechnen } = await KernLaden();
+const layout = { Breite: 800, Hoehe: 578, Zeilenhoehe: 21 };
+const szenen = {
+  'approach 0.9 c': {},
+  'passing 0.6 c, Doppler': { Kamera: 'n', Doppler: 'j', vx: 0, vy: 0.6, x: -150, y: 90 },
+};
+for (const [name, werte] of Object.entries(szenen)) {
+  for (const raster of [1, 4]) {
+    rechnen(werte, layout, raster);  // warm up
+    const zeiten = [];
+    for (let i = 0; i < 15; ++i) {
+      const beginn = performance.now();
+      rechnen(werte, layout, raster);
+      zeiten.push(performance.now() - beginn);
+    }
+    zeiten.sort((a, b) => a - b);
+    const b = rechnen(werte, layout, raster);
+    console.log(`${name}, ${raster === 1 ? 'exact' : 'coarse 1/' + raster} ${b.breite}x${b.hoehe}: ` +
+                `median ${zeiten[7].toFixed(1)} ms, best ${zeiten[0].toFixed(1)} ms`);
+  }
+}

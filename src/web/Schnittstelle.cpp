@@ -1,0 +1,340 @@
+// The web edition's door into the core: a few C functions that the page's
+// worker calls through WebAssembly. Scene values come in as numbers by key, the
+// portraits as BMP bytes; colour numbers, the palette and a probe (JSON) go out.
+// Nothing here computes physics: SzeneAus, Zeilenrechner and StrahlProben do.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "renderer/Rampe.h"
+#include "renderer/Strahlprobe.h"
+#include "renderer/Szene.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define LK_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
+#else
+#define LK_EXPORT extern "C"
+#endif
+
+namespace lk::web {
+namespace {
+
+// The batch command's presets (Standardwerte), for one large single picture.
+Eingaben Vorgaben()
+{
+    Eingaben e;
+    e.Vergroesserung = 0.3;
+    e.Einzelbild = true;
+    e.Groesse = Bildgroesse::Gross;
+    e.Portraitort = {-70, 0, 0};
+    e.Brennweite = 0.025;
+    e.xMax = -200;
+    e.deltax = 10;
+    e.Kamerageschwindigkeit = {-0.9, 0, 0};
+    return e;
+}
+
+// What the page has set. The velocity is entered once and belongs to the camera
+// or the portrait, as the dialogue's Kamera answer says.
+struct Stand {
+    Eingaben Werte = Vorgaben();
+    Wert3 Geschwindigkeit{-0.9, 0, 0};
+    Bildlayout Layout{800, 578, 21};
+    Portraitbild Portraits[2];  // the classical picture's (karmino), the relativistic one's (vestrand)
+    bool Geladen[2] = {false, false};
+
+    // The frame last computed: its scene and position, which the probe reads.
+    std::optional<Szene> Szenerie;
+    Bildlage Lage;
+    Eingaben Gerechnet;
+    std::vector<std::uint8_t> Nummern;
+    int Breite = 0, Hoehe = 0;
+
+    std::string Fehler;
+    std::string Probe;
+    std::uint8_t Palette[256 * 3] = {};
+};
+
+Stand& S()
+{
+    static Stand stand;
+    return stand;
+}
+
+const Portraitbild& PortraitFuer(const Eingaben& e)
+{
+    return S().Portraits[RelativistischesPortrait(e) ? 1 : 0];
+}
+
+// The values the page set, read as the frame's.
+Eingaben Werte()
+{
+    Stand& s = S();
+    Eingaben e = s.Werte;
+    const bool kamera = e.Bewegt == Bewegung::Kamera;
+    e.Kamerageschwindigkeit = kamera ? s.Geschwindigkeit : Wert3{0, 0, 0};
+    e.Portraitgeschwindigkeit = kamera ? Wert3{0, 0, 0} : s.Geschwindigkeit;
+    return e;
+}
+
+// The same checks the batch command makes before a picture, with its messages.
+void Pruefen(const Eingaben& e)
+{
+    const Wert3& v = S().Geschwindigkeit;
+    for (const double komponente : {v.X, v.Y, v.Z})
+        if (!(std::fabs(komponente) < 1))
+            throw std::invalid_argument("velocity component not less than 1 (the speed of light)");
+    if (e.Portraitort.X >= 0 && e.Portraitort.X <= e.Brennweite)
+        throw std::invalid_argument("the portrait stands inside the camera, between the aperture (x = 0) and the film "
+                              "(x = focal length); it must stand in front of it: x < 0");
+    if (!S().Geladen[RelativistischesPortrait(e) ? 1 : 0])
+        throw std::invalid_argument("portrait not loaded");
+}
+
+// The exact picture's scene seen through a picture window k times coarser: every
+// k-th pixel of every k-th row, from the exact picture's own film points.
+Szene Grob(const Szene& szene, int k)
+{
+    const Bildrechteck& r = szene.Bild;
+    Szene grob = szene;
+    grob.Bild = {0, 0, (r.Rechts - r.Links) / k, (r.Unten - r.Oben) / k};
+    Weltabbildung& welt = grob.Film;
+    welt.WeltLinks = WeltX(szene.Film, r.Links);
+    welt.WeltOben = WeltY(szene.Film, r.Oben);
+    welt.BildschirmLinks = 0;
+    welt.BildschirmOben = 0;
+    welt.MassstabX /= k;
+    welt.MassstabY /= k;
+    return grob;
+}
+
+void Zahl(std::string& json, double x)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    json += text;
+}
+
+void Vektor(std::string& json, const geometrie::TVektor& v)
+{
+    json += '[';
+    Zahl(json, v.X);
+    json += ',';
+    Zahl(json, v.Y);
+    json += ',';
+    Zahl(json, v.Z);
+    json += ']';
+}
+
+const char* Zielname(Strahlziel z)
+{
+    switch (z) {
+    case Strahlziel::KeinStrahl: return "no_ray";
+    case Strahlziel::Nichts: return "sky";
+    case Strahlziel::PortraitVorn: return "portrait_front";
+    case Strahlziel::PortraitHinten: return "portrait_back";
+    case Strahlziel::Boden: return "floor";
+    }
+    return "";
+}
+
+geometrie::TVektor Gegen(const geometrie::TVektor& v) { return geometrie::Vektor(-v.X, -v.Y, -v.Z); }
+
+// The probe with the keys and in the order of lorentzkamera-render --probe --json;
+// "hits" is a key the page translates rather than a sentence.
+std::string ProbeAlsJson(const Strahlprobe& p, int spalte, int zeile)
+{
+    std::string j = "{\"pixel\":\"" + std::to_string(spalte) + "," + std::to_string(zeile) + "\"";
+    j += ",\"hits\":\"";
+    j += Zielname(p.Ziel);
+    j += "\",\"from_camera\":";
+    Vektor(j, Gegen(p.Kamerarichtung));
+    const auto feld = [&j](const char* name, double x) {
+        j += ",\"";
+        j += name;
+        j += "\":";
+        Zahl(j, x);
+    };
+    if (p.Ziel == Strahlziel::KeinStrahl || p.Ziel == Strahlziel::Nichts) {
+        j += ",\"colour\":" + std::to_string(p.Farbe) + "}";
+        return j;
+    }
+    j += ",\"from_rest\":";
+    Vektor(j, Gegen(p.Ruherichtung));
+    feld("aberration", p.Aberration);
+    j += ",\"velocity\":";
+    Vektor(j, p.Quellgeschwindigkeit);
+    j += ",\"hit_point\":";
+    Vektor(j, p.Treffpunkt);
+    j += ",\"emission_point\":";
+    Vektor(j, p.Abgangsort);
+    feld("light_travel_time_ns", p.LaufzeitNs);
+    feld("light_path", p.Lichtweg);
+    if (p.Dopplerfaktor)
+        feld("doppler_factor", *p.Dopplerfaktor);
+    if (p.Wellenlaengenverhaeltnis)
+        feld("wavelength_ratio", *p.Wellenlaengenverhaeltnis);
+    if (p.Ausgesandtwellenlaenge)
+        feld("wavelength_sent", *p.Ausgesandtwellenlaenge);
+    if (p.Empfangswellenlaenge)
+        feld("wavelength_received", *p.Empfangswellenlaenge);
+    if (p.Helligkeitsfaktor)
+        feld("brightness_factor", *p.Helligkeitsfaktor);
+    j += ",\"colour_sent\":" + std::to_string(p.Ausgesandt);
+    j += ",\"colour\":" + std::to_string(p.Farbe) + "}";
+    return j;
+}
+
+} // namespace
+} // namespace lk::web
+
+using namespace lk;
+using namespace lk::web;
+
+// Sets one value by the batch command's key (Vergroesserung, Farbig, Relativ,
+// Kamera, Doppler, Nachfuehren, x, y, z, Brennweite, vx, vy, vz; a letter's key
+// takes 1 for yes and 0 for no) or the layout's (Breite, Hoehe, Zeilenhoehe).
+// Returns 0, or -1 for an unknown key.
+LK_EXPORT int lk_setzen(const char* schluessel, double wert)
+{
+    Stand& s = S();
+    Eingaben& e = s.Werte;
+    const std::string_view k(schluessel);
+    const bool ja = wert != 0;
+    if (k == "Vergroesserung") e.Vergroesserung = wert;
+    else if (k == "Farbig") e.Schwarzweiss = !ja;
+    else if (k == "Relativ") e.Art = ja ? Darstellung::Relativistisch : Darstellung::Klassisch;
+    else if (k == "Kamera") e.Bewegt = ja ? Bewegung::Kamera : Bewegung::Portrait;
+    else if (k == "Doppler") e.Doppler = ja;
+    else if (k == "Nachfuehren") e.Nachfuehren = ja;
+    else if (k == "GleichesPortrait") e.Portrait = ja ? Portraitwahl::WieRelativistisch : Portraitwahl::NachDarstellung;
+    else if (k == "x") e.Portraitort.X = wert;
+    else if (k == "y") e.Portraitort.Y = wert;
+    else if (k == "z") e.Portraitort.Z = wert;
+    else if (k == "Brennweite") e.Brennweite = wert;
+    else if (k == "vx") s.Geschwindigkeit.X = wert;
+    else if (k == "vy") s.Geschwindigkeit.Y = wert;
+    else if (k == "vz") s.Geschwindigkeit.Z = wert;
+    else if (k == "Breite") s.Layout.Breite = static_cast<int>(wert);
+    else if (k == "Hoehe") s.Layout.Hoehe = static_cast<int>(wert);
+    else if (k == "Zeilenhoehe") s.Layout.Zeilenhoehe = static_cast<int>(wert);
+    else return -1;
+    return 0;
+}
+
+// Back to the batch command's presets; the layout and the portraits stay.
+LK_EXPORT void lk_zuruecksetzen()
+{
+    S().Werte = Vorgaben();
+    S().Geschwindigkeit = {-0.9, 0, 0};
+}
+
+// Decodes a portrait's BMP bytes: welches 1 for the relativistic picture's
+// (vestrand.bmp), 0 for the classical one's (karmino.bmp). Returns 0, or -1 with
+// the reason in lk_fehler().
+LK_EXPORT int lk_portrait(int welches, const std::uint8_t* bytes, int anzahl)
+{
+    Stand& s = S();
+    try {
+        const int i = welches ? 1 : 0;
+        PortraitAusBytes(s.Portraits[i], std::span(bytes, static_cast<std::size_t>(anzahl)),
+                         i ? "vestrand.bmp" : "karmino.bmp");
+        s.Geladen[i] = true;
+        return 0;
+    } catch (const std::exception& f) {
+        s.Fehler = f.what();
+        return -1;
+    }
+}
+
+// Works out a frame: raster 1 the exact picture, k > 1 every k-th pixel of
+// every k-th row. Returns the colour numbers, row by row (lk_breite() ×
+// lk_hoehe()), or null with the reason in lk_fehler(); then the last frame stays
+// for the probe.
+LK_EXPORT const std::uint8_t* lk_rechnen(int raster)
+{
+    Stand& s = S();
+    try {
+        const Eingaben e = Werte();
+        Pruefen(e);
+        const int k = std::max(raster, 1);
+        const Portraitbild& portrait = PortraitFuer(e);
+        Szene szene = SzeneAus(e, s.Layout, portrait);
+        const Bildlage lage = BildBeginnen(szene, e, ErsterBildort(szene));
+        const Szene grob = k > 1 ? Grob(szene, k) : szene;
+        const Bildrechteck& r = grob.Bild;
+        const int breite = r.Breite();
+        const int hoehe = r.Hoehe();
+        std::vector<std::uint8_t> nummern(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
+        const Bildauftrag auftrag{grob, lage, e, portrait};
+        Zeilenrechner rechner;
+        for (int zeile = 0; zeile < hoehe; ++zeile)
+            rechner.Faerben(auftrag, r.Oben + zeile,
+                            std::span(nummern).subspan(static_cast<std::size_t>(zeile) * breite, breite));
+        s.Szenerie = std::move(szene);
+        s.Lage = lage;
+        s.Gerechnet = e;
+        s.Nummern = std::move(nummern);
+        s.Breite = breite;
+        s.Hoehe = hoehe;
+        return s.Nummern.data();
+    } catch (const std::exception& f) {
+        s.Fehler = f.what();
+        return nullptr;
+    }
+}
+
+LK_EXPORT int lk_breite() { return S().Breite; }
+LK_EXPORT int lk_hoehe() { return S().Hoehe; }
+// The exact picture's rectangle in the drawing area of the last frame.
+LK_EXPORT int lk_links() { return S().Szenerie ? S().Szenerie->Bild.Links : 0; }
+LK_EXPORT int lk_oben() { return S().Szenerie ? S().Szenerie->Bild.Oben : 0; }
+LK_EXPORT int lk_bildbreite() { return S().Szenerie ? S().Szenerie->Bild.Breite() : 0; }
+LK_EXPORT int lk_bildhoehe() { return S().Szenerie ? S().Szenerie->Bild.Hoehe() : 0; }
+
+LK_EXPORT const char* lk_fehler() { return S().Fehler.c_str(); }
+
+// The probe of the last frame's exact pixel at column spalte, row zeile of the
+// picture (from 0 at its top left), as JSON; null outside the picture.
+LK_EXPORT const char* lk_probe(int spalte, int zeile)
+{
+    Stand& s = S();
+    if (!s.Szenerie)
+        return nullptr;
+    const Szene& szene = *s.Szenerie;
+    const Bildrechteck& r = szene.Bild;
+    if (spalte < 0 || zeile < 0 || spalte >= r.Breite() || zeile >= r.Hoehe())
+        return nullptr;
+    try {
+        const Strahlprobe probe = StrahlProben({szene, s.Lage, s.Gerechnet, PortraitFuer(s.Gerechnet)},
+                                               r.Oben + zeile, r.Links + spalte);
+        s.Probe = ProbeAlsJson(probe, spalte, zeile);
+        return s.Probe.c_str();
+    } catch (const std::exception& f) {
+        s.Fehler = f.what();
+        return nullptr;
+    }
+}
+
+// The ramp palette: 256 colours as red, green, blue bytes.
+LK_EXPORT const std::uint8_t* lk_palette()
+{
+    std::uint8_t* p = S().Palette;
+    for (int n = 0; n < 256; ++n) {
+        const rampe::Farbe8 f = rampe::Farbe(n);
+        p[3 * n] = f.Rot;
+        p[3 * n + 1] = f.Gruen;
+        p[3 * n + 2] = f.Blau;
+    }
+    return p;
+}

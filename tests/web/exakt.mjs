@@ -1,0 +1,114 @@
+// The web edition's frames equal the batch command's: for each scene of the
+// table, the real .wasm's colour numbers inside the picture area against the
+// GIF that lorentzkamera-render --window writes for the same keys, and the
+// probe's colour number against the pixel's. The rows the frame's labels may
+// cover (the desktop draws its text over the picture's top) are counted apart.
+// The file holds each colour as the lowest number that has it (the desktop reads
+// its pixels back from the surface): the ramps' black 64, 128 and 192 are 0.
+//   node --no-experimental-fetch tests/web/exakt.mjs [path/to/lorentzkamera-render]
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { KernLaden } from './kern.mjs';
+import { GifLesen } from './gif.mjs';
+
+const befehl = process.argv[2] || new URL('../../build/bin/lorentzkamera-render', import.meta.url).pathname;
+// The desktop's header line height under the offscreen platform with Liberation Sans.
+const ZEILENHOEHE = Number(process.env.LK_ZEILENHOEHE || 21);
+const BESCHRIFTUNGSBAND = 6 * ZEILENHOEHE + 16;
+
+const szenen = [
+  { name: 'approach 0.9 c, camera moving', fenster: [800, 578], werte: {} },
+  { name: 'classical, camera moving', fenster: [400, 600], werte: { Relativ: 'n' } },
+  { name: 'at rest', fenster: [400, 600], werte: { vx: 0 } },
+  { name: 'portrait passing, Doppler', fenster: [400, 600], werte: { Kamera: 'n', Doppler: 'j', vx: 0, vy: 0.6, x: -150, y: 90 } },
+  { name: 'classical portrait passing, Doppler', fenster: [400, 600], werte: { Kamera: 'n', Relativ: 'n', Doppler: 'j', vx: 0, vy: 0.6, x: -150, y: 90 } },
+  { name: 'black and white, 0.9 c', fenster: [400, 600], werte: { Farbig: 'n' } },
+  { name: 'turned camera, oblique portrait', fenster: [400, 600], werte: { Kamera: 'n', Nachfuehren: 'j', vx: 0.5, vy: -0.4, x: -30, y: 15 } },
+  { name: 'oblique camera motion, Doppler', fenster: [400, 600], werte: { vx: -0.6, vy: 0.3, vz: 0.2, Doppler: 'j', z: -3 } },
+  { name: 'camera 0.99 c, long focal length', fenster: [400, 600], werte: { vx: -0.99, Brennweite: 0.05, Vergroesserung: 0.5 } },
+];
+
+function BatchBild(werte, [w, h]) {
+  const ordner = mkdtempSync(join(tmpdir(), 'lk-exakt-'));
+  try {
+    const sets = Object.entries({ Gross: 'j', Einzelbild: 'j', ...werte }).flatMap(([k, v]) => ['--set', `${k}=${v}`]);
+    execFileSync(befehl, ['-q', '--lang', 'en', '--window', `${w}x${h}`, '-o', ordner, ...sets], {
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+    });
+    const datei = readdirSync(ordner)[0];  // a GIF, whatever Bildname calls it
+    return GifLesen(readFileSync(join(ordner, datei)));
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+}
+
+const { rechnen, palette, probe } = await KernLaden();
+const farben = palette();
+const kleinste = new Uint8Array(256);  // each number's lowest number of the same colour
+for (let n = 0; n < 256; ++n) {
+  let m = 0;
+  while (farben[3 * m] !== farben[3 * n] || farben[3 * m + 1] !== farben[3 * n + 1] || farben[3 * m + 2] !== farben[3 * n + 2]) ++m;
+  kleinste[n] = m;
+}
+let fehler = 0;
+for (const s of szenen) {
+  const [w, h] = s.fenster;
+  const web = rechnen(s.werte, { Breite: w, Hoehe: h, Zeilenhoehe: ZEILENHOEHE });
+  const gif = BatchBild(s.werte, s.fenster);
+  // The file holds the drawing area or the picture alone: find the picture in it.
+  const dx = web.links - gif.links - (gif.bildbreite === web.breite ? web.links : 0);
+  const dy = web.oben - gif.oben - (gif.bildhoehe === web.hoehe ? web.oben : 0);
+  let gleich = 0, anders = 0, imBand = 0, nummerAnders = 0;
+  for (let zeile = 0; zeile < web.hoehe; ++zeile) {
+    for (let spalte = 0; spalte < web.breite; ++spalte) {
+      const n = web.nummern[zeile * web.breite + spalte];
+      const m = gif.pixel[(zeile + dy) * gif.bildbreite + spalte + dx];
+      if (n !== m) ++nummerAnders;
+      if (kleinste[n] === m) { ++gleich; continue; }
+      if (zeile < BESCHRIFTUNGSBAND) { ++imBand; continue; }
+      ++anders;
+    }
+  }
+  // The probe of the picture's centre gives that pixel's colour number.
+  const mitte = [web.breite >> 1, web.hoehe >> 1];
+  const p = probe(...mitte);
+  const probeGleich = p.colour === web.nummern[mitte[1] * web.breite + mitte[0]];
+  const ok = anders === 0 && probeGleich;
+  if (!ok) ++fehler;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${s.name}: ${web.breite}x${web.hoehe}, ${gleich} equal, ` +
+              `${anders} differ below the label band, ${imBand} under the labels ` +
+              `(${nummerAnders} numbers other than the file's before taking the lowest of each colour)` +
+              (probeGleich ? '' : ', probe colour differs'));
+}
+
+// The probe of one pixel, value by value, as --probe --json prints it ("hits"
+// is a sentence there and a key here).
+{
+  const werte = { Kamera: 'n', Doppler: 'j', vx: 0, vy: 0.6, x: -150, y: 90 };
+  rechnen(werte, { Breite: 800, Hoehe: 578, Zeilenhoehe: ZEILENHOEHE });
+  const sets = Object.entries({ Gross: 'j', Einzelbild: 'j', ...werte }).flatMap(([k, v]) => ['--set', `${k}=${v}`]);
+  const desktop = JSON.parse(execFileSync(befehl, ['--lang', 'en', '--window', '800x578', '--probe', '350,250', '--json', ...sets],
+                                          { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } }));
+  const web = probe(350, 250);
+  const andere = Object.keys(desktop).filter((k) => k !== 'hits' && JSON.stringify(desktop[k]) !== JSON.stringify(web[k]));
+  const ok = andere.length === 0 && Object.keys(web).length === Object.keys(desktop).length;
+  if (!ok) ++fehler;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} probe of pixel 350,250: ${Object.keys(web).length} values` +
+              (andere.length ? `, differ: ${andere.join(', ')}` : ''));
+}
+
+// A speed of light gives a message, and the last frame stays for the probe.
+{
+  let meldung = '';
+  try {
+    rechnen({ vx: -1 }, { Breite: 800, Hoehe: 578, Zeilenhoehe: ZEILENHOEHE });
+  } catch (f) {
+    meldung = f.message;
+  }
+  const ok = meldung.includes('speed of light') && probe(350, 250).pixel === '350,250';
+  if (!ok) ++fehler;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} vx = -1 refused: ${meldung}`);
+}
+process.exit(fehler ? 1 : 0);

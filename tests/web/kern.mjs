@@ -1,0 +1,45 @@
+// The web edition's core (build-web/lk-kern.js, the real .wasm) for the tests
+// and the benchmark in Node, with the portraits loaded and the page's key setter.
+import { createRequire } from 'node:module';
+import { readFileSync } from 'node:fs';
+
+const wurzel = new URL('../../', import.meta.url);
+
+export async function KernLaden() {
+  const require = createRequire(import.meta.url);
+  const LorentzKern = require(new URL('build-web/lk-kern.js', wurzel).pathname);
+  const kern = await LorentzKern();
+  const portrait = (welches, datei) => {
+    const bytes = readFileSync(new URL('data/' + datei, wurzel));
+    const zeiger = kern._malloc(bytes.length);
+    kern.HEAPU8.set(bytes, zeiger);
+    if (kern._lk_portrait(welches, zeiger, bytes.length) !== 0) throw new Error(kern.UTF8ToString(kern._lk_fehler()));
+    kern._free(zeiger);
+  };
+  portrait(0, 'karmino.bmp');
+  portrait(1, 'vestrand.bmp');
+  const setzen = (name, wert) => {
+    const zeiger = kern._malloc(name.length + 1);
+    kern.stringToUTF8(name, zeiger, name.length + 1);
+    const ok = kern._lk_setzen(zeiger, wert);
+    kern._free(zeiger);
+    if (ok !== 0) throw new Error('unknown key ' + name);
+  };
+  // The colour numbers of the frame the keys give (letters as j/n), raster 1 exact.
+  const rechnen = (schluessel, layout, raster = 1) => {
+    kern._lk_zuruecksetzen();
+    for (const [k, v] of Object.entries(layout)) setzen(k, v);
+    for (const [k, v] of Object.entries(schluessel))
+      setzen(k, typeof v === 'string' && /^[jynJYN]$/.test(v) ? (/[jyJY]/.test(v) ? 1 : 0) : Number(v));
+    const zeiger = kern._lk_rechnen(raster);
+    if (!zeiger) throw new Error(kern.UTF8ToString(kern._lk_fehler()));
+    const breite = kern._lk_breite(), hoehe = kern._lk_hoehe();
+    return {
+      breite, hoehe, links: kern._lk_links(), oben: kern._lk_oben(),
+      nummern: kern.HEAPU8.slice(zeiger, zeiger + breite * hoehe),
+    };
+  };
+  const palette = () => kern.HEAPU8.slice(kern._lk_palette(), kern._lk_palette() + 768);
+  const probe = (spalte, zeile) => JSON.parse(kern.UTF8ToString(kern._lk_probe(spalte, zeile)));
+  return { kern, rechnen, palette, probe };
+}

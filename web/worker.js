@@ -1,0 +1,99 @@
+// The page's worker: runs the core (compiled to WebAssembly, placed before this
+// file by scripts/web together with the portraits' bytes) so that the page never
+// waits for a frame. One message at a time; the page sends the next wish only
+// when the last frame is back, so the newest wish always wins.
+'use strict';
+
+let kern = null;
+const wartend = [];
+
+function textAus(zeiger) {
+  return zeiger ? kern.UTF8ToString(zeiger) : null;
+}
+
+function bytesAusBase64(text) {
+  const roh = atob(text);
+  const bytes = new Uint8Array(roh.length);
+  for (let i = 0; i < roh.length; ++i) bytes[i] = roh.charCodeAt(i);
+  return bytes;
+}
+
+function portraitLaden(welches, bytes) {
+  const zeiger = kern._malloc(bytes.length);
+  kern.HEAPU8.set(bytes, zeiger);
+  const ok = kern._lk_portrait(welches, zeiger, bytes.length);
+  kern._free(zeiger);
+  if (ok !== 0) throw new Error(textAus(kern._lk_fehler()));
+}
+
+function setzen(name, wert) {
+  const zeiger = kern._malloc(name.length + 1);
+  kern.stringToUTF8(name, zeiger, name.length + 1);
+  const ok = kern._lk_setzen(zeiger, wert);
+  kern._free(zeiger);
+  if (ok !== 0) throw new Error('unknown key ' + name);
+}
+
+// The palette as RGBA words, little-endian as ImageData reads them.
+let farben = null;
+function palette() {
+  if (farben) return farben;
+  const p = kern._lk_palette();
+  farben = new Uint32Array(256);
+  for (let n = 0; n < 256; ++n) {
+    const r = kern.HEAPU8[p + 3 * n], g = kern.HEAPU8[p + 3 * n + 1], b = kern.HEAPU8[p + 3 * n + 2];
+    farben[n] = (0xff000000 | (b << 16) | (g << 8) | r) >>> 0;
+  }
+  return farben;
+}
+
+function bild(wunsch) {
+  kern._lk_zuruecksetzen();
+  for (const [name, wert] of Object.entries(wunsch.werte)) setzen(name, wert);
+  for (const [name, wert] of Object.entries(wunsch.layout)) setzen(name, wert);
+  const beginn = performance.now();
+  const zeiger = kern._lk_rechnen(wunsch.raster);
+  const ms = performance.now() - beginn;
+  if (!zeiger) return { typ: 'fehler', id: wunsch.id, text: textAus(kern._lk_fehler()) };
+  const breite = kern._lk_breite(), hoehe = kern._lk_hoehe();
+  const nummern = kern.HEAPU8.subarray(zeiger, zeiger + breite * hoehe);
+  const rgba = new Uint32Array(breite * hoehe);
+  const f = palette();
+  for (let i = 0; i < rgba.length; ++i) rgba[i] = f[nummern[i]];
+  return {
+    typ: 'bild', id: wunsch.id, raster: wunsch.raster, breite, hoehe, ms,
+    bildbreite: kern._lk_bildbreite(), bildhoehe: kern._lk_bildhoehe(),
+    rgba: rgba.buffer,
+  };
+}
+
+function bearbeiten(nachricht) {
+  try {
+    if (nachricht.typ === 'bild') {
+      const antwort = bild(nachricht);
+      postMessage(antwort, antwort.rgba ? [antwort.rgba] : []);
+    } else if (nachricht.typ === 'probe') {
+      const json = textAus(kern._lk_probe(nachricht.spalte, nachricht.zeile));
+      postMessage({ typ: 'probe', spalte: nachricht.spalte, zeile: nachricht.zeile, probe: json && JSON.parse(json) });
+    }
+  } catch (fehler) {
+    postMessage({ typ: 'fehler', id: nachricht.id, text: String(fehler.message || fehler) });
+  }
+}
+
+onmessage = (ereignis) => {
+  if (kern) bearbeiten(ereignis.data);
+  else wartend.push(ereignis.data);
+};
+
+LorentzKern().then((modul) => {
+  kern = modul;
+  try {
+    portraitLaden(0, bytesAusBase64(LK_PORTRAITS.karmino));
+    portraitLaden(1, bytesAusBase64(LK_PORTRAITS.vestrand));
+    postMessage({ typ: 'bereit' });
+  } catch (fehler) {
+    postMessage({ typ: 'fehler', text: String(fehler.message || fehler) });
+  }
+  for (const n of wartend.splice(0)) bearbeiten(n);
+});
