@@ -32,13 +32,6 @@ QString Zahl(double x, int stellen)
 
 } // namespace
 
-Lichtbereich BereichVon(double nanometer)
-{
-    if (nanometer < 380.0)
-        return Lichtbereich::Ultraviolett;
-    return nanometer > 780.0 ? Lichtbereich::Infrarot : Lichtbereich::Sichtbar;
-}
-
 QString Unsichtbarname(Lichtbereich bereich, Sprache s)
 {
     switch (bereich) {

@@ -24,8 +24,6 @@ struct Probenzeile {
 };
 
 // Where a wavelength lies for the eye: visible is 380–780 nm.
-enum class Lichtbereich { Ultraviolett, Sichtbar, Infrarot };
-Lichtbereich BereichVon(double nanometer);
 // "ultraviolett" or "infrarot" in the user's language; empty for visible light.
 QString Unsichtbarname(Lichtbereich bereich, Sprache sprache);
 

@@ -70,6 +70,13 @@ int HelligkeitSkalieren(int c, double faktor, bool doppler)
     return static_cast<int>(std::clamp(r, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
+Lichtbereich BereichVon(double nanometer)
+{
+    if (nanometer < 380.0)
+        return Lichtbereich::Ultraviolett;
+    return nanometer > 780.0 ? Lichtbereich::Infrarot : Lichtbereich::Sichtbar;
+}
+
 bool Verschiebbar(int c, const Farbverschiebungsdaten& d)
 {
     // Black and white are not shifted; a floor resting with the camera sends unshifted light.

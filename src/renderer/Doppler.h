@@ -51,4 +51,8 @@ double DopplerWellenlaenge(double lambda, double dopplerfaktor);
 // The nearest colour number, 0 (black) outside 0..252.
 int WellenlaengeZuFarbe(double lambda);
 
+// Where a wavelength lies against the visible 380–780 nm.
+enum class Lichtbereich { Ultraviolett, Sichtbar, Infrarot };
+Lichtbereich BereichVon(double nanometer);
+
 } // namespace lk

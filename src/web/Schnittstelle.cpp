@@ -186,8 +186,15 @@ std::string ProbeAlsJson(const Strahlprobe& p, int spalte, int zeile)
         feld("wavelength_ratio", *p.Wellenlaengenverhaeltnis);
     if (p.Ausgesandtwellenlaenge)
         feld("wavelength_sent", *p.Ausgesandtwellenlaenge);
-    if (p.Empfangswellenlaenge)
+    if (p.Empfangswellenlaenge) {
         feld("wavelength_received", *p.Empfangswellenlaenge);
+        const Lichtbereich bereich = BereichVon(*p.Empfangswellenlaenge);
+        j += ",\"light_received\":\"";
+        j += bereich == Lichtbereich::Sichtbar       ? "visible"
+             : bereich == Lichtbereich::Ultraviolett ? "ultraviolet, invisible"
+                                                     : "infrared, invisible";
+        j += "\"";
+    }
     if (p.Helligkeitsfaktor)
         feld("brightness_factor", *p.Helligkeitsfaktor);
     j += ",\"colour_sent\":" + std::to_string(p.Ausgesandt);

@@ -87,8 +87,8 @@ TEST(Kern, PortraitDecodedFromBytesTopRowFirst)
     u32(18, 3);
     u32(22, 2);
     d[28] = 8;
-    for (const std::uint8_t wert : {10, 11, 12, 0, 200, 201, 202, 0})
-        d.push_back(wert);
+    for (const int wert : {10, 11, 12, 0, 200, 201, 202, 0})
+        d.push_back(static_cast<std::uint8_t>(wert));
     Portraitbild bild;
     PortraitAusBytes(bild, d, "klein.bmp");
     EXPECT_EQ(bild.LetzteSpalte, 2);
