@@ -124,6 +124,8 @@ void TDraufsicht::paintEvent(QPaintEvent*)
     const QPointF s0(8, height() - 8.0);
     maler.drawLine(s0, s0 + QPointF(meter * k, 0));
     maler.drawText(s0 + QPointF(4, -4), QStringLiteral("%1 m").arg(meter));
+    // Every place drawn here is where it stands at the picture's moment as the camera measures.
+    maler.drawText(QPointF(8, 16), T("gemessen im System der Kamera", "measured in the camera's frame"));
 
     // Where the light left the portrait: the place the picture shows it at.
     const QPointF halb = a.Halbbreite;
