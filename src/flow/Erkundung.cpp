@@ -209,17 +209,7 @@ bool GrobZeichnen(Programm& p, int k, QThreadPool& pool, const std::atomic<bool>
     p.Treiber.Lage = BildBeginnen(szene, p.Parameter.Werte, p.Treiber.Ort);
     const int breite = (rechteck.Rechts - rechteck.Links) / k + 1;
     const int hoehe = (rechteck.Unten - rechteck.Oben) / k + 1;
-
-    // The same scene seen through a picture window k times coarser.
-    Szene grob = szene;
-    grob.Bild = {0, 0, breite - 1, hoehe - 1};
-    Weltabbildung& welt = grob.Film;
-    welt.WeltLinks = WeltX(szene.Film, rechteck.Links);
-    welt.WeltOben = WeltY(szene.Film, rechteck.Oben);
-    welt.BildschirmLinks = 0;
-    welt.BildschirmOben = 0;
-    welt.MassstabX /= k;
-    welt.MassstabY /= k;
+    const Szene grob = GrobeSzene(szene, k);
     const Bildauftrag auftrag{grob, p.Treiber.Lage, p.Parameter.Werte, p.Portrait};
 
     QImage ergebnis(breite, hoehe, QImage::Format_RGB32);

@@ -142,6 +142,21 @@ Szene SzeneAus(const Eingaben& p, const Bildlayout& layout, const Portraitbild& 
     return s;
 }
 
+Szene GrobeSzene(const Szene& szene, int k)
+{
+    const Bildrechteck& r = szene.Bild;
+    Szene grob = szene;
+    grob.Bild = {0, 0, (r.Rechts - r.Links) / k, (r.Unten - r.Oben) / k};
+    Weltabbildung& welt = grob.Film;
+    welt.WeltLinks = WeltX(szene.Film, r.Links);
+    welt.WeltOben = WeltY(szene.Film, r.Oben);
+    welt.BildschirmLinks = 0;
+    welt.BildschirmOben = 0;
+    welt.MassstabX /= k;
+    welt.MassstabY /= k;
+    return grob;
+}
+
 Bildort ErsterBildort(const Szene& s) { return {s.Anzeigeort, s.Portraitort}; }
 
 Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Eingaben& p)

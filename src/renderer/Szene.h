@@ -129,6 +129,10 @@ bool RelativistischesPortrait(const Eingaben& p);
 // holds them contracted. Throws GleitkommaFehler for a speed of light or more.
 Szene SzeneAus(const Eingaben& p, const Bildlayout& layout, const Portraitbild& bild);
 
+// The scene seen through a picture window k times coarser, from (0, 0): every
+// k-th pixel of every k-th row, at the exact picture's own film points.
+Szene GrobeSzene(const Szene& szene, int k);
+
 // The first frame's position.
 Bildort ErsterBildort(const Szene& s);
 // The next frame's: the entered position moved by the entered steps, the scene's

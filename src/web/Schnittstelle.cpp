@@ -101,23 +101,6 @@ void Pruefen(const Eingaben& e)
         throw std::invalid_argument("portrait not loaded");
 }
 
-// The exact picture's scene seen through a picture window k times coarser: every
-// k-th pixel of every k-th row, from the exact picture's own film points.
-Szene Grob(const Szene& szene, int k)
-{
-    const Bildrechteck& r = szene.Bild;
-    Szene grob = szene;
-    grob.Bild = {0, 0, (r.Rechts - r.Links) / k, (r.Unten - r.Oben) / k};
-    Weltabbildung& welt = grob.Film;
-    welt.WeltLinks = WeltX(szene.Film, r.Links);
-    welt.WeltOben = WeltY(szene.Film, r.Oben);
-    welt.BildschirmLinks = 0;
-    welt.BildschirmOben = 0;
-    welt.MassstabX /= k;
-    welt.MassstabY /= k;
-    return grob;
-}
-
 void Zahl(std::string& json, double x)
 {
     char text[32];
@@ -278,7 +261,7 @@ LK_EXPORT const std::uint8_t* lk_rechnen(int raster)
         const Portraitbild& portrait = PortraitFuer(e);
         Szene szene = SzeneAus(e, s.Layout, portrait);
         const Bildlage lage = BildBeginnen(szene, e, ErsterBildort(szene));
-        const Szene grob = k > 1 ? Grob(szene, k) : szene;
+        const Szene grob = k > 1 ? GrobeSzene(szene, k) : szene;
         const Bildrechteck& r = grob.Bild;
         const int breite = r.Breite();
         const int hoehe = r.Hoehe();
