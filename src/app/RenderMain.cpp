@@ -355,8 +355,8 @@ void StandardwerteAusgeben(const Meldungssprache& t)
 // file below it, never one above it or elsewhere.
 void BildnameImZielPruefen(const Stapelauftrag& auftrag, const Meldungssprache& t)
 {
-    const auto name = auftrag.Eingaben.constFind(QStringLiteral("Bildname"));
-    if (auftrag.Zielverzeichnis.isEmpty() || name == auftrag.Eingaben.constEnd())
+    const auto name = auftrag.Antworttexte.constFind(QStringLiteral("Bildname"));
+    if (auftrag.Zielverzeichnis.isEmpty() || name == auftrag.Antworttexte.constEnd())
         return;
     const bool ausserhalb = QDir::isAbsolutePath(*name) || name->split(u'/').contains(QStringLiteral(".."));
     if (ausserhalb)
@@ -461,7 +461,7 @@ int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const St
                    const QStringList& parameterdateien, const Meldungssprache& t)
 {
     Flugauftrag auftrag;
-    auftrag.Basis = stapel.Eingaben;
+    auftrag.Basis = stapel.Antworttexte;
     auftrag.Sprachwahl = stapel.Sprachwahl;
     auftrag.Breite = stapel.Breite;
     auftrag.Hoehe = stapel.Hoehe;
@@ -571,14 +571,14 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
 
     // Parameters first (exit status 1), files after (2).
     if (!dateien.isEmpty())
-        auftrag.Eingaben = LiesParameterdatei(dateien.front(), t.Wahl);
+        auftrag.Antworttexte = LiesParameterdatei(dateien.front(), t.Wahl);
     for (const QString& zuweisung : parser.values(o.Set))
-        SetzeAntwort(auftrag.Eingaben, zuweisung, t.Wahl);
+        SetzeAntwort(auftrag.Antworttexte, zuweisung, t.Wahl);
     auftrag.Zielverzeichnis = parser.value(o.Ziel);
     if (parser.isSet(o.Json) && !parser.isSet(o.Probe))
         throw OptionFehler(t("--json gilt nur mit --probe", "--json goes with --probe only"));
     if (parser.isSet(o.Probe))
-        return ProbeAusgeben(parser.value(o.Probe), parser.isSet(o.Json), auftrag.Eingaben, fenster, t);
+        return ProbeAusgeben(parser.value(o.Probe), parser.isSet(o.Json), auftrag.Antworttexte, fenster, t);
     if (parser.isSet(o.Flugdatei))
         return FlugAusfuehren(parser, o, auftrag, threads, dateien, t);
     BildnameImZielPruefen(auftrag, t);

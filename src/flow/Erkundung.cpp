@@ -77,7 +77,7 @@ void AntwortenPruefen(const Antworten& antworten, Sprache sprache)
 
 // The frames of the animation the answers describe, counted as the batch command
 // counts them: the first always, then each whose position is within the limits.
-int Bildanzahl(const Eingaben& animation)
+int Bildanzahl(const Szenenwerte& animation)
 {
     Wert3 ort = animation.Portraitort;
     int anzahl = 1;
@@ -266,7 +266,7 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
     bild.Zeichenflaeche = wunsch.Zeichenflaeche;
     const Sprache sprache = wunsch.Sprachwahl;
     try {
-        AntwortenPruefen(wunsch.Eingaben, sprache);
+        AntwortenPruefen(wunsch.Antworttexte, sprache);
         if (!vorlage_ || vorlage_->Zeichenflaeche != wunsch.Zeichenflaeche || vorlage_->Sprachwahl != sprache) {
             vorlage_.reset();
             auto v = std::make_unique<Vorlage>();
@@ -285,7 +285,7 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
 
         // The animation's steps and limits are asked only when Einzelbild is no.
         Parametersatz animation = p.Parameter;
-        Antworten eingaben = wunsch.Eingaben;
+        Antworten eingaben = wunsch.Antworttexte;
         eingaben[QStringLiteral("Einzelbild")] = QStringLiteral("n");
         AntwortenEintragen(animation, eingaben, sprache);
         bild.Bildanzahl = Bildanzahl(animation.Werte);
@@ -353,7 +353,7 @@ Messwerte Messen(const Erkundungsbild& bild, QPointF punkt)
         return m;
     const Programm& p = bild.Szene->P;
     const Szene& s = p.Szenerie;
-    const Eingaben& par = p.Parameter.Werte;
+    const Szenenwerte& par = p.Parameter.Werte;
     const Wert3& v = s.KameraBewegt ? par.Kamerageschwindigkeit : par.Portraitgeschwindigkeit;
     m.KameraBewegt = s.KameraBewegt;
     m.Relativistisch = s.Relativistisch;
@@ -391,7 +391,7 @@ std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild)
         return std::nullopt;
     const Programm& p = bild.Szene->P;
     const Szene& s = p.Szenerie;
-    const Eingaben& par = p.Parameter.Werte;
+    const Szenenwerte& par = p.Parameter.Werte;
     const Bildlage& lage = p.Treiber.Lage;
     Draufsicht d;
     d.Portraitmitte = QPointF(lage.Kameramitte.X, lage.Kameramitte.Y);
@@ -505,15 +505,15 @@ Animationsrechnung::Animationsrechnung(const Antworten& antworten, QSize zeichen
     : lauf_(std::make_unique<Lauf>())
 {
     Stapelauftrag& a = lauf_->Auftrag;
-    a.Eingaben = antworten;
-    a.Eingaben[QStringLiteral("Einzelbild")] = QStringLiteral("n");
+    a.Antworttexte = antworten;
+    a.Antworttexte[QStringLiteral("Einzelbild")] = QStringLiteral("n");
     a.Sprachwahl = sprache;
     a.Breite = zeichenflaeche.width();
     a.Hoehe = zeichenflaeche.height();
     a.Zielverzeichnis = verzeichnis;
     a.Animationsdatei = animationsdatei;
     a.Verzoegerung = verzoegerung;
-    AntwortenPruefen(a.Eingaben, sprache);
+    AntwortenPruefen(a.Antworttexte, sprache);
     lauf_->Stapel = std::make_unique<Stapellauf>(a);
     lauf_->Bilder = lauf_->Stapel->Bilder();
     // The batch command's check; an existing file is replaced only after the window asks.

@@ -43,7 +43,7 @@ Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), grund_
     flaeche_ = NeueFlaeche(auftrag.Breite, auftrag.Hoehe);
     FlaecheAnschliessen(p.Kern, flaeche_);
     EinfuehrungZeichnen(p, auftrag.Breite, auftrag.Hoehe);
-    vorlage_ = std::make_unique<Programm>(Einrichten(auftrag.Eingaben));
+    vorlage_ = std::make_unique<Programm>(Einrichten(auftrag.Antworttexte));
 }
 
 Programm Stapellauf::Einrichten(const Antworten& eingaben) const

@@ -18,7 +18,7 @@ namespace lk {
 
 // What a run is asked to do.
 struct Stapelauftrag {
-    Antworten Eingaben;  // answer texts by key
+    Antworten Antworttexte;  // answer texts by key
     Sprache Sprachwahl = Sprache::Deutsch;
     int Breite = 800;  // the window's client width
     int Hoehe = 578;   // its drawing area's height (client height less the status bar)

@@ -886,7 +886,7 @@ QSize TErkunder::Zeichenflaeche() const
 lk::Bildwunsch TErkunder::Wunsch() const
 {
     lk::Bildwunsch wunsch;
-    wunsch.Eingaben = antworten_;
+    wunsch.Antworttexte = antworten_;
     wunsch.Zeichenflaeche = Zeichenflaeche();
     wunsch.Sprachwahl = sprache_;
     wunsch.Bildindex = bildindex_;
@@ -905,9 +905,9 @@ void TErkunder::Wuenschen()
         // The same answers rendered the other way.
         lk::Bildwunsch anders = wunsch;
         const QString relativ = QStringLiteral("Relativ");
-        anders.Eingaben[relativ] = lk::Jabuchstabe(!lk::JaAntwort(wunsch.Eingaben.value(relativ)), sprache_);
+        anders.Antworttexte[relativ] = lk::Jabuchstabe(!lk::JaAntwort(wunsch.Antworttexte.value(relativ)), sprache_);
         vergleichsplaner_->Wuenschen(anders);
-        const bool relativistisch = lk::JaAntwort(wunsch.Eingaben.value(relativ));
+        const bool relativistisch = lk::JaAntwort(wunsch.Antworttexte.value(relativ));
         feldTitel_->setText(relativistisch ? T("relativistisch", "relativistic") : T("klassisch", "classical"));
         vergleichTitel_->setText(relativistisch ? T("klassisch", "classical") : T("relativistisch", "relativistic"));
     }

@@ -30,9 +30,9 @@ namespace lk::web {
 namespace {
 
 // The batch command's presets (Standardwerte), for one large single picture.
-Eingaben Vorgaben()
+Szenenwerte Vorgaben()
 {
-    Eingaben e;
+    Szenenwerte e;
     e.Vergroesserung = 0.3;
     e.Einzelbild = true;
     e.Groesse = Bildgroesse::Gross;
@@ -47,7 +47,7 @@ Eingaben Vorgaben()
 // What the page has set. The velocity is entered once and belongs to the camera
 // or the portrait, as the dialogue's Kamera answer says.
 struct Stand {
-    Eingaben Werte = Vorgaben();
+    Szenenwerte Werte = Vorgaben();
     Wert3 Geschwindigkeit{-0.9, 0, 0};
     Bildlayout Layout{800, 578, 21};
     Portraitbild Portraits[2];  // the classical picture's (karmino), the relativistic one's (vestrand)
@@ -56,7 +56,7 @@ struct Stand {
     // The frame last computed: its scene and position, which the probe reads.
     std::optional<Szene> Szenerie;
     Bildlage Lage;
-    Eingaben Gerechnet;
+    Szenenwerte Gerechnet;
     std::vector<std::uint8_t> Nummern;
     int Breite = 0, Hoehe = 0;
 
@@ -71,16 +71,16 @@ Stand& S()
     return stand;
 }
 
-const Portraitbild& PortraitFuer(const Eingaben& e)
+const Portraitbild& PortraitFuer(const Szenenwerte& e)
 {
     return S().Portraits[RelativistischesPortrait(e) ? 1 : 0];
 }
 
 // The values the page set, read as the frame's.
-Eingaben Werte()
+Szenenwerte Werte()
 {
     Stand& s = S();
-    Eingaben e = s.Werte;
+    Szenenwerte e = s.Werte;
     const bool kamera = e.Bewegt == Bewegung::Kamera;
     e.Kamerageschwindigkeit = kamera ? s.Geschwindigkeit : Wert3{0, 0, 0};
     e.Portraitgeschwindigkeit = kamera ? Wert3{0, 0, 0} : s.Geschwindigkeit;
@@ -88,7 +88,7 @@ Eingaben Werte()
 }
 
 // The same checks the batch command makes before a picture, with its messages.
-void Pruefen(const Eingaben& e)
+void Pruefen(const Szenenwerte& e)
 {
     const Wert3& v = S().Geschwindigkeit;
     for (const double komponente : {v.X, v.Y, v.Z})
@@ -198,7 +198,7 @@ using namespace lk::web;
 LK_EXPORT int lk_setzen(const char* schluessel, double wert)
 {
     Stand& s = S();
-    Eingaben& e = s.Werte;
+    Szenenwerte& e = s.Werte;
     const std::string_view k(schluessel);
     const bool ja = wert != 0;
     if (k == "Vergroesserung") e.Vergroesserung = wert;
@@ -255,7 +255,7 @@ LK_EXPORT const std::uint8_t* lk_rechnen(int raster)
 {
     Stand& s = S();
     try {
-        const Eingaben e = Werte();
+        const Szenenwerte e = Werte();
         Pruefen(e);
         const int k = std::max(raster, 1);
         const Portraitbild& portrait = PortraitFuer(e);

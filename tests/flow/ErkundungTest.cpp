@@ -220,9 +220,9 @@ TEST_F(ErkundungTest, BadAnswersGiveAMessageAndNoPicture)
         Bildwunsch wunsch;
         wunsch.Zeichenflaeche = QString::fromUtf8(fall.Name).contains(QStringLiteral("small")) ? QSize(90, 60)
                                                                                                : QSize(800, 578);
-        wunsch.Eingaben = {};
+        wunsch.Antworttexte = {};
         for (const QString& zeile : QString::fromUtf8(fall.Ini).split(u'\n', Qt::SkipEmptyParts))
-            wunsch.Eingaben[zeile.section(u'=', 0, 0)] = zeile.section(u'=', 1);
+            wunsch.Antworttexte[zeile.section(u'=', 0, 0)] = zeile.section(u'=', 1);
         const Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
         EXPECT_FALSE(bild.Gueltig());
         EXPECT_TRUE(bild.Bild.isNull());
