@@ -358,6 +358,32 @@ TEST(Szenen, EveryShippedSceneHasItsTextsAndReads)
     }
 }
 
+// A scene in the working directory's szenen/ takes the place of the shipped one
+// of its name and joins the others; it does not hide them.
+TEST(Szenen, OwnScenesJoinTheShippedOnesFileByFile)
+{
+    const test::Arbeitsverzeichnis arbeitsverzeichnis;
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("szenen")));
+    const auto schreiben = [](const char* name, const char* titel) {
+        QFile datei(QStringLiteral("szenen/") + QLatin1String(name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray("; Titel: ") + titel + "\nvx=-0.5\n");
+    };
+    schreiben("2-annaeherung.ini", "Eigene Annäherung");
+    schreiben("7-eigene.ini", "Eigene Szene");
+
+    const std::vector<Szenenbeschreibung> szenen = MitgelieferteSzenen();
+    QStringList titel;
+    for (const Szenenbeschreibung& s : szenen)
+        titel << s.Titel.Deutsch;
+    ASSERT_EQ(szenen.size(), 7u) << titel.join(u'|').toStdString();
+    EXPECT_EQ(titel[1], QStringLiteral("Eigene Annäherung"));
+    EXPECT_EQ(titel[6], QStringLiteral("Eigene Szene"));
+    EXPECT_EQ(szenen[1].Datei, QStringLiteral("szenen/2-annaeherung.ini"));
+    EXPECT_TRUE(szenen[0].Datei.endsWith(QStringLiteral("/share/lorentzkamera/szenen/1-ruhe.ini")));
+    EXPECT_TRUE(szenen[0].Vollstaendig());
+}
+
 // Saved and read again, a scene file gives the same answers; the defaults saved
 // are the batch command's --print-defaults, byte for byte.
 TEST_F(ErkundungTest, SceneFileRoundTrip)
