@@ -49,7 +49,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 // The speed slider runs linearly in rapidity, atanh β, from 0 to β = 0.9999.
 const double Hoechstrapiditaet = std::atanh(0.9999);
 constexpr int Reglerschritte = 1000;
@@ -590,8 +589,7 @@ void TErkunder::ErzeugeSeitenleiste()
     for (QDoubleSpinBox* winkel : {azimutFeld_, elevationFeld_}) {
         feldgeste_->Bewachen(winkel);
         connect(winkel, &QDoubleSpinBox::valueChanged, this, [this, winkel] {
-            azimut_ = azimutFeld_->value();
-            elevation_ = elevationFeld_->value();
+            richtung_ = {azimutFeld_->value(), elevationFeld_->value()};
             GeschwindigkeitSetzen(Beta(), Richtung, feldgeste_->Fortsetzung(winkel));
         });
     }
@@ -817,14 +815,12 @@ void TErkunder::AntwortenZeigen()
         bewegtWahl_->setCurrentIndex(lk::JaAntwort(antworten_.value(QStringLiteral("Kamera"))) ? 0 : 1);
     }
     const double vx = Zahl(antworten_, "vx"), vy = Zahl(antworten_, "vy"), vz = Zahl(antworten_, "vz");
-    const double beta = std::sqrt(vx * vx + vy * vy + vz * vz);
-    if (beta > 0) {
-        azimut_ = std::atan2(vy, vx) * 180 / Pi;
-        elevation_ = std::asin(std::clamp(vz / beta, -1.0, 1.0)) * 180 / Pi;
-    }
+    const lk::geometrie::TVektor v = lk::geometrie::Vektor(vx, vy, vz);
+    const double beta = v.Betrag;
+    richtung_ = lk::geometrie::RichtungVon(v, richtung_);
     Stelle(betaFeld_, std::min(beta, betaFeld_->maximum()));
-    Stelle(azimutFeld_, azimut_);
-    Stelle(elevationFeld_, elevation_);
+    Stelle(azimutFeld_, richtung_.Azimut);
+    Stelle(elevationFeld_, richtung_.Elevation);
     if (!betaRegler_->isSliderDown() && ReglerAus(beta) != betaRegler_->value()) {
         const QSignalBlocker stumm(betaRegler_);
         betaRegler_->setValue(ReglerAus(beta));
@@ -863,11 +859,11 @@ double TErkunder::Beta() const
 // rounds to zero is zero, so that motion along an axis stays along it.
 void TErkunder::GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen)
 {
-    const double az = azimut_ * Pi / 180, el = elevation_ * Pi / 180;
+    const lk::geometrie::TVektor v = lk::geometrie::GeschwindigkeitAus(beta, richtung_);
     lk::Antworten neu = antworten_;
-    neu[QStringLiteral("vx")] = lk::Zahlantwort(beta * std::cos(el) * std::cos(az), 9);
-    neu[QStringLiteral("vy")] = lk::Zahlantwort(beta * std::cos(el) * std::sin(az), 9);
-    neu[QStringLiteral("vz")] = lk::Zahlantwort(beta * std::sin(el), 9);
+    neu[QStringLiteral("vx")] = lk::Zahlantwort(v.X, 9);
+    neu[QStringLiteral("vy")] = lk::Zahlantwort(v.Y, 9);
+    neu[QStringLiteral("vz")] = lk::Zahlantwort(v.Z, 9);
     Aendern(neu, T("Geschwindigkeit", "Velocity"), quelle, fortsetzen);
 }
 
