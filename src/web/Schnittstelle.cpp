@@ -14,11 +14,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "export/Gifbild.h"
 #include "renderer/Doppler.h"
 #include "renderer/Draufsichtwerte.h"
+#include "renderer/Probenfelder.h"
 #include "renderer/Rampe.h"
 #include "renderer/Strahlprobe.h"
 #include "renderer/Szene.h"
@@ -147,58 +149,36 @@ const char* Zielname(Strahlziel z)
     return "";
 }
 
-geometrie::TVektor Gegen(const geometrie::TVektor& v) { return geometrie::Vektor(-v.X, -v.Y, -v.Z); }
+const char* Bereichsname(Lichtbereich b)
+{
+    switch (b) {
+    case Lichtbereich::Sichtbar: return "visible";
+    case Lichtbereich::Ultraviolett: return "ultraviolet, invisible";
+    case Lichtbereich::Infrarot: return "infrared, invisible";
+    }
+    return "";
+}
 
-// The probe with the keys and in the order of lorentzkamera-render --probe --json;
-// "hits" is a key the page translates rather than a sentence.
+// The probe as lorentzkamera-render --probe --json writes it, from the same list
+// of values; "hits" is a key the page translates rather than a sentence.
 std::string ProbeAlsJson(const Strahlprobe& p, int spalte, int zeile)
 {
-    std::string j = "{\"pixel\":\"" + std::to_string(spalte) + "," + std::to_string(zeile) + "\"";
-    j += ",\"hits\":\"";
-    j += Zielname(p.Ziel);
-    j += "\",\"from_camera\":";
-    Vektor(j, Gegen(p.Kamerarichtung));
-    const auto feld = [&j](const char* name, double x) {
-        j += ",\"";
-        j += name;
-        j += "\":";
-        Zahl(j, x);
+    struct Wert {
+        std::string& J;
+        void operator()(Strahlziel z) const { J += std::string("\"") + Zielname(z) + "\""; }
+        void operator()(Lichtbereich b) const { J += std::string("\"") + Bereichsname(b) + "\""; }
+        void operator()(int i) const { J += std::to_string(i); }
+        void operator()(double x) const { Zahl(J, x); }
+        void operator()(const geometrie::TVektor& v) const { Vektor(J, v); }
     };
-    if (p.Ziel == Strahlziel::KeinStrahl || p.Ziel == Strahlziel::Nichts) {
-        j += ",\"colour\":" + std::to_string(p.Farbe) + "}";
-        return j;
+    std::string j = "{\"pixel\":\"" + std::to_string(spalte) + "," + std::to_string(zeile) + "\"";
+    for (const Probenfeld& f : Probenfelder(p)) {
+        j += ",\"";
+        j += f.Schluessel;
+        j += "\":";
+        std::visit(Wert{j}, f.Wert);
     }
-    j += ",\"from_rest\":";
-    Vektor(j, Gegen(p.Ruherichtung));
-    feld("aberration", p.Aberration);
-    j += ",\"velocity\":";
-    Vektor(j, p.Quellgeschwindigkeit);
-    j += ",\"hit_point\":";
-    Vektor(j, p.Treffpunkt);
-    j += ",\"emission_point\":";
-    Vektor(j, p.Abgangsort);
-    feld("light_travel_time_ns", p.LaufzeitNs);
-    feld("light_path", p.Lichtweg);
-    if (p.Dopplerfaktor)
-        feld("doppler_factor", *p.Dopplerfaktor);
-    if (p.Wellenlaengenverhaeltnis)
-        feld("wavelength_ratio", *p.Wellenlaengenverhaeltnis);
-    if (p.Ausgesandtwellenlaenge)
-        feld("wavelength_sent", *p.Ausgesandtwellenlaenge);
-    if (p.Empfangswellenlaenge) {
-        feld("wavelength_received", *p.Empfangswellenlaenge);
-        const Lichtbereich bereich = BereichVon(*p.Empfangswellenlaenge);
-        j += ",\"light_received\":\"";
-        j += bereich == Lichtbereich::Sichtbar       ? "visible"
-             : bereich == Lichtbereich::Ultraviolett ? "ultraviolet, invisible"
-                                                     : "infrared, invisible";
-        j += "\"";
-    }
-    if (p.Helligkeitsfaktor)
-        feld("brightness_factor", *p.Helligkeitsfaktor);
-    j += ",\"colour_sent\":" + std::to_string(p.Ausgesandt);
-    j += ",\"colour\":" + std::to_string(p.Farbe) + "}";
-    return j;
+    return j + "}";
 }
 
 void Punkt(std::string& json, const char* name, const Bodenpunkt& p)
