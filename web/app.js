@@ -127,7 +127,11 @@ worker.onmessage = ({ data }) => {
     return;
   }
   if (data.typ === 'legende') return legendeLaden(data);
-  if (data.typ === 'probe') return data.zweck === 'anzeige' ? anzeigeZeigen(data) : probeZeigen(data);
+  // A tap has no pointer moving before it: the pinned pixel is the readout's too.
+  if (data.typ === 'probe') {
+    if (data.zweck === 'tabelle') probeZeigen(data);
+    return anzeigeZeigen(data);
+  }
   if (data.typ === 'gif') return gifSpeichern(data);
   unterwegs = false;
   if (data.typ === 'bild' && data.id > gezeigt) bildZeigen(data);
@@ -293,7 +297,7 @@ function anzeigeText(a) {
   return teile.join(' · ');
 }
 function anzeigeZeigen(a) {
-  anzeigeUnterwegs = false;
+  if (a.zweck === 'anzeige') anzeigeUnterwegs = false;
   letzteAnzeige = a;
   $('anzeige').textContent = anzeigeText(a);
   legendeZeigen();
