@@ -231,6 +231,12 @@ const PROBENNAMEN = {
   brightness_factor: ['Helligkeitsfaktor (relativistisch D²)', 'brightness factor (relativistic D²)', ''],
   colour_sent: ['Farbnummer ausgesandt', 'colour number sent', ''],
   colour: ['Farbnummer im Pixel', 'colour number of the pixel', ''],
+  light_received: ['empfangenes Licht', 'light received', ''],
+};
+const LICHTBEREICHE = {
+  visible: ['sichtbar', 'visible'],
+  'ultraviolet, invisible': ['ultraviolett, unsichtbar', 'ultraviolet, invisible'],
+  'infrared, invisible': ['infrarot, unsichtbar', 'infrared, invisible'],
 };
 const ZIELE = {
   no_ray: ['kein Strahl', 'no ray'], sky: ['nichts (Himmel)', 'nothing (sky)'],
@@ -241,6 +247,7 @@ let letzteProbe = null;
 
 function wertText(schluessel, wert) {
   if (schluessel === 'hits') return T(...ZIELE[wert]);
+  if (schluessel === 'light_received') return T(...LICHTBEREICHE[wert]);
   const z = (x) => (Number.isInteger(x) ? String(x) : x.toPrecision(8));
   if (Array.isArray(wert)) return '(' + wert.map(z).join(', ') + ')';
   return typeof wert === 'number' ? z(wert) : String(wert);

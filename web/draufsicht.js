@@ -56,22 +56,6 @@ function draufsichtZeichnen(leinwand, d, T) {
     k.fillText(T('Licht ging hier aus', 'light left here'), lx + 6, ly + 4);
   }
 
-  // The portrait, as wide as it is in the camera's frame.
-  k.strokeStyle = '#1c2a48';
-  k.lineWidth = 3;
-  linie([mx - hx, my - hy], [mx + hx, my + hy]);
-  k.lineWidth = 1;
-  k.fillStyle = '#1c2a48';
-  const [px, py] = bild([mx, my]);
-  k.fillText('Portrait', px + 6, py - 6);
-
-  // The camera at the aperture.
-  const [kx, ky] = bild([0, 0]);
-  k.beginPath();
-  k.arc(kx, ky, 4, 0, 2 * Math.PI);
-  k.fill();
-  k.fillText(T('Kamera', 'camera'), kx + 6, ky + 12);
-
   // The velocity of what moves, 10 m of the floor for each tenth of c.
   const [vx, vy] = d.velocity;
   if (Math.hypot(vx, vy) > 0) {
@@ -90,6 +74,22 @@ function draufsichtZeichnen(leinwand, d, T) {
     k.fillText(`v = ${Math.hypot(vx, vy).toFixed(3)} c`, sx + 4, sy - 4);
     k.lineWidth = 1;
   }
+
+  // The portrait, as wide as it is in the camera's frame.
+  k.strokeStyle = '#1c2a48';
+  k.lineWidth = 3;
+  linie([mx - hx, my - hy], [mx + hx, my + hy]);
+  k.lineWidth = 1;
+  k.fillStyle = '#1c2a48';
+  const [px, py] = bild([mx, my]);
+  k.fillText('Portrait', px + 6, py + 14);
+
+  // The camera at the aperture.
+  const [kx, ky] = bild([0, 0]);
+  k.beginPath();
+  k.arc(kx, ky, 4, 0, 2 * Math.PI);
+  k.fill();
+  k.fillText(T('Kamera', 'camera'), kx + 6, ky + 12);
   k.fillStyle = '#333';
   k.fillText(T(`Kamerasystem, ${((breite / massstab)).toFixed(0)} m breit`, `camera's frame, ${(breite / massstab).toFixed(0)} m wide`), 4, hoehe - 5);
 }
