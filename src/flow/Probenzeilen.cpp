@@ -75,12 +75,15 @@ const Feldname Feldnamen[] = {
 // Without a hit there is no other colour number to tell it from.
 const Feldname NurFarbe{"colour", "Farbnummer", "colour number", ""};
 
-const Feldname& NameVon(std::string_view schluessel, bool treffer)
+// A key without a name here (a value the core has newly) is shown under its key.
+Feldname NameVon(const char* schluessel, bool treffer)
 {
-    if (!treffer && schluessel == NurFarbe.Schluessel)
+    const std::string_view k(schluessel);
+    if (!treffer && k == NurFarbe.Schluessel)
         return NurFarbe;
-    return *std::find_if(std::begin(Feldnamen), std::end(Feldnamen),
-                         [&](const Feldname& n) { return schluessel == n.Schluessel; });
+    const auto n = std::find_if(std::begin(Feldnamen), std::end(Feldnamen),
+                                [&](const Feldname& f) { return k == f.Schluessel; });
+    return n != std::end(Feldnamen) ? *n : Feldname{schluessel, schluessel, schluessel, ""};
 }
 
 QString Zahl(double x, int stellen)
@@ -106,7 +109,7 @@ QList<Probenzeile> Probenzeilen(const Strahlprobe& p, QPoint pixel, Sprache s)
     QList<Probenzeile> z;
     z.append({"pixel", Text(s, "Pixel", "pixel"), QStringLiteral("%1,%2").arg(pixel.x()).arg(pixel.y()), {}});
     for (const Probenfeld& f : Probenfelder(p)) {
-        const Feldname& n = NameVon(f.Schluessel, treffer);
+        const Feldname n = NameVon(f.Schluessel, treffer);
         z.append({f.Schluessel, Text(s, n.Deutsch, n.Englisch), Zeilenwert(f.Wert, s), QString::fromUtf8(n.Einheit)});
     }
     return z;
