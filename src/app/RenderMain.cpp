@@ -104,6 +104,7 @@ struct Optionen {
     QCommandLineOption Probe{"probe", "", "COL,ROW"};
     QCommandLineOption Json{"json", ""};
     QCommandLineOption Ersetzen{"replace", ""};
+    QCommandLineOption Unbeschriftet{"no-labels", ""};
 
     explicit Optionen(const Meldungssprache& t)
     {
@@ -139,12 +140,16 @@ struct Optionen {
                                "Prints the ray probe of one pixel of the large single picture (column, row from 0 "
                                "at the top left), one line \"key: value\" per value, writing no file."));
         Json.setDescription(t("Mit --probe: die Werte als JSON-Objekt.", "With --probe: the values as a JSON object."));
+        Unbeschriftet.setDescription(t("Zeichnet weder Kopf noch Ortsangaben ins Bild: nur die Pixel der Szene, "
+                                       "wie die Webseite ein Bild speichert.",
+                                       "Draws neither the header nor the position labels into the picture: the "
+                                       "scene's pixels alone, as the web page saves a picture."));
     }
 
     void Eintragen(QCommandLineParser& parser) const
     {
         parser.addOptions({Set, Standardwerte, Fenster, Ziel, Threads, Bereich, Liste, Leise, Lang, Animation,
-                           Verzoegerung, Flugdatei, Bildrate, Ersetzen, Probe, Json});
+                           Verzoegerung, Flugdatei, Bildrate, Ersetzen, Probe, Json, Unbeschriftet});
     }
 };
 
@@ -467,6 +472,7 @@ int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const St
     auftrag.Hoehe = stapel.Hoehe;
     auftrag.Zielverzeichnis = stapel.Zielverzeichnis;
     auftrag.Animationsdatei = stapel.Animationsdatei;
+    auftrag.Beschriftet = stapel.Beschriftet;
     auftrag.BilderJeSekunde = Ganzzahl("--fps", parser.value(o.Bildrate), 1, 1000, t);
     if (!auftrag.Animationsdatei.isEmpty() && !parser.isSet(o.Verzoegerung))
         BildrateFuerAnimationPruefen(auftrag.BilderJeSekunde, t);
@@ -568,6 +574,7 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
     const Bildbereich bereich = parser.isSet(o.Bereich) ? BereichAus(parser.value(o.Bereich), t) : Bildbereich{};
     auftrag.Verzoegerung = Ganzzahl("--delay", parser.value(o.Verzoegerung), 0, gif::GroessteVerzoegerung, t);
     auftrag.Animationsdatei = parser.value(o.Animation);
+    auftrag.Beschriftet = !parser.isSet(o.Unbeschriftet);
 
     // Parameters first (exit status 1), files after (2).
     if (!dateien.isEmpty())

@@ -1,15 +1,13 @@
 #pragma once
-// GIF87a writer: one rectangle as a single image with a 256-entry global colour
-// table, 8 bits per pixel, LZW codes of 9 to 12 bits found through an
-// open-addressing hash table. The rows are handed in one at a time, so the
-// writer never holds the picture.
+// A single picture as a GIF file: the encoder of Gifbild.h writing into a
+// Zieldatei. The rows are handed in one at a time, so the writer never holds
+// the picture.
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 
-#include "export/Gifbloecke.h"
+#include "export/Gifbild.h"
 #include "export/Zieldatei.h"
 
 namespace lk::gif {
@@ -43,11 +41,8 @@ public:
     void Abschliessen();
 
 private:
-    int breite_;
-    int hoehe_;
-    int zeilen_ = 0;  // rows coded so far
-    std::unique_ptr<Bilddatenkodierer> kodierer_ = std::make_unique<Bilddatenkodierer>();
     Zieldatei datei_;
+    Bildkodierer kodierer_;
 };
 
 // Writes breite × hoehe colour numbers, row by row, top row first, as one file.

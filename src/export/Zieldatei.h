@@ -11,9 +11,11 @@
 #include <span>
 #include <string>
 
+#include "export/Bytesenke.h"
+
 namespace lk {
 
-class Zieldatei {
+class Zieldatei final : public Bytesenke {
 public:
     // Creates the temporary file, or opens a device or pipe; a named pipe is
     // waited for until it has a reader or a signal asks to stop (Unterbrechung.h),
@@ -28,7 +30,7 @@ public:
     // Removes the temporary file unless Uebernehme succeeded.
     ~Zieldatei();
 
-    void Schreibe(std::span<const std::uint8_t> bytes);
+    void Schreibe(std::span<const std::uint8_t> bytes) override;
     // Closes the file; a temporary file is renamed over the target, which keeps
     // the permission bits an older file of that name had.
     void Uebernehme();

@@ -23,6 +23,7 @@
 #include "kernel/BildAlsGif.h"
 #include "kernel/Dateien.h"
 #include "renderer/Doppler.h"
+#include "renderer/Draufsichtwerte.h"
 #include "flow/Festfenster.h"
 
 namespace lk {
@@ -391,27 +392,17 @@ std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild)
         return std::nullopt;
     const Programm& p = bild.Szene->P;
     const Szene& s = p.Szenerie;
-    const Szenenwerte& par = p.Parameter.Werte;
-    const Bildlage& lage = p.Treiber.Lage;
+    const Draufsichtwerte w = DraufsichtwerteVon(s, p.Treiber.Lage, p.Parameter.Werte);
+    const auto punkt = [](const Bodenpunkt& b) { return QPointF(b.X, b.Y); };
     Draufsicht d;
-    d.Portraitmitte = QPointF(lage.Kameramitte.X, lage.Kameramitte.Y);
-    const geometrie::TVektor halb = geometrie::Vektor(0.0, s.Portraitbreite / 2.0, 0.0);
-    const geometrie::TVektor rand = s.Ruhekoordinaten ? geometrie::Kontrahiere(*s.Ruhekoordinaten, halb) : halb;
-    d.Halbbreite = QPointF(rand.X, rand.Y);
-    d.KameraBewegt = s.KameraBewegt;
-    const geometrie::TVektor& u = s.Relativgeschwindigkeit;
-    d.Geschwindigkeit = s.KameraBewegt ? QPointF(-u.X, -u.Y) : QPointF(u.X, u.Y);
-    try {
-        const double t = Lichtlaufzeit(s, lage.Kameramitte, u);
-        d.Lichtabgang = QPointF(lage.Kameramitte.X - t * u.X, lage.Kameramitte.Y - t * u.Y);
-    } catch (const GleitkommaFehler&) {
-        // No light from the portrait's centre reaches the camera.
-    }
-    // The film centre's light travels along +x; the turned camera's along the matrix's first column.
-    d.Blickrichtung = par.Nachfuehren ? std::atan2(-lage.Nachfuehrmatrix.M[1][0], -lage.Nachfuehrmatrix.M[0][0])
-                                      : geometrie::Pi;
-    // The film is 36 mm wide.
-    d.Halbwinkel = std::atan(0.018 / par.Brennweite);
+    d.Portraitmitte = punkt(w.Portraitmitte);
+    d.Halbbreite = punkt(w.Halbbreite);
+    if (w.Lichtabgang)
+        d.Lichtabgang = punkt(*w.Lichtabgang);
+    d.Geschwindigkeit = punkt(w.Geschwindigkeit);
+    d.KameraBewegt = w.KameraBewegt;
+    d.Blickrichtung = w.Blickrichtung;
+    d.Halbwinkel = w.Halbwinkel;
     if (s.Relativistisch && s.KameraBewegt)
         d.Dehnung = Rueckdehnung(s);
     return d;

@@ -19,6 +19,9 @@ struct Ablaufzustand {
     QString Nummerntext;   // the frame number inside a file name
     QString Textdatei;     // introductory text shown after the language choice
     QString Zielverzeichnis;  // where frame files go; empty: the working directory
+    // The header and the coordinate labels drawn over the frame; without them the
+    // file holds the scene's pixels alone, as the web page saves a picture.
+    bool Beschriftet = true;
 };
 
 struct Programm {

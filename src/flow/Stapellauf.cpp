@@ -40,6 +40,7 @@ Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), grund_
     Programmvorbereitung(p, programm);
     SpracheWaehlen(p, auftrag.Sprachwahl);
     p.Ablauf.Zielverzeichnis = auftrag.Zielverzeichnis;
+    p.Ablauf.Beschriftet = auftrag.Beschriftet;
     flaeche_ = NeueFlaeche(auftrag.Breite, auftrag.Hoehe);
     FlaecheAnschliessen(p.Kern, flaeche_);
     EinfuehrungZeichnen(p, auftrag.Breite, auftrag.Hoehe);

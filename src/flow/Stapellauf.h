@@ -25,6 +25,7 @@ struct Stapelauftrag {
     QString Zielverzeichnis;  // empty: the working directory
     QString Animationsdatei;  // all frames drawn as one looping GIF; empty: none
     int Verzoegerung = 100;   // ms each frame of it is shown
+    bool Beschriftet = true;  // header and labels drawn into the frames
 };
 
 // One frame of the calculation.
