@@ -35,8 +35,9 @@ Ausschnitt Zuschneiden(int links, int oben, int rechts, int unten)
     return {links, oben, static_cast<int>(breite), static_cast<int>(hoehe)};
 }
 
-Bildschreiber::Bildschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe)
-    : datei_(GeprueftesZiel(std::move(name), breite, hoehe)), kodierer_(datei_, farben, breite, hoehe)
+Bildschreiber::Bildschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe,
+                             const std::atomic<bool>* halt)
+    : datei_(GeprueftesZiel(std::move(name), breite, hoehe), halt), kodierer_(datei_, farben, breite, hoehe)
 {
 }
 

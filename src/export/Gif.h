@@ -3,6 +3,7 @@
 // Zieldatei. The rows are handed in one at a time, so the writer never holds
 // the picture.
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,8 +28,10 @@ class Bildschreiber {
 public:
     // Checks the size (PruefeGroesse) with std::invalid_argument before any file
     // is touched, then creates the temporary file and writes everything before
-    // the first row. Throws DateiFehler naming the file and the reason.
-    Bildschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe);
+    // the first row. Throws DateiFehler naming the file and the reason; halt
+    // ends a wait for a named pipe's reader (Zieldatei).
+    Bildschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe,
+                  const std::atomic<bool>* halt = nullptr);
 
     // Codes the next row, top row first: breite colour numbers. Throws
     // std::invalid_argument for another number or for a row below the last.

@@ -134,7 +134,7 @@ void BildAbschliessen(Programm& p)
     t.Bildname = Bilddateiname(p);
     t.Bildnummer = NaechsteBildnummer(t.Bildnummer);
     if (BildWirdGespeichert(par)) {
-        BildAlsGif(k, Zielpfad(p.Ablauf, t.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten);
+        BildAlsGif(k, Zielpfad(p.Ablauf, t.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten, p.Ablauf.Halt);
         lauf.Panel3Text = t.Bildname;
     }
     if (!par.Werte.Einzelbild)

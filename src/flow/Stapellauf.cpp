@@ -106,7 +106,8 @@ void Stapellauf::Zeichnen(std::size_t anzahl, const Bildanfang& anfang, int thre
 {
     std::unique_ptr<Animationsfolge> animation;
     if (!auftrag_.Animationsdatei.isEmpty() && anzahl > 0)
-        animation = std::make_unique<Animationsfolge>(*vorlage_, auftrag_.Animationsdatei, auftrag_.Verzoegerung);
+        animation =
+            std::make_unique<Animationsfolge>(*vorlage_, auftrag_.Animationsdatei, auftrag_.Verzoegerung, halt);
     BilderZeichnen(anzahl, threads, flaeche_, anfang, ende, animation.get(), halt);
 }
 

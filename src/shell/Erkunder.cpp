@@ -1432,13 +1432,15 @@ void TErkunder::AnimationBerechnenClick()
             if (animationslauf_.joinable())
                 animationslauf_.join();
             animation_->setEnabled(true);
-            const bool geschrieben = fehlertext.isEmpty() && !animationHalt_;
+            // Cancelling may end a wait for a pipe's reader with an error: it was still asked for.
+            const bool abgebrochen = animationHalt_;
+            const bool geschrieben = fehlertext.isEmpty() && !abgebrochen;
             // Closing the progress dialog would count as cancelling it.
             if (fortschritt_) {
                 fortschritt_->disconnect(this);
                 fortschritt_->close();
             }
-            if (!fehlertext.isEmpty())
+            if (!fehlertext.isEmpty() && !abgebrochen)
                 Warne(T("Die Animation kann nicht berechnet werden.", "The animation cannot be rendered."),
                       fehlertext);
             else

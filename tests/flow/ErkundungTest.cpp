@@ -10,7 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "flow/Erkundung.h"
 #include "flow/Szenenbeschreibung.h"
@@ -420,6 +426,30 @@ TEST_F(ErkundungTest, AnimationNamedAsAFrameOrAnInputIsRefused)
         }
         EXPECT_EQ(QDir(ordner.Pfad()).entryList(QDir::Files), vorher);
     }
+}
+
+// Cancelling "Render animation …" ends a wait for the reader of a pipe named as
+// the animation, so the window never hangs on it; nothing is written.
+TEST_F(ErkundungTest, CancelEndsTheWaitForAPipesReader)
+{
+    const QString pipe = ordner.Pfad() + QStringLiteral("/rohr.gif");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QStringList vorher = QDir(ordner.Pfad()).entryList(QDir::Files | QDir::System);
+    Animationsrechnung rechnung(AntwortenAus("xMax=-80\n", Sprache::Englisch), {300, 240}, Sprache::Englisch,
+                                ordner.Pfad(), pipe, 100);
+    std::atomic<bool> halt{false};
+    auto lauf = std::async(std::launch::async, [&] { rechnung.Zeichnen(1, {}, &halt); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    halt = true;
+    if (lauf.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Give the run its reader, so that a failing test still ends.
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+        lauf.wait();
+        ::close(fd);
+        FAIL() << "the wait for the pipe's reader went on after cancelling";
+    }
+    EXPECT_THROW(lauf.get(), DateiFehler);
+    EXPECT_EQ(QDir(ordner.Pfad()).entryList(QDir::Files | QDir::System), vorher);
 }
 
 } // namespace
