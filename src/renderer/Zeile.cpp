@@ -7,6 +7,7 @@
 
 #include "Doppler.h"
 #include "Strahlprobe.h"
+#include "Vektorzeile.h"
 
 namespace lk {
 
@@ -370,7 +371,7 @@ void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
     const auto anzahl = static_cast<std::size_t>(breite);
     Zeilenstrahlen& r = strahlen_;
     for (std::vector<double>* v : {&r.NX, &r.NY, &r.NZ, &r.DX, &r.DY, &r.DZ})
-        v->resize(anzahl);
+        v->resize(anzahl + Vektorrand);
     r.Laenge.resize(anzahl);
     r.Strahl.resize(anzahl);
     r.Licht.resize(anzahl);
@@ -417,7 +418,7 @@ void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
     const Szene& s = a.Szenerie;
     const TVektor u = s.Relativgeschwindigkeit;
     Zeilenstrahlen& r = strahlen_;
-    const auto breite = static_cast<int>(r.NX.size());
+    const auto breite = static_cast<int>(r.Strahl.size());
     const double* const nx = r.NX.data();
     const double* const ny = r.NY.data();
     const double* const nz = r.NZ.data();
@@ -460,15 +461,110 @@ inline Pixelstrahl Zeilenrechner::StrahlAn(std::size_t i) const
             r.Licht[i] != 0};
 }
 
+namespace {
+
+Vektorflaeche VektorflaecheAus(const Zielflaeche& z)
+{
+    const TFlaeche& f = *z.Flaeche;
+    Vektorflaeche v;
+    v.Gueltig = f.Gueltig;
+    v.AX = z.Aufpunkt.X;
+    v.AY = z.Aufpunkt.Y;
+    v.AZ = z.Aufpunkt.Z;
+    v.Abstand = z.Abstand;
+    v.NX = f.Normale.X;
+    v.NY = f.Normale.Y;
+    v.NZ = f.Normale.Z;
+    v.A1X = f.Achse1.X;
+    v.A1Y = f.Achse1.Y;
+    v.A1Z = f.Achse1.Z;
+    v.A2X = f.Achse2.X;
+    v.A2Y = f.Achse2.Y;
+    v.A2Z = f.Achse2.Z;
+    v.MX = f.Mitte.X;
+    v.MY = f.Mitte.Y;
+    v.MZ = f.Mitte.Z;
+    v.Halbachse1 = f.Halbachse1;
+    v.Halbachse2 = f.Halbachse2;
+    v.Farbe = f.Farbe;
+    return v;
+}
+
+Vektorteiler VektorteilerAus(const Teiler& t) { return {t.Wert, t.Kehrwert}; }
+
+Vektorwerte VektorwerteAus(const Bildauftrag& a, const Zeilenwerte& z)
+{
+    const Szene& s = a.Szenerie;
+    const Portraitbild& bild = a.Portrait;
+    Vektorwerte w;
+    w.PortraitGueltig = z.Portrait.Gueltig;
+    w.Vorn = VektorflaecheAus(z.Portrait.Vorn);
+    w.Hinten = VektorflaecheAus(z.Portrait.Hinten);
+    w.Texturiert = bild.LetzteSpalte >= 1 && bild.LetzteZeile >= 1;
+    w.Texel = bild.Pixel.data();
+    w.Zeilenlaenge = bild.LetzteSpalte + 1;
+    w.LetzteSpalte = bild.LetzteSpalte;
+    w.LetzteZeile = bild.LetzteZeile;
+    w.Portraitbreite = s.Portraitbreite;
+    w.Portraithoehe = s.Portraithoehe;
+    const Bodenwerte& b = z.Flur;
+    w.Boden = VektorflaecheAus(b.Flaeche);
+    w.BodenWieDasPortrait = b.WieDasPortrait;
+    w.VX = b.V.X;
+    w.VY = b.V.Y;
+    w.VZ = b.V.Z;
+    w.OX = b.OX;
+    w.OY = b.OY;
+    w.PX = b.PX;
+    w.PY = b.PY;
+    w.QuadratX = VektorteilerAus(b.TeilerX);
+    w.QuadratY = VektorteilerAus(b.TeilerY);
+    w.Karofarbe = b.Karofarbe;
+    w.Markiert = z.Marken.Markiert;
+    w.MarkeX = z.Marken.PortraitX;
+    w.Laenge = VektorteilerAus(z.Marken.Laenge);
+    w.Breite = VektorteilerAus(z.Marken.Breite);
+    w.Schwarzweiss = a.Werte.Schwarzweiss;
+    w.Doppler = a.Werte.Doppler;
+    w.KameraBewegt = s.KameraBewegt;
+    w.Relativistisch = s.Relativistisch;
+    w.UX = z.U.X;
+    w.UY = z.U.Y;
+    w.UZ = z.U.Z;
+    w.Beta = z.Hell.U.Betrag;
+    w.Gamma = z.Hell.Gamma;
+    w.Dopplerwurzel = s.Dopplerwurzel;
+    w.Bodenfarbe = s.Bodenfarbe;
+    w.Szenenkarofarbe = s.Karofarbe;
+    return w;
+}
+
+// The floor's light direction needs the classical moving camera's speed of light,
+// a quadratic the vectors leave to the pixel-by-pixel path.
+bool BodenMitLichtgeschwindigkeit(const Szene& s, const Zeilenwerte& z)
+{
+    return s.KameraBewegt && !s.Relativistisch && !z.Flur.WieDasPortrait;
+}
+
+} // namespace
+
 void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern)
 {
     assert(nummern.size() == static_cast<std::size_t>(a.Szenerie.Bild.Breite()));
-    const Zeilenwerte z = Werte(a);
     // The directions of the whole row come first, in loops without branches: the
     // square roots and divisions of two pixels go through one instruction, and
     // those of one pixel need not wait for the branches of the one before.
     Richtungen(a, zeile);
     Portraitrichtungen(a);
+    if (weg_ == Rechenweg::Vektoren)
+        Vektoriell(a, nummern);
+    else
+        Einzeln(a, nummern);
+}
+
+void Zeilenrechner::Einzeln(const Bildauftrag& a, std::span<std::uint8_t> nummern)
+{
+    const Zeilenwerte z = Werte(a);
     OhneProtokoll ohne;
     for (std::size_t i = 0; i < nummern.size(); ++i) {
         if (!strahlen_.Strahl[i]) {
@@ -476,6 +572,30 @@ void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint
             continue;
         }
         nummern[i] = static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, StrahlAn(i), ohne), 0, 255));
+    }
+}
+
+void Zeilenrechner::Vektoriell(const Bildauftrag& a, std::span<std::uint8_t> nummern)
+{
+    const Zeilenwerte z = Werte(a);
+    if (BodenMitLichtgeschwindigkeit(a.Szenerie, z)) {
+        Einzeln(a, nummern);
+        return;
+    }
+    const Zeilenstrahlen& r = strahlen_;
+    farben_.resize(nummern.size() + Vektorrand);
+    VektorFarben(VektorwerteAus(a, z), {r.NX.data(), r.NY.data(), r.NZ.data(), r.DX.data(), r.DY.data(), r.DZ.data()},
+                 nummern.size(), farben_.data());
+    // The vectors assume light from the portrait's frame; a pixel without it, and
+    // one the vectors leave, goes the careful way.
+    OhneProtokoll ohne;
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        if (!r.Strahl[i])
+            nummern[i] = 0;
+        else if (r.Licht[i] && farben_[i] >= 0)
+            nummern[i] = static_cast<std::uint8_t>(farben_[i]);
+        else
+            nummern[i] = static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, StrahlAn(i), ohne), 0, 255));
     }
 }
 
