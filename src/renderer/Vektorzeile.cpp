@@ -31,14 +31,14 @@ constexpr double Rundungsabstand = 1e-14;
 // From 2^52 on every double is a whole number.
 constexpr double Ganzzahlgrenze = 4503599627370496.0;
 
-V Wert(double x) { return hn::Set(D(), x); }
+HWY_INLINE V Wert(double x) { return hn::Set(D(), x); }
 
-M Keiner() { return hn::FirstN(D(), 0); }
+HWY_INLINE M Keiner() { return hn::FirstN(D(), 0); }
 
 // std::nearbyint in the default rounding mode: adding and taking away 2^52 (with
 // the sign of v) leaves no fraction, rounded to even. Highway's own Round adds
 // one half on some targets, which rounds differently just below a half.
-V Runde(V v)
+HWY_INLINE V Runde(V v)
 {
     const V grenze = Wert(Ganzzahlgrenze);
     const V gross = hn::CopySignToAbs(grenze, v);
@@ -46,13 +46,13 @@ V Runde(V v)
 }
 
 // std::clamp: a NaN stays NaN.
-V Begrenze(V v, double unten, double oben)
+HWY_INLINE V Begrenze(V v, double unten, double oben)
 {
     return hn::IfThenElse(hn::Lt(v, Wert(unten)), Wert(unten), hn::IfThenElse(hn::Lt(Wert(oben), v), Wert(oben), v));
 }
 
 // a·x + b·y + c·z as Skalarprodukt adds it.
-V Skalar(double a, double b, double c, V x, V y, V z)
+HWY_INLINE V Skalar(double a, double b, double c, V x, V y, V z)
 {
     return hn::Add(hn::Add(hn::Mul(Wert(a), x), hn::Mul(Wert(b), y)), hn::Mul(Wert(c), z));
 }
@@ -63,7 +63,7 @@ struct Treffer {
 };
 
 // Schneide.
-Treffer Schneide(const Vektorflaeche& f, V rx, V ry, V rz)
+HWY_INLINE Treffer Schneide(const Vektorflaeche& f, V rx, V ry, V rz)
 {
     const V null = hn::Zero(D());
     if (!f.Gueltig)
@@ -86,7 +86,7 @@ Treffer Schneide(const Vektorflaeche& f, V rx, V ry, V rz)
 // Ganzzahlteil, reduced to what the squares need: whether the whole number is odd.
 // From 2^53 on every double is even; past the range of long the scalar cast gives
 // LONG_MIN, even too, and so does a NaN.
-M Ungerade(V a, const Vektorteiler& t)
+HWY_INLINE M Ungerade(V a, const Vektorteiler& t)
 {
     const V q = hn::Abs(hn::Mul(a, Wert(t.Kehrwert)));
     const V ganz = hn::Floor(q);
@@ -98,7 +98,7 @@ M Ungerade(V a, const Vektorteiler& t)
 }
 
 // Kleiner.
-M Kleiner(V a, const Vektorteiler& t, double grenze)
+HWY_INLINE M Kleiner(V a, const Vektorteiler& t, double grenze)
 {
     const V q = hn::Mul(a, Wert(t.Kehrwert));
     const M sicher = hn::Gt(hn::Abs(hn::Sub(q, Wert(grenze))), hn::Mul(hn::Abs(q), Wert(Rundungsabstand)));
@@ -110,7 +110,7 @@ M Kleiner(V a, const Vektorteiler& t, double grenze)
 // PortraitFarbe for faces 1 and 2 (hinten): the bilinear texel on the grey or the
 // blue ramp. Lanes outside gueltig read the picture's first texel. zuGross: lanes
 // whose place in the picture lies beyond an int, which the careful path takes.
-V Texel(const Vektorwerte& w, M gueltig, M hinten, V u, V v, M& zuGross)
+HWY_INLINE V Texel(const Vektorwerte& w, M gueltig, M hinten, V u, V v, M& zuGross)
 {
     const D d;
     if (!w.Texturiert)
@@ -155,7 +155,7 @@ V Texel(const Vektorwerte& w, M gueltig, M hinten, V u, V v, M& zuGross)
 }
 
 // Bodenrichtung without the classical moving camera's speed of light: unit(n − V).
-void Bodenrichtung(const Vektorwerte& w, V& x, V& y, V& z)
+HWY_INLINE void Bodenrichtung(const Vektorwerte& w, V& x, V& y, V& z)
 {
     const V ex = hn::Sub(x, Wert(w.VX));
     const V ey = hn::Sub(y, Wert(w.VY));
@@ -168,7 +168,7 @@ void Bodenrichtung(const Vektorwerte& w, V& x, V& y, V& z)
 }
 
 // BodenTrefferAus and BodenMarkeAus: the floor's colour where getroffen.
-V Bodenfarbe(const Vektorwerte& w, V nx, V ny, V nz, V dx, V dy, V dz, M& getroffen)
+HWY_INLINE V Bodenfarbe(const Vektorwerte& w, V nx, V ny, V nz, V dx, V dy, V dz, M& getroffen)
 {
     if (!w.BodenWieDasPortrait) {
         dx = nx;
@@ -189,10 +189,10 @@ V Bodenfarbe(const Vektorwerte& w, V nx, V ny, V nz, V dx, V dy, V dz, M& getrof
 }
 
 // U·n as Skalarprodukt(u, n) gives it.
-V UMalN(const Vektorwerte& w, V nx, V ny, V nz) { return Skalar(w.UX, w.UY, w.UZ, nx, ny, nz); }
+HWY_INLINE V UMalN(const Vektorwerte& w, V nx, V ny, V nz) { return Skalar(w.UX, w.UY, w.UZ, nx, ny, nz); }
 
 // Helligkeitsfaktor.
-V Helligkeitsfaktor(const Vektorwerte& w, V nx, V ny, V nz)
+HWY_INLINE V Helligkeitsfaktor(const Vektorwerte& w, V nx, V ny, V nz)
 {
     const V eins = Wert(1.0);
     if (w.Beta == 0.0)
@@ -211,7 +211,7 @@ V Helligkeitsfaktor(const Vektorwerte& w, V nx, V ny, V nz)
 }
 
 // HelligkeitSkalieren, the int it returns as a double.
-V HelligkeitSkalieren(const Vektorwerte& w, V c, V faktor)
+HWY_INLINE V HelligkeitSkalieren(const Vektorwerte& w, V c, V faktor)
 {
     V r = Runde(hn::Div(hn::Mul(c, faktor), Wert(8.0)));
     r = hn::IfThenElseZero(hn::Eq(r, r), r);
@@ -221,7 +221,7 @@ V HelligkeitSkalieren(const Vektorwerte& w, V c, V faktor)
 }
 
 // Dopplerfaktor.
-V Dopplerfaktor(const Vektorwerte& w, V nx, V ny, V nz)
+HWY_INLINE V Dopplerfaktor(const Vektorwerte& w, V nx, V ny, V nz)
 {
     const V un = UMalN(w, nx, ny, nz);
     const V eins = Wert(1.0);
@@ -233,7 +233,7 @@ V Dopplerfaktor(const Vektorwerte& w, V nx, V ny, V nz)
 }
 
 // Verschiebbar.
-M Verschiebbar(const Vektorwerte& w, V c)
+HWY_INLINE M Verschiebbar(const Vektorwerte& w, V c)
 {
     M ja = hn::And(hn::Ne(c, hn::Zero(D())), hn::Ne(c, Wert(63.0)));
     if (!w.KameraBewegt)
@@ -242,7 +242,7 @@ M Verschiebbar(const Vektorwerte& w, V c)
 }
 
 // Farbverschiebung of a shiftable colour number; NaN where the scalar cast has no result.
-V Farbverschiebung(const Vektorwerte& w, V c, V dopplerfaktor)
+HWY_INLINE V Farbverschiebung(const Vektorwerte& w, V c, V dopplerfaktor)
 {
     if (w.Schwarzweiss)
         return Begrenze(Runde(hn::Div(c, dopplerfaktor)), 0.0, 255.0);
@@ -252,7 +252,7 @@ V Farbverschiebung(const Vektorwerte& w, V c, V dopplerfaktor)
 }
 
 // Pixelfarbe for the lanes of one vector, then clamped to 0..255; −1 for the careful path.
-V Farben(const Vektorwerte& w, V nx, V ny, V nz, V dx, V dy, V dz)
+HWY_INLINE V Farben(const Vektorwerte& w, V nx, V ny, V nz, V dx, V dy, V dz)
 {
     M vorn = Keiner(), hinten = Keiner();
     V u = hn::Zero(D()), v = u;
@@ -292,6 +292,74 @@ V Farben(const Vektorwerte& w, V nx, V ny, V nz, V dx, V dy, V dz)
 
 } // namespace
 
+void NormierenZiel(const Filmzeile& z, std::size_t anzahl, double* nx, double* ny, double* nz, double* laenge)
+{
+    const D d;
+    const V f = Wert(z.Brennweite);
+    const V y0 = Wert(z.Y0);
+    const V ff = hn::Mul(f, f);
+    const V zz = hn::Mul(y0, y0);
+    const std::size_t schritt = hn::Lanes(d);
+    for (std::size_t i = 0; i < anzahl; i += schritt) {
+        const V spalte = hn::Iota(d, z.Links + double(i));
+        const V x0 = hn::Neg(hn::Add(Wert(z.WeltLinks), hn::Div(hn::Sub(spalte, Wert(z.BildschirmLinks)),
+                                                             Wert(z.Massstab))));
+        const V betrag = hn::Sqrt(hn::Add(hn::Add(ff, hn::Mul(x0, x0)), zz));
+        hn::StoreU(betrag, d, laenge + i);
+        hn::StoreU(hn::Div(f, betrag), d, nx + i);
+        hn::StoreU(hn::Div(x0, betrag), d, ny + i);
+        hn::StoreU(hn::Div(y0, betrag), d, nz + i);
+    }
+}
+
+void DrehenZiel(const double (&m)[3][3], std::size_t anzahl, double* nx, double* ny, double* nz)
+{
+    const D d;
+    const std::size_t schritt = hn::Lanes(d);
+    for (std::size_t i = 0; i < anzahl; i += schritt) {
+        const V x = hn::LoadU(d, nx + i);
+        const V y = hn::LoadU(d, ny + i);
+        const V z = hn::LoadU(d, nz + i);
+        hn::StoreU(Skalar(m[0][0], m[0][1], m[0][2], x, y, z), d, nx + i);
+        hn::StoreU(Skalar(m[1][0], m[1][1], m[1][2], x, y, z), d, ny + i);
+        hn::StoreU(Skalar(m[2][0], m[2][1], m[2][2], x, y, z), d, nz + i);
+    }
+}
+
+void LichtrichtungenZiel(double ux, double uy, double uz, std::size_t anzahl, const double* nx, const double* ny,
+                         const double* nz, double* dx, double* dy, double* dz, double* laenge)
+{
+    const D d;
+    const std::size_t schritt = hn::Lanes(d);
+    for (std::size_t i = 0; i < anzahl; i += schritt) {
+        const V ex = hn::Sub(hn::LoadU(d, nx + i), Wert(ux));
+        const V ey = hn::Sub(hn::LoadU(d, ny + i), Wert(uy));
+        const V ez = hn::Sub(hn::LoadU(d, nz + i), Wert(uz));
+        const V b = hn::Sqrt(hn::Add(hn::Add(hn::Mul(ex, ex), hn::Mul(ey, ey)), hn::Mul(ez, ez)));
+        hn::StoreU(b, d, laenge + i);
+        hn::StoreU(hn::Div(ex, b), d, dx + i);
+        hn::StoreU(hn::Div(ey, b), d, dy + i);
+        hn::StoreU(hn::Div(ez, b), d, dz + i);
+    }
+}
+
+void StreckenZiel(double ex, double ey, double ez, double gamma, std::size_t anzahl, double* dx, double* dy,
+                  double* dz)
+{
+    const D d;
+    const V f = Wert(gamma - 1.0);
+    const std::size_t schritt = hn::Lanes(d);
+    for (std::size_t i = 0; i < anzahl; i += schritt) {
+        const V x = hn::LoadU(d, dx + i);
+        const V y = hn::LoadU(d, dy + i);
+        const V z = hn::LoadU(d, dz + i);
+        const V laengs = hn::Mul(f, hn::Add(hn::Add(hn::Mul(x, Wert(ex)), hn::Mul(y, Wert(ey))), hn::Mul(z, Wert(ez))));
+        hn::StoreU(hn::Add(x, hn::Mul(laengs, Wert(ex))), d, dx + i);
+        hn::StoreU(hn::Add(y, hn::Mul(laengs, Wert(ey))), d, dy + i);
+        hn::StoreU(hn::Add(z, hn::Mul(laengs, Wert(ez))), d, dz + i);
+    }
+}
+
 void VektorFarbenZiel(const Vektorwerte& w, const Vektorstrahlen& r, std::size_t anzahl, std::int32_t* farben)
 {
     const D d;
@@ -311,7 +379,33 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace lk {
 
+HWY_EXPORT(NormierenZiel);
+HWY_EXPORT(DrehenZiel);
+HWY_EXPORT(LichtrichtungenZiel);
+HWY_EXPORT(StreckenZiel);
 HWY_EXPORT(VektorFarbenZiel);
+
+void VektorNormieren(const Filmzeile& z, std::size_t anzahl, double* nx, double* ny, double* nz, double* laenge)
+{
+    HWY_DYNAMIC_DISPATCH(NormierenZiel)(z, anzahl, nx, ny, nz, laenge);
+}
+
+void VektorDrehen(const double (&m)[3][3], std::size_t anzahl, double* nx, double* ny, double* nz)
+{
+    HWY_DYNAMIC_DISPATCH(DrehenZiel)(m, anzahl, nx, ny, nz);
+}
+
+void VektorLichtrichtungen(double ux, double uy, double uz, std::size_t anzahl, const double* nx, const double* ny,
+                           const double* nz, double* dx, double* dy, double* dz, double* laenge)
+{
+    HWY_DYNAMIC_DISPATCH(LichtrichtungenZiel)(ux, uy, uz, anzahl, nx, ny, nz, dx, dy, dz, laenge);
+}
+
+void VektorStrecken(double ex, double ey, double ez, double gamma, std::size_t anzahl, double* dx, double* dy,
+                    double* dz)
+{
+    HWY_DYNAMIC_DISPATCH(StreckenZiel)(ex, ey, ez, gamma, anzahl, dx, dy, dz);
+}
 
 void VektorFarben(const Vektorwerte& w, const Vektorstrahlen& r, std::size_t anzahl, std::int32_t* farben)
 {

@@ -77,6 +77,28 @@ struct Vektorstrahlen {
     const double* DZ;
 };
 
+// The steps before the colours, as Zeile.cpp's loops work them out, for i below
+// anzahl rounded up to whole vectors. The film directions of a row's columns,
+// −(WeltLinks + (Links + i − BildschirmLinks) / Massstab) across, made unit
+// vectors n, with their lengths:
+struct Filmzeile {
+    double WeltLinks = 0;
+    double BildschirmLinks = 0;
+    double Massstab = 1;
+    double Links = 0;
+    double Brennweite = 0;
+    double Y0 = 0;
+};
+void VektorNormieren(const Filmzeile& z, std::size_t anzahl, double* nx, double* ny, double* nz, double* laenge);
+// n turned by the row-major matrix m.
+void VektorDrehen(const double (&m)[3][3], std::size_t anzahl, double* nx, double* ny, double* nz);
+// unit(n − u) and the length of n − u.
+void VektorLichtrichtungen(double ux, double uy, double uz, std::size_t anzahl, const double* nx, const double* ny,
+                           const double* nz, double* dx, double* dy, double* dz, double* laenge);
+// d stretched by gamma along the unit direction e.
+void VektorStrecken(double ex, double ey, double ez, double gamma, std::size_t anzahl, double* dx, double* dy,
+                    double* dz);
+
 // farben[i] for i below anzahl, rounded up to whole vectors: the pixel's colour
 // number for light that arrives from the portrait's frame along d, or −1 where
 // the pixel needs the careful path.

@@ -361,6 +361,19 @@ void Strecken(const TKontraktion& k, int breite, double* __restrict dx, double* 
     }
 }
 
+// The camera turn m for each pixel's n.
+void Drehen(const TMatrix3& m, int breite, double* __restrict nx, double* __restrict ny, double* __restrict nz)
+{
+    for (int i = 0; i < breite; ++i) {
+        const double x = nx[i];
+        const double y = ny[i];
+        const double z = nz[i];
+        nx[i] = m.M[0][0] * x + m.M[0][1] * y + m.M[0][2] * z;
+        ny[i] = m.M[1][0] * x + m.M[1][1] * y + m.M[1][2] * z;
+        nz[i] = m.M[2][0] * x + m.M[2][1] * y + m.M[2][2] * z;
+    }
+}
+
 } // namespace
 
 void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
@@ -372,7 +385,7 @@ void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
     Zeilenstrahlen& r = strahlen_;
     for (std::vector<double>* v : {&r.NX, &r.NY, &r.NZ, &r.DX, &r.DY, &r.DZ})
         v->resize(anzahl + Vektorrand);
-    r.Laenge.resize(anzahl);
+    r.Laenge.resize(anzahl + Vektorrand);
     r.Strahl.resize(anzahl);
     r.Licht.resize(anzahl);
     double* const nx = r.NX.data();
@@ -390,7 +403,11 @@ void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
     // BildeStrahl, then Normiere. Only a focal length of 0 leaves a direction
     // without a positive length; those few pixels are put right one by one.
     double* const laenge = r.Laenge.data();
-    Normieren(spalten, f, y0, breite, nx, ny, nz, laenge);
+    if (weg_ == Rechenweg::Vektoren)
+        VektorNormieren({spalten.WeltLinks, spalten.BildschirmLinks, spalten.Massstab, double(spalten.Links), f, y0},
+                        anzahl, nx, ny, nz, laenge);
+    else
+        Normieren(spalten, f, y0, breite, nx, ny, nz, laenge);
     for (int i = 0; i < breite; ++i) {
         // A zero direction gives no ray, and no ray gives black.
         strahl[i] = laenge[i] != 0.0;
@@ -402,15 +419,10 @@ void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
     }
     if (!a.Werte.Nachfuehren)
         return;
-    const TMatrix3 m = a.Lage.Nachfuehrmatrix;
-    for (int i = 0; i < breite; ++i) {
-        const double x = nx[i];
-        const double y = ny[i];
-        const double z = nz[i];
-        nx[i] = m.M[0][0] * x + m.M[0][1] * y + m.M[0][2] * z;
-        ny[i] = m.M[1][0] * x + m.M[1][1] * y + m.M[1][2] * z;
-        nz[i] = m.M[2][0] * x + m.M[2][1] * y + m.M[2][2] * z;
-    }
+    if (weg_ == Rechenweg::Vektoren)
+        VektorDrehen(a.Lage.Nachfuehrmatrix.M, anzahl, nx, ny, nz);
+    else
+        Drehen(a.Lage.Nachfuehrmatrix, breite, nx, ny, nz);
 }
 
 void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
@@ -443,14 +455,22 @@ void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
     // Otherwise the light arrives for every pixel. Only a portrait at the speed of
     // light leaves an n − u without a positive length, for a pixel or two.
     double* const laenge = r.Laenge.data();
-    Lichtrichtungen(u.X, u.Y, u.Z, breite, nx, ny, nz, dx, dy, dz, laenge);
+    if (weg_ == Rechenweg::Vektoren)
+        VektorLichtrichtungen(u.X, u.Y, u.Z, r.Strahl.size(), nx, ny, nz, dx, dy, dz, laenge);
+    else
+        Lichtrichtungen(u.X, u.Y, u.Z, breite, nx, ny, nz, dx, dy, dz, laenge);
     for (int i = 0; i < breite; ++i) {
         licht[i] = 1;
         if (!(laenge[i] > 0.0))
             einzeln(i);
     }
-    if (s.Ruhekoordinaten)
-        Strecken(*s.Ruhekoordinaten, breite, dx, dy, dz);
+    if (!s.Ruhekoordinaten)
+        return;
+    const TKontraktion& k = *s.Ruhekoordinaten;
+    if (weg_ == Rechenweg::Vektoren)
+        VektorStrecken(k.Richtung.X, k.Richtung.Y, k.Richtung.Z, k.Gamma, r.Strahl.size(), dx, dy, dz);
+    else
+        Strecken(k, breite, dx, dy, dz);
 }
 
 // Inside the pixel loop: defined here, before its callers, to be inlined there.
