@@ -69,6 +69,9 @@ HWY_INLINE Treffer Schneide(const Vektorflaeche& f, V rx, V ry, V rz)
     if (!f.Gueltig)
         return {Keiner(), null, null, null, null};
     const V dn = hn::Add(hn::Add(hn::Mul(rx, Wert(f.NX)), hn::Mul(ry, Wert(f.NY))), hn::Mul(rz, Wert(f.NZ)));
+    // The face turned away from every lane: no division needed.
+    if (hn::AllTrue(D(), hn::Le(dn, null)))
+        return {Keiner(), null, null, null, null};
     const V s = hn::Div(Wert(f.Abstand), dn);
     const M quelle = hn::AndNot(hn::Le(dn, null), hn::Not(hn::Ge(s, null)));
     const V px = hn::Add(Wert(f.AX), hn::Mul(rx, s));
@@ -92,7 +95,9 @@ HWY_INLINE M Ungerade(V a, const Vektorteiler& t)
     const V ganz = hn::Floor(q);
     const V abstand = hn::Mul(q, Wert(Rundungsabstand));
     const M sicher = hn::And(hn::Gt(hn::Sub(q, ganz), abstand), hn::Gt(hn::Sub(hn::Add(ganz, Wert(1.0)), q), abstand));
-    const V zahl = hn::IfThenElse(sicher, ganz, hn::Floor(hn::Abs(hn::Div(a, Wert(t.Wert)))));
+    V zahl = ganz;
+    if (!hn::AllTrue(D(), sicher))
+        zahl = hn::IfThenElse(sicher, ganz, hn::Floor(hn::Abs(hn::Div(a, Wert(t.Wert)))));
     const V rest = hn::Sub(zahl, hn::Mul(Wert(2.0), hn::Floor(hn::Mul(zahl, Wert(0.5)))));
     return hn::And(hn::Lt(zahl, Wert(2 * Ganzzahlgrenze)), hn::Eq(rest, Wert(1.0)));
 }
@@ -103,6 +108,8 @@ HWY_INLINE M Kleiner(V a, const Vektorteiler& t, double grenze)
     const V q = hn::Mul(a, Wert(t.Kehrwert));
     const M sicher = hn::Gt(hn::Abs(hn::Sub(q, Wert(grenze))), hn::Mul(hn::Abs(q), Wert(Rundungsabstand)));
     const M kleiner = hn::Lt(q, Wert(grenze));
+    if (hn::AllTrue(D(), sicher))
+        return kleiner;
     const M geteilt = hn::Lt(hn::Div(a, Wert(t.Wert)), Wert(grenze));
     return hn::Or(hn::And(sicher, kleiner), hn::AndNot(sicher, geteilt));
 }
@@ -292,8 +299,9 @@ HWY_INLINE V Farben(const Vektorwerte& w, V nx, V ny, V nz, V dx, V dy, V dz)
 
 } // namespace
 
-void NormierenZiel(const Filmzeile& z, std::size_t anzahl, double* nx, double* ny, double* nz, double* laenge)
+bool NormierenZiel(const Filmzeile& z, std::size_t anzahl, double* nx, double* ny, double* nz, double* laenge)
 {
+    M positiv = hn::FirstN(D(), hn::Lanes(D()));
     const D d;
     const V f = Wert(z.Brennweite);
     const V y0 = Wert(z.Y0);
@@ -305,11 +313,13 @@ void NormierenZiel(const Filmzeile& z, std::size_t anzahl, double* nx, double* n
         const V x0 = hn::Neg(hn::Add(Wert(z.WeltLinks), hn::Div(hn::Sub(spalte, Wert(z.BildschirmLinks)),
                                                              Wert(z.Massstab))));
         const V betrag = hn::Sqrt(hn::Add(hn::Add(ff, hn::Mul(x0, x0)), zz));
+        positiv = hn::And(positiv, hn::Gt(betrag, hn::Zero(d)));
         hn::StoreU(betrag, d, laenge + i);
         hn::StoreU(hn::Div(f, betrag), d, nx + i);
         hn::StoreU(hn::Div(x0, betrag), d, ny + i);
         hn::StoreU(hn::Div(y0, betrag), d, nz + i);
     }
+    return hn::AllTrue(d, positiv);
 }
 
 void DrehenZiel(const double (&m)[3][3], std::size_t anzahl, double* nx, double* ny, double* nz)
@@ -326,21 +336,24 @@ void DrehenZiel(const double (&m)[3][3], std::size_t anzahl, double* nx, double*
     }
 }
 
-void LichtrichtungenZiel(double ux, double uy, double uz, std::size_t anzahl, const double* nx, const double* ny,
+bool LichtrichtungenZiel(double ux, double uy, double uz, std::size_t anzahl, const double* nx, const double* ny,
                          const double* nz, double* dx, double* dy, double* dz, double* laenge)
 {
     const D d;
+    M positiv = hn::FirstN(d, hn::Lanes(d));
     const std::size_t schritt = hn::Lanes(d);
     for (std::size_t i = 0; i < anzahl; i += schritt) {
         const V ex = hn::Sub(hn::LoadU(d, nx + i), Wert(ux));
         const V ey = hn::Sub(hn::LoadU(d, ny + i), Wert(uy));
         const V ez = hn::Sub(hn::LoadU(d, nz + i), Wert(uz));
         const V b = hn::Sqrt(hn::Add(hn::Add(hn::Mul(ex, ex), hn::Mul(ey, ey)), hn::Mul(ez, ez)));
+        positiv = hn::And(positiv, hn::Gt(b, hn::Zero(d)));
         hn::StoreU(b, d, laenge + i);
         hn::StoreU(hn::Div(ex, b), d, dx + i);
         hn::StoreU(hn::Div(ey, b), d, dy + i);
         hn::StoreU(hn::Div(ez, b), d, dz + i);
     }
+    return hn::AllTrue(d, positiv);
 }
 
 void StreckenZiel(double ex, double ey, double ez, double gamma, std::size_t anzahl, double* dx, double* dy,
@@ -360,16 +373,19 @@ void StreckenZiel(double ex, double ey, double ez, double gamma, std::size_t anz
     }
 }
 
-void VektorFarbenZiel(const Vektorwerte& w, const Vektorstrahlen& r, std::size_t anzahl, std::int32_t* farben)
+bool VektorFarbenZiel(const Vektorwerte& w, const Vektorstrahlen& r, std::size_t anzahl, std::int32_t* farben)
 {
     const D d;
     const hn::Rebind<std::int32_t, D> d32;
     const std::size_t schritt = hn::Lanes(d);
+    M sorgfaeltig = Keiner();
     for (std::size_t i = 0; i < anzahl; i += schritt) {
         const V c = Farben(w, hn::LoadU(d, r.NX + i), hn::LoadU(d, r.NY + i), hn::LoadU(d, r.NZ + i),
                            hn::LoadU(d, r.DX + i), hn::LoadU(d, r.DY + i), hn::LoadU(d, r.DZ + i));
+        sorgfaeltig = hn::Or(sorgfaeltig, hn::Lt(c, hn::Zero(d)));
         hn::StoreU(hn::DemoteTo(d32, c), d32, farben + i);
     }
+    return !hn::AllFalse(d, sorgfaeltig);
 }
 
 } // namespace HWY_NAMESPACE
@@ -385,9 +401,9 @@ HWY_EXPORT(LichtrichtungenZiel);
 HWY_EXPORT(StreckenZiel);
 HWY_EXPORT(VektorFarbenZiel);
 
-void VektorNormieren(const Filmzeile& z, std::size_t anzahl, double* nx, double* ny, double* nz, double* laenge)
+bool VektorNormieren(const Filmzeile& z, std::size_t anzahl, double* nx, double* ny, double* nz, double* laenge)
 {
-    HWY_DYNAMIC_DISPATCH(NormierenZiel)(z, anzahl, nx, ny, nz, laenge);
+    return HWY_DYNAMIC_DISPATCH(NormierenZiel)(z, anzahl, nx, ny, nz, laenge);
 }
 
 void VektorDrehen(const double (&m)[3][3], std::size_t anzahl, double* nx, double* ny, double* nz)
@@ -395,10 +411,10 @@ void VektorDrehen(const double (&m)[3][3], std::size_t anzahl, double* nx, doubl
     HWY_DYNAMIC_DISPATCH(DrehenZiel)(m, anzahl, nx, ny, nz);
 }
 
-void VektorLichtrichtungen(double ux, double uy, double uz, std::size_t anzahl, const double* nx, const double* ny,
+bool VektorLichtrichtungen(double ux, double uy, double uz, std::size_t anzahl, const double* nx, const double* ny,
                            const double* nz, double* dx, double* dy, double* dz, double* laenge)
 {
-    HWY_DYNAMIC_DISPATCH(LichtrichtungenZiel)(ux, uy, uz, anzahl, nx, ny, nz, dx, dy, dz, laenge);
+    return HWY_DYNAMIC_DISPATCH(LichtrichtungenZiel)(ux, uy, uz, anzahl, nx, ny, nz, dx, dy, dz, laenge);
 }
 
 void VektorStrecken(double ex, double ey, double ez, double gamma, std::size_t anzahl, double* dx, double* dy,
@@ -407,9 +423,9 @@ void VektorStrecken(double ex, double ey, double ez, double gamma, std::size_t a
     HWY_DYNAMIC_DISPATCH(StreckenZiel)(ex, ey, ez, gamma, anzahl, dx, dy, dz);
 }
 
-void VektorFarben(const Vektorwerte& w, const Vektorstrahlen& r, std::size_t anzahl, std::int32_t* farben)
+bool VektorFarben(const Vektorwerte& w, const Vektorstrahlen& r, std::size_t anzahl, std::int32_t* farben)
 {
-    HWY_DYNAMIC_DISPATCH(VektorFarbenZiel)(w, r, anzahl, farben);
+    return HWY_DYNAMIC_DISPATCH(VektorFarbenZiel)(w, r, anzahl, farben);
 }
 
 } // namespace lk

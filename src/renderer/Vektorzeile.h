@@ -80,7 +80,7 @@ struct Vektorstrahlen {
 // The steps before the colours, as Zeile.cpp's loops work them out, for i below
 // anzahl rounded up to whole vectors. The film directions of a row's columns,
 // −(WeltLinks + (Links + i − BildschirmLinks) / Massstab) across, made unit
-// vectors n, with their lengths:
+// vectors n, with their lengths; false unless every length was positive:
 struct Filmzeile {
     double WeltLinks = 0;
     double BildschirmLinks = 0;
@@ -89,11 +89,11 @@ struct Filmzeile {
     double Brennweite = 0;
     double Y0 = 0;
 };
-void VektorNormieren(const Filmzeile& z, std::size_t anzahl, double* nx, double* ny, double* nz, double* laenge);
+bool VektorNormieren(const Filmzeile& z, std::size_t anzahl, double* nx, double* ny, double* nz, double* laenge);
 // n turned by the row-major matrix m.
 void VektorDrehen(const double (&m)[3][3], std::size_t anzahl, double* nx, double* ny, double* nz);
-// unit(n − u) and the length of n − u.
-void VektorLichtrichtungen(double ux, double uy, double uz, std::size_t anzahl, const double* nx, const double* ny,
+// unit(n − u) and the length of n − u; false unless every length was positive.
+bool VektorLichtrichtungen(double ux, double uy, double uz, std::size_t anzahl, const double* nx, const double* ny,
                            const double* nz, double* dx, double* dy, double* dz, double* laenge);
 // d stretched by gamma along the unit direction e.
 void VektorStrecken(double ex, double ey, double ez, double gamma, std::size_t anzahl, double* dx, double* dy,
@@ -101,7 +101,7 @@ void VektorStrecken(double ex, double ey, double ez, double gamma, std::size_t a
 
 // farben[i] for i below anzahl, rounded up to whole vectors: the pixel's colour
 // number for light that arrives from the portrait's frame along d, or −1 where
-// the pixel needs the careful path.
-void VektorFarben(const Vektorwerte& w, const Vektorstrahlen& r, std::size_t anzahl, std::int32_t* farben);
+// the pixel needs the careful path. True when there is such a pixel.
+bool VektorFarben(const Vektorwerte& w, const Vektorstrahlen& r, std::size_t anzahl, std::int32_t* farben);
 
 } // namespace lk

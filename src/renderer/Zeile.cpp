@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "Doppler.h"
@@ -403,12 +404,16 @@ void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
     // BildeStrahl, then Normiere. Only a focal length of 0 leaves a direction
     // without a positive length; those few pixels are put right one by one.
     double* const laenge = r.Laenge.data();
+    bool allePositiv = false;
     if (weg_ == Rechenweg::Vektoren)
-        VektorNormieren({spalten.WeltLinks, spalten.BildschirmLinks, spalten.Massstab, double(spalten.Links), f, y0},
-                        anzahl, nx, ny, nz, laenge);
+        allePositiv = VektorNormieren(
+            {spalten.WeltLinks, spalten.BildschirmLinks, spalten.Massstab, double(spalten.Links), f, y0}, anzahl, nx,
+            ny, nz, laenge);
     else
         Normieren(spalten, f, y0, breite, nx, ny, nz, laenge);
-    for (int i = 0; i < breite; ++i) {
+    if (allePositiv)
+        std::fill_n(strahl, breite, std::uint8_t{1});
+    for (int i = 0; i < breite && !allePositiv; ++i) {
         // A zero direction gives no ray, and no ray gives black.
         strahl[i] = laenge[i] != 0.0;
         if (!(laenge[i] > 0.0)) {
@@ -455,11 +460,14 @@ void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
     // Otherwise the light arrives for every pixel. Only a portrait at the speed of
     // light leaves an n − u without a positive length, for a pixel or two.
     double* const laenge = r.Laenge.data();
+    bool allePositiv = false;
     if (weg_ == Rechenweg::Vektoren)
-        VektorLichtrichtungen(u.X, u.Y, u.Z, r.Strahl.size(), nx, ny, nz, dx, dy, dz, laenge);
+        allePositiv = VektorLichtrichtungen(u.X, u.Y, u.Z, r.Strahl.size(), nx, ny, nz, dx, dy, dz, laenge);
     else
         Lichtrichtungen(u.X, u.Y, u.Z, breite, nx, ny, nz, dx, dy, dz, laenge);
-    for (int i = 0; i < breite; ++i) {
+    if (allePositiv)
+        std::fill_n(licht, breite, std::uint8_t{1});
+    for (int i = 0; i < breite && !allePositiv; ++i) {
         licht[i] = 1;
         if (!(laenge[i] > 0.0))
             einzeln(i);
@@ -604,8 +612,16 @@ void Zeilenrechner::Vektoriell(const Bildauftrag& a, std::span<std::uint8_t> num
     }
     const Zeilenstrahlen& r = strahlen_;
     farben_.resize(nummern.size() + Vektorrand);
-    VektorFarben(VektorwerteAus(a, z), {r.NX.data(), r.NY.data(), r.NZ.data(), r.DX.data(), r.DY.data(), r.DZ.data()},
-                 nummern.size(), farben_.data());
+    const bool sorgfaeltig =
+        VektorFarben(VektorwerteAus(a, z), {r.NX.data(), r.NY.data(), r.NZ.data(), r.DX.data(), r.DY.data(),
+                                            r.DZ.data()},
+                     nummern.size(), farben_.data());
+    const std::size_t n = nummern.size();
+    if (!sorgfaeltig && !std::memchr(r.Strahl.data(), 0, n) && !std::memchr(r.Licht.data(), 0, n)) {
+        std::transform(farben_.begin(), farben_.begin() + static_cast<std::ptrdiff_t>(n), nummern.begin(),
+                       [](std::int32_t c) { return static_cast<std::uint8_t>(c); });
+        return;
+    }
     // The vectors assume light from the portrait's frame; a pixel without it, and
     // one the vectors leave, goes the careful way.
     OhneProtokoll ohne;
