@@ -395,37 +395,44 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace lk {
 
+// Where the processor is asked what it offers (x86-64), the table of every
+// compiled target picks the best; elsewhere (WebAssembly) the one target compiled is it.
+#if HWY_HAVE_RUNTIME_DISPATCH
 HWY_EXPORT(NormierenZiel);
 HWY_EXPORT(DrehenZiel);
 HWY_EXPORT(LichtrichtungenZiel);
 HWY_EXPORT(StreckenZiel);
 HWY_EXPORT(VektorFarbenZiel);
+#define LK_ZIEL(funktion) HWY_DYNAMIC_DISPATCH(funktion)
+#else
+#define LK_ZIEL(funktion) HWY_STATIC_DISPATCH(funktion)
+#endif
 
 bool VektorNormieren(const Filmzeile& z, std::size_t anzahl, double* nx, double* ny, double* nz, double* laenge)
 {
-    return HWY_DYNAMIC_DISPATCH(NormierenZiel)(z, anzahl, nx, ny, nz, laenge);
+    return LK_ZIEL(NormierenZiel)(z, anzahl, nx, ny, nz, laenge);
 }
 
 void VektorDrehen(const double (&m)[3][3], std::size_t anzahl, double* nx, double* ny, double* nz)
 {
-    HWY_DYNAMIC_DISPATCH(DrehenZiel)(m, anzahl, nx, ny, nz);
+    LK_ZIEL(DrehenZiel)(m, anzahl, nx, ny, nz);
 }
 
 bool VektorLichtrichtungen(double ux, double uy, double uz, std::size_t anzahl, const double* nx, const double* ny,
                            const double* nz, double* dx, double* dy, double* dz, double* laenge)
 {
-    return HWY_DYNAMIC_DISPATCH(LichtrichtungenZiel)(ux, uy, uz, anzahl, nx, ny, nz, dx, dy, dz, laenge);
+    return LK_ZIEL(LichtrichtungenZiel)(ux, uy, uz, anzahl, nx, ny, nz, dx, dy, dz, laenge);
 }
 
 void VektorStrecken(double ex, double ey, double ez, double gamma, std::size_t anzahl, double* dx, double* dy,
                     double* dz)
 {
-    HWY_DYNAMIC_DISPATCH(StreckenZiel)(ex, ey, ez, gamma, anzahl, dx, dy, dz);
+    LK_ZIEL(StreckenZiel)(ex, ey, ez, gamma, anzahl, dx, dy, dz);
 }
 
 bool VektorFarben(const Vektorwerte& w, const Vektorstrahlen& r, std::size_t anzahl, std::int32_t* farben)
 {
-    return HWY_DYNAMIC_DISPATCH(VektorFarbenZiel)(w, r, anzahl, farben);
+    return LK_ZIEL(VektorFarbenZiel)(w, r, anzahl, farben);
 }
 
 } // namespace lk
