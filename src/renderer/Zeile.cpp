@@ -580,8 +580,8 @@ void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint
 {
     assert(nummern.size() == static_cast<std::size_t>(a.Szenerie.Bild.Breite()));
     // The directions of the whole row come first, in loops without branches: the
-    // square roots and divisions of two pixels go through one instruction, and
-    // those of one pixel need not wait for the branches of the one before.
+    // square roots and divisions of several pixels go through one instruction,
+    // and those of one pixel need not wait for the branches of the one before.
     Richtungen(a, zeile);
     Portraitrichtungen(a);
     if (weg_ == Rechenweg::Vektoren)
