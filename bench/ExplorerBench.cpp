@@ -1,6 +1,7 @@
 // The explorer's speed on two threads. First the exact frame after a change of
-// the answers for three drawing areas, beside the batch engine drawing the same
-// picture as one frame (the simplest exact route, which also writes its file).
+// the answers for three drawing areas and 3840 x 2160, beside the batch engine
+// drawing the same picture as one frame (the simplest exact route, which also
+// writes its file).
 // Then the real window offscreen while a script drags the speed slider: 200
 // changes at 60 Hz in a 1280 x 1024 drawing area, counting the pictures shown
 // per second, the time from the last change to the exact picture, and the
@@ -169,7 +170,7 @@ void Ziehen(benchmark::State& state)
 } // namespace
 
 BENCHMARK(Stapelbild)->Args({800, 578})->Args({1280, 1024})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ExaktesBild)->Args({800, 578})->Args({1280, 1024})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExaktesBild)->Args({800, 578})->Args({1280, 1024})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Ziehen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

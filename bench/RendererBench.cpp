@@ -94,7 +94,7 @@ void BM_Standardbild(benchmark::State& state) { Bilder(state, Bildart::Standard)
 void BM_SchwarzweissDopplerSeitwaerts(benchmark::State& state) { Bilder(state, Bildart::SchwarzweissSeitwaerts); }
 
 BENCHMARK(BM_Standardbild)->Args({544, 352})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SchwarzweissDopplerSeitwaerts)->Args({544, 352})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchwarzweissDopplerSeitwaerts)->Args({544, 352})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
 
 // --- A finished frame to its GIF file (rendering excluded) -------------------
 

@@ -173,10 +173,16 @@ struct Bildauftrag {
 
 struct Strahlprotokoll;
 
+// How a row's colours are worked out: several pixels per instruction with the
+// widest vectors the processor offers, or one pixel after the other, the
+// reference the vectors are held to. Both give the same colour numbers.
+enum class Rechenweg { Vektoren, Einzeln };
+
 // Works out rows. It holds one row's rays and colour numbers and nothing else,
 // so each thread that works out rows of a frame has one of its own.
 class Zeilenrechner {
 public:
+    explicit Zeilenrechner(Rechenweg weg = Rechenweg::Vektoren) : weg_(weg) {}
     // The colour numbers of screen row zeile across the picture, one for each
     // element of nummern, as wide as the picture.
     void Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern);
@@ -188,7 +194,8 @@ public:
 
 private:
     // One row's rays component by component, so that the loops over a row work
-    // out two pixels per instruction. Each pixel's Pixelstrahl is made from them.
+    // out several pixels per instruction. Each pixel's Pixelstrahl is made from
+    // them. The directions reach a vector's width past the row's end.
     struct Zeilenstrahlen {
         std::vector<double> NX, NY, NZ;  // Pixelstrahl::N
         std::vector<double> DX, DY, DZ;  // Pixelstrahl::D
@@ -198,8 +205,12 @@ private:
     void Richtungen(const Bildauftrag& a, int zeile);
     void Portraitrichtungen(const Bildauftrag& a);
     Pixelstrahl StrahlAn(std::size_t i) const;
+    void Einzeln(const Bildauftrag& a, std::span<std::uint8_t> nummern);
+    void Vektoriell(const Bildauftrag& a, std::span<std::uint8_t> nummern);
 
+    Rechenweg weg_;
     Zeilenstrahlen strahlen_;
+    std::vector<std::int32_t> farben_;  // the vectors' colour numbers, −1 for the careful path
     std::vector<std::uint8_t> nummern_;
 };
 

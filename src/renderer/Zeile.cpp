@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "Doppler.h"
 #include "Strahlprobe.h"
+#include "Vektorzeile.h"
 
 namespace lk {
 
@@ -360,6 +362,19 @@ void Strecken(const TKontraktion& k, int breite, double* __restrict dx, double* 
     }
 }
 
+// The camera turn m for each pixel's n.
+void Drehen(const TMatrix3& m, int breite, double* __restrict nx, double* __restrict ny, double* __restrict nz)
+{
+    for (int i = 0; i < breite; ++i) {
+        const double x = nx[i];
+        const double y = ny[i];
+        const double z = nz[i];
+        nx[i] = m.M[0][0] * x + m.M[0][1] * y + m.M[0][2] * z;
+        ny[i] = m.M[1][0] * x + m.M[1][1] * y + m.M[1][2] * z;
+        nz[i] = m.M[2][0] * x + m.M[2][1] * y + m.M[2][2] * z;
+    }
+}
+
 } // namespace
 
 void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
@@ -370,8 +385,8 @@ void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
     const auto anzahl = static_cast<std::size_t>(breite);
     Zeilenstrahlen& r = strahlen_;
     for (std::vector<double>* v : {&r.NX, &r.NY, &r.NZ, &r.DX, &r.DY, &r.DZ})
-        v->resize(anzahl);
-    r.Laenge.resize(anzahl);
+        v->resize(anzahl + Vektorrand);
+    r.Laenge.resize(anzahl + Vektorrand);
     r.Strahl.resize(anzahl);
     r.Licht.resize(anzahl);
     double* const nx = r.NX.data();
@@ -389,8 +404,16 @@ void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
     // BildeStrahl, then Normiere. Only a focal length of 0 leaves a direction
     // without a positive length; those few pixels are put right one by one.
     double* const laenge = r.Laenge.data();
-    Normieren(spalten, f, y0, breite, nx, ny, nz, laenge);
-    for (int i = 0; i < breite; ++i) {
+    bool allePositiv = false;
+    if (weg_ == Rechenweg::Vektoren)
+        allePositiv = VektorNormieren(
+            {spalten.WeltLinks, spalten.BildschirmLinks, spalten.Massstab, double(spalten.Links), f, y0}, anzahl, nx,
+            ny, nz, laenge);
+    else
+        Normieren(spalten, f, y0, breite, nx, ny, nz, laenge);
+    if (allePositiv)
+        std::fill_n(strahl, breite, std::uint8_t{1});
+    for (int i = 0; i < breite && !allePositiv; ++i) {
         // A zero direction gives no ray, and no ray gives black.
         strahl[i] = laenge[i] != 0.0;
         if (!(laenge[i] > 0.0)) {
@@ -401,15 +424,10 @@ void Zeilenrechner::Richtungen(const Bildauftrag& a, int zeile)
     }
     if (!a.Werte.Nachfuehren)
         return;
-    const TMatrix3 m = a.Lage.Nachfuehrmatrix;
-    for (int i = 0; i < breite; ++i) {
-        const double x = nx[i];
-        const double y = ny[i];
-        const double z = nz[i];
-        nx[i] = m.M[0][0] * x + m.M[0][1] * y + m.M[0][2] * z;
-        ny[i] = m.M[1][0] * x + m.M[1][1] * y + m.M[1][2] * z;
-        nz[i] = m.M[2][0] * x + m.M[2][1] * y + m.M[2][2] * z;
-    }
+    if (weg_ == Rechenweg::Vektoren)
+        VektorDrehen(a.Lage.Nachfuehrmatrix.M, anzahl, nx, ny, nz);
+    else
+        Drehen(a.Lage.Nachfuehrmatrix, breite, nx, ny, nz);
 }
 
 void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
@@ -417,7 +435,7 @@ void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
     const Szene& s = a.Szenerie;
     const TVektor u = s.Relativgeschwindigkeit;
     Zeilenstrahlen& r = strahlen_;
-    const auto breite = static_cast<int>(r.NX.size());
+    const auto breite = static_cast<int>(r.Strahl.size());
     const double* const nx = r.NX.data();
     const double* const ny = r.NY.data();
     const double* const nz = r.NZ.data();
@@ -442,14 +460,25 @@ void Zeilenrechner::Portraitrichtungen(const Bildauftrag& a)
     // Otherwise the light arrives for every pixel. Only a portrait at the speed of
     // light leaves an n − u without a positive length, for a pixel or two.
     double* const laenge = r.Laenge.data();
-    Lichtrichtungen(u.X, u.Y, u.Z, breite, nx, ny, nz, dx, dy, dz, laenge);
-    for (int i = 0; i < breite; ++i) {
+    bool allePositiv = false;
+    if (weg_ == Rechenweg::Vektoren)
+        allePositiv = VektorLichtrichtungen(u.X, u.Y, u.Z, r.Strahl.size(), nx, ny, nz, dx, dy, dz, laenge);
+    else
+        Lichtrichtungen(u.X, u.Y, u.Z, breite, nx, ny, nz, dx, dy, dz, laenge);
+    if (allePositiv)
+        std::fill_n(licht, breite, std::uint8_t{1});
+    for (int i = 0; i < breite && !allePositiv; ++i) {
         licht[i] = 1;
         if (!(laenge[i] > 0.0))
             einzeln(i);
     }
-    if (s.Ruhekoordinaten)
-        Strecken(*s.Ruhekoordinaten, breite, dx, dy, dz);
+    if (!s.Ruhekoordinaten)
+        return;
+    const TKontraktion& k = *s.Ruhekoordinaten;
+    if (weg_ == Rechenweg::Vektoren)
+        VektorStrecken(k.Richtung.X, k.Richtung.Y, k.Richtung.Z, k.Gamma, r.Strahl.size(), dx, dy, dz);
+    else
+        Strecken(k, breite, dx, dy, dz);
 }
 
 // Inside the pixel loop: defined here, before its callers, to be inlined there.
@@ -460,15 +489,110 @@ inline Pixelstrahl Zeilenrechner::StrahlAn(std::size_t i) const
             r.Licht[i] != 0};
 }
 
+namespace {
+
+Vektorflaeche VektorflaecheAus(const Zielflaeche& z)
+{
+    const TFlaeche& f = *z.Flaeche;
+    Vektorflaeche v;
+    v.Gueltig = f.Gueltig;
+    v.AX = z.Aufpunkt.X;
+    v.AY = z.Aufpunkt.Y;
+    v.AZ = z.Aufpunkt.Z;
+    v.Abstand = z.Abstand;
+    v.NX = f.Normale.X;
+    v.NY = f.Normale.Y;
+    v.NZ = f.Normale.Z;
+    v.A1X = f.Achse1.X;
+    v.A1Y = f.Achse1.Y;
+    v.A1Z = f.Achse1.Z;
+    v.A2X = f.Achse2.X;
+    v.A2Y = f.Achse2.Y;
+    v.A2Z = f.Achse2.Z;
+    v.MX = f.Mitte.X;
+    v.MY = f.Mitte.Y;
+    v.MZ = f.Mitte.Z;
+    v.Halbachse1 = f.Halbachse1;
+    v.Halbachse2 = f.Halbachse2;
+    v.Farbe = f.Farbe;
+    return v;
+}
+
+Vektorteiler VektorteilerAus(const Teiler& t) { return {t.Wert, t.Kehrwert}; }
+
+Vektorwerte VektorwerteAus(const Bildauftrag& a, const Zeilenwerte& z)
+{
+    const Szene& s = a.Szenerie;
+    const Portraitbild& bild = a.Portrait;
+    Vektorwerte w;
+    w.PortraitGueltig = z.Portrait.Gueltig;
+    w.Vorn = VektorflaecheAus(z.Portrait.Vorn);
+    w.Hinten = VektorflaecheAus(z.Portrait.Hinten);
+    w.Texturiert = bild.LetzteSpalte >= 1 && bild.LetzteZeile >= 1;
+    w.Texel = bild.Pixel.data();
+    w.Zeilenlaenge = bild.LetzteSpalte + 1;
+    w.LetzteSpalte = bild.LetzteSpalte;
+    w.LetzteZeile = bild.LetzteZeile;
+    w.Portraitbreite = s.Portraitbreite;
+    w.Portraithoehe = s.Portraithoehe;
+    const Bodenwerte& b = z.Flur;
+    w.Boden = VektorflaecheAus(b.Flaeche);
+    w.BodenWieDasPortrait = b.WieDasPortrait;
+    w.VX = b.V.X;
+    w.VY = b.V.Y;
+    w.VZ = b.V.Z;
+    w.OX = b.OX;
+    w.OY = b.OY;
+    w.PX = b.PX;
+    w.PY = b.PY;
+    w.QuadratX = VektorteilerAus(b.TeilerX);
+    w.QuadratY = VektorteilerAus(b.TeilerY);
+    w.Karofarbe = b.Karofarbe;
+    w.Markiert = z.Marken.Markiert;
+    w.MarkeX = z.Marken.PortraitX;
+    w.Laenge = VektorteilerAus(z.Marken.Laenge);
+    w.Breite = VektorteilerAus(z.Marken.Breite);
+    w.Schwarzweiss = a.Werte.Schwarzweiss;
+    w.Doppler = a.Werte.Doppler;
+    w.KameraBewegt = s.KameraBewegt;
+    w.Relativistisch = s.Relativistisch;
+    w.UX = z.U.X;
+    w.UY = z.U.Y;
+    w.UZ = z.U.Z;
+    w.Beta = z.Hell.U.Betrag;
+    w.Gamma = z.Hell.Gamma;
+    w.Dopplerwurzel = s.Dopplerwurzel;
+    w.Bodenfarbe = s.Bodenfarbe;
+    w.Szenenkarofarbe = s.Karofarbe;
+    return w;
+}
+
+// The floor's light direction needs the classical moving camera's speed of light,
+// a quadratic the vectors leave to the pixel-by-pixel path.
+bool BodenMitLichtgeschwindigkeit(const Szene& s, const Zeilenwerte& z)
+{
+    return s.KameraBewegt && !s.Relativistisch && !z.Flur.WieDasPortrait;
+}
+
+} // namespace
+
 void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint8_t> nummern)
 {
     assert(nummern.size() == static_cast<std::size_t>(a.Szenerie.Bild.Breite()));
-    const Zeilenwerte z = Werte(a);
     // The directions of the whole row come first, in loops without branches: the
-    // square roots and divisions of two pixels go through one instruction, and
-    // those of one pixel need not wait for the branches of the one before.
+    // square roots and divisions of several pixels go through one instruction,
+    // and those of one pixel need not wait for the branches of the one before.
     Richtungen(a, zeile);
     Portraitrichtungen(a);
+    if (weg_ == Rechenweg::Vektoren)
+        Vektoriell(a, nummern);
+    else
+        Einzeln(a, nummern);
+}
+
+void Zeilenrechner::Einzeln(const Bildauftrag& a, std::span<std::uint8_t> nummern)
+{
+    const Zeilenwerte z = Werte(a);
     OhneProtokoll ohne;
     for (std::size_t i = 0; i < nummern.size(); ++i) {
         if (!strahlen_.Strahl[i]) {
@@ -476,6 +600,38 @@ void Zeilenrechner::Faerben(const Bildauftrag& a, int zeile, std::span<std::uint
             continue;
         }
         nummern[i] = static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, StrahlAn(i), ohne), 0, 255));
+    }
+}
+
+void Zeilenrechner::Vektoriell(const Bildauftrag& a, std::span<std::uint8_t> nummern)
+{
+    const Zeilenwerte z = Werte(a);
+    if (BodenMitLichtgeschwindigkeit(a.Szenerie, z)) {
+        Einzeln(a, nummern);
+        return;
+    }
+    const Zeilenstrahlen& r = strahlen_;
+    farben_.resize(nummern.size() + Vektorrand);
+    const bool sorgfaeltig =
+        VektorFarben(VektorwerteAus(a, z), {r.NX.data(), r.NY.data(), r.NZ.data(), r.DX.data(), r.DY.data(),
+                                            r.DZ.data()},
+                     nummern.size(), farben_.data());
+    const std::size_t n = nummern.size();
+    if (!sorgfaeltig && !std::memchr(r.Strahl.data(), 0, n) && !std::memchr(r.Licht.data(), 0, n)) {
+        std::transform(farben_.begin(), farben_.begin() + static_cast<std::ptrdiff_t>(n), nummern.begin(),
+                       [](std::int32_t c) { return static_cast<std::uint8_t>(c); });
+        return;
+    }
+    // The vectors assume light from the portrait's frame; a pixel without it, and
+    // one the vectors leave, goes the careful way.
+    OhneProtokoll ohne;
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        if (!r.Strahl[i])
+            nummern[i] = 0;
+        else if (r.Licht[i] && farben_[i] >= 0)
+            nummern[i] = static_cast<std::uint8_t>(farben_[i]);
+        else
+            nummern[i] = static_cast<std::uint8_t>(std::clamp(Pixelfarbe(a, z, StrahlAn(i), ohne), 0, 255));
     }
 }
 
