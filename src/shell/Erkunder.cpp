@@ -38,6 +38,7 @@
 #include "Draufsicht.h"
 #include "Erkundungsfeld.h"
 #include "Feldgeste.h"
+#include "Messanzeige.h"
 #include "Vortrag.h"
 #include "Legende.h"
 #include "Probentabelle.h"
@@ -262,7 +263,9 @@ void TErkunder::ErzeugeMenues()
     connect(zuletzt_, &QMenu::aboutToShow, this, &TErkunder::ZuletztZeigen);
     datei->addAction(speichern_);
     datei->addSeparator();
-    datei->addActions({bildSpeichern_, kopieren_, animation_, aufnahme_});
+    datei->addActions({bildSpeichern_, kopieren_});
+    ErzeugeArbeitsblattaktionen(datei);
+    datei->addActions({animation_, aufnahme_});
     datei->addSeparator();
     datei->addAction(schliessen_);
 
@@ -370,6 +373,7 @@ void TErkunder::ErzeugeLehrmittel()
     diagramme->resize(diagramm_->sizeHint() + QSize(0, 40));
     diagramme->hide();
     connect(feld_, &TErkundungsfeld::AngeheftetGeaendert, this, [this] { ProbeZeigen(); });
+    connect(feld_, &TErkundungsfeld::Gemessen, this, &TErkunder::MesswerteZeigen);
     connect(vergleich_, &TErkundungsfeld::AngeheftetGeaendert, this, [this](std::optional<QPoint> pixel) {
         feld_->Anheften(pixel);
         ProbeZeigen();
@@ -434,9 +438,10 @@ void TErkunder::ErzeugeBildflaeche()
     vergleichSpalte_->hide();
     vergleichTitel_->show();
     feld_->setToolTip(T("Das große Bild der Antworten. Mausrad: Brennweite. Klick: Pixel für die Strahlprobe "
-                        "anheften (Pfeiltasten, Eingabe, Escape).",
+                        "anheften (Pfeiltasten, Eingabe, Escape). Ziehen: Winkel und Abstand zweier Punkte messen.",
                         "The large picture of the answers. Mouse wheel: focal length. Click: pin a pixel for the ray "
-                        "probe (arrow keys, Enter, Escape)."));
+                        "probe (arrow keys, Enter, Escape). Drag: measure the angle and distance between two "
+                        "points."));
     vergleich_->setToolTip(T("Dieselben Antworten in der anderen Darstellung, mit demselben Portrait.",
                              "The same answers rendered the other way, with the same portrait."));
     vergleich_->setFocusPolicy(Qt::NoFocus);
@@ -451,9 +456,11 @@ void TErkunder::ErzeugeBildflaeche()
     messwerte_->setWordWrap(true);
     messwerte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messwerte_->setToolTip(T("β, γ und die Geschwindigkeit; unter dem Mauszeiger Doppler-Faktor, Wellenlänge und "
-                             "Helligkeitsfaktor, wo sie gelten (F2 schaltet die Anzeige).",
+                             "Helligkeitsfaktor, wo sie gelten; die Zeit des Bildes, wie lange sein Licht unterwegs "
+                             "war, und was eine im Bild gezogene Strecke misst (F2 schaltet die Anzeige).",
                              "β, γ and the velocity; under the mouse pointer the Doppler factor, wavelength and "
-                             "brightness factor where they apply (F2 toggles the readout)."));
+                             "brightness factor where they apply; the picture's time, how long its light travelled, "
+                             "and what a line dragged on the picture measures (F2 toggles the readout)."));
     spalte->addWidget(messwerte_);
     setCentralWidget(mitte);
     SchriftSetzen(false);
@@ -785,6 +792,12 @@ void TErkunder::ErzeugeDialoge()
     Flugziel = [=, this](const QString& vorschlag) {
         return dialog(QFileDialog::AcceptSave, {T("Flüge (*.flug)", "Flights (*.flug)")}, "flug", vorschlag);
     };
+    const QStringList png{T("PNG-Bilder (*.png)", "PNG pictures (*.png)")};
+    Ansichtziel = [=](const QString& vorschlag) { return dialog(QFileDialog::AcceptSave, png, "png", vorschlag); };
+    Arbeitsblattziel = [=, this](const QString& vorschlag) {
+        return dialog(QFileDialog::AcceptSave, {T("PDF-Dokumente (*.pdf)", "PDF documents (*.pdf)")}, "pdf",
+                      vorschlag);
+    };
     Diagrammziel = [=, this](const QString& vorschlag) {
         return dialog(QFileDialog::AcceptSave, {T("PNG-Bilder (*.png)", "PNG pictures (*.png)"),
                                                 T("SVG-Zeichnungen (*.svg)", "SVG drawings (*.svg)")},
@@ -1018,7 +1031,12 @@ void TErkunder::MesswerteZeigen()
     // Presenting, the pinned pixel's key values are read from the back row too.
     if (vortrag_ && vortrag_->An() && probe_ && feld_->Angeheftet())
         zeiger << u'\n' + Probenauszug(lk::Probenzeilen(*probe_, *feld_->Angeheftet(), sprache_));
-    messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")));
+    const std::optional<std::pair<QPoint, QPoint>>& strecke = feld_->Strecke();
+    const QString zeit = Zeittext(lk::ZeitVon(bild), sprache_);
+    const QString messung =
+        Streckentext(strecke ? lk::StreckeMessen(bild, strecke->first, strecke->second) : std::nullopt, sprache_);
+    messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")) + u'\n' +
+                        (zeit.isEmpty() ? messung : zeit + QStringLiteral(".  ") + messung));
     LegendeZeigen();
 }
 
@@ -1028,8 +1046,8 @@ void TErkunder::ProbeZeigen()
     const lk::Erkundungsbild& bild = feld_->Bild();
     const std::optional<QPoint>& pixel = feld_->Angeheftet();
     probe_ = pixel ? lk::Proben(bild, QPointF(*pixel) + QPointF(0.5, 0.5)) : std::nullopt;
-    if (vortrag_ && vortrag_->An())
-        MesswerteZeigen();
+    // The readout holds what goes with the pin: presenting, its key values; the measured line.
+    MesswerteZeigen();
     vergleich_->Anheften(pixel);
     draufsicht_->Zeige(lk::DraufsichtVon(bild), probe_);
     LegendeZeigen();
@@ -1170,7 +1188,7 @@ void TErkunder::SchriftSetzen(bool gross)
         text->setFont(schrift);
     const int zeile = QFontMetrics(schrift).lineSpacing();
     // Presenting, the readout has a line for the probe, and the scene text gives way to the picture.
-    messwerte_->setFixedHeight((gross ? 5 : 4) * zeile + 8);
+    messwerte_->setFixedHeight((gross ? 7 : 6) * zeile + 8);
     szenenrahmen_->setFixedHeight((gross ? 2 : 5) * zeile + 8);
 }
 

@@ -15,6 +15,7 @@
 #include "flow/Erkundung.h"
 #include "flow/Szenenbeschreibung.h"
 #include "flow/Flug.h"
+#include "shell/Arbeitsblatt.h"
 #include "kernel/Sprache.h"
 
 class QAction;
@@ -81,6 +82,8 @@ public:
     std::function<QString(const QString& vorschlag)> Animationsziel; // the animation's GIF file
     std::function<QString(const QString& vorschlag)> Flugziel;       // where a recorded flight goes
     std::function<QString(const QString& vorschlag)> Diagrammziel;   // the plots' PNG or SVG file
+    std::function<QString(const QString& vorschlag)> Ansichtziel;    // the whole view's PNG file
+    std::function<QString(const QString& vorschlag)> Arbeitsblattziel;  // the worksheet's PDF file
 
 signals:
     // A frame or an error reached the window.
@@ -146,6 +149,12 @@ private:
     void BildSpeichernClick();
     void BildKopierenClick();
     void DiagrammSpeichernClick();
+    // The whole view and the worksheet (ErkunderArbeitsblatt.cpp).
+    void AnsichtSpeichernClick();
+    void ArbeitsblattClick();
+    void ProbeKopierenClick();
+    Gesamtansicht Ansicht();
+    void ErzeugeArbeitsblattaktionen(QMenu* datei);
     void AnimationBerechnenClick();
     void AnimationAbbrechen();
     void VorgabenClick();

@@ -156,8 +156,12 @@ TEST_F(ErkunderTest, FileNamesAreOfferedInTheUsersLanguage)
         Sprache Wahl;
         QStringList Namen;
     } faelle[] = {
-        {Sprache::Deutsch, {QStringLiteral("szene.ini"), QStringLiteral("bild.gif"), QStringLiteral("flug.flug")}},
-        {Sprache::Englisch, {QStringLiteral("scene.ini"), QStringLiteral("picture.gif"), QStringLiteral("flight.flug")}},
+        {Sprache::Deutsch,
+         {QStringLiteral("szene.ini"), QStringLiteral("bild.gif"), QStringLiteral("flug.flug"),
+          QStringLiteral("ansicht.png"), QStringLiteral("arbeitsblatt.pdf")}},
+        {Sprache::Englisch,
+         {QStringLiteral("scene.ini"), QStringLiteral("picture.gif"), QStringLiteral("flight.flug"),
+          QStringLiteral("view.png"), QStringLiteral("worksheet.pdf")}},
     };
     for (const auto& fall : faelle) {
         Oeffnen(Standardantworten(fall.Wahl), fall.Wahl);
@@ -166,12 +170,14 @@ TEST_F(ErkunderTest, FileNamesAreOfferedInTheUsersLanguage)
             angeboten << vorschlag;
             return QString();
         };
-        e->Szenenziel = e->Bildziel = e->Flugziel = merken;
+        e->Szenenziel = e->Bildziel = e->Flugziel = e->Ansichtziel = e->Arbeitsblattziel = merken;
         Kind<QAction>("SzeneSpeichern")->trigger();
         Kind<QAction>("BildSpeichern")->trigger();
         Kind<QAction>("Aufnahme")->trigger();
         Taste(Kind<TErkundungsfeld>("Bildfeld"), Qt::Key_2);
         Kind<QAction>("Aufnahme")->trigger();
+        Kind<QAction>("AnsichtSpeichern")->trigger();
+        Kind<QAction>("Arbeitsblatt")->trigger();
         EXPECT_EQ(angeboten, fall.Namen);
     }
 }
