@@ -34,6 +34,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "Draufsicht.h"
 #include "Erkundungsfeld.h"
@@ -44,6 +45,7 @@
 #include "Probentabelle.h"
 #include "Winkeldiagramm.h"
 #include "errors/Fehler.h"
+#include "flow/Flugrampe.h"
 #include "flow/Probenzeilen.h"
 #include "flow/Szenenbeschreibung.h"
 #include "kernel/Dateien.h"
@@ -1230,11 +1232,13 @@ void TErkunder::Aufnehmen()
             geaendert[a.key()] = a.value();
     if (geaendert.isEmpty())
         return;
-    aufgenommen_ = jetzt;
+    const lk::Antworten vorher = std::exchange(aufgenommen_, jetzt);
     const double zeit = flug_.Schritte.empty() ? 0.0 : static_cast<double>(flugUhr_.elapsed()) / 1000.0;
     // Changes within the same millisecond are one key frame.
     if (!flug_.Schritte.empty() && flug_.Schritte.back().Zeit == zeit)
         flug_.Schritte.back().Aenderungen.insert(geaendert);
+    else if (vorwahl_ && !flug_.Schritte.empty())
+        lk::RampeAufnehmen(flug_, zeit, vorher, geaendert, Vorwahlrampe);
     else
         flug_.Schritte.push_back({zeit, geaendert, 0});
 }
@@ -1500,7 +1504,10 @@ void TErkunder::NaechstesBild()
 void TErkunder::VorwahlClick(int stufe)
 {
     letzteQuelle_ = -1;
+    // Recorded, a preset drives to its speed in the second before the key press.
+    vorwahl_ = true;
     GeschwindigkeitSetzen(Vorwahlen[stufe], Betafeld, false);
+    vorwahl_ = false;
 }
 
 void TErkunder::Warne(const QString& ueberschrift, const QString& text)

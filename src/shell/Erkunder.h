@@ -212,6 +212,8 @@ private:
     lk::Flug flug_;
     QElapsedTimer flugUhr_;
     lk::Antworten aufgenommen_;
+    bool vorwahl_ = false;  // the answers change by a preset key
+    static constexpr double Vorwahlrampe = 1.0;  // seconds a recorded preset takes to reach its speed
     QLabel* messwerte_ = nullptr;
     QLabel* fehler_ = nullptr;
     QSlider* betaRegler_ = nullptr;
