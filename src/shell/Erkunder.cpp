@@ -42,6 +42,7 @@
 #include "Messanzeige.h"
 #include "Vortrag.h"
 #include "Legende.h"
+#include "Leistenfach.h"
 #include "Probentabelle.h"
 #include "Winkeldiagramm.h"
 #include "errors/Fehler.h"
@@ -320,16 +321,21 @@ void TErkunder::ErzeugeSzenenmenue(QMenu* menue)
 // The teaching aids beside the picture, each in a panel of its own that a key shows and hides.
 void TErkunder::ErzeugeLehrmittel()
 {
+    // A docked panel is put away behind an empty face, keeping its room (Leistenfach.h);
+    // the plots float over the picture and close like a window.
     const auto leiste = [this](const char* name, const QString& titel, QWidget* inhalt, Qt::DockWidgetArea ort,
                                Qt::Key taste, const QString& tipp) {
+        const bool schwebend = ort == Qt::NoDockWidgetArea;
         auto* dock = new QDockWidget(titel, this);
         dock->setObjectName(QLatin1String(name));
         dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
-                          QDockWidget::DockWidgetClosable);
-        dock->setWidget(inhalt);
+                          (schwebend ? QDockWidget::DockWidgetClosable : QDockWidget::NoDockWidgetFeatures));
+        auto* fach = schwebend ? nullptr
+                               : new TLeistenfach(inhalt, T("%1: ausgeblendet", "%1: put away").arg(titel), dock);
+        dock->setWidget(fach ? fach : inhalt);
         dock->setToolTip(tipp);
-        addDockWidget(ort, dock);
-        QAction* zeigen = dock->toggleViewAction();
+        addDockWidget(schwebend ? Qt::BottomDockWidgetArea : ort, dock);
+        QAction* zeigen = fach ? fach->Schalter(*dock) : dock->toggleViewAction();
         zeigen->setObjectName(QLatin1String(name) + QStringLiteral("Zeigen"));
         zeigen->setShortcut(taste);
         zeigen->setToolTip(tipp);
@@ -364,7 +370,7 @@ void TErkunder::ErzeugeLehrmittel()
                              "How to read the colours, and what the Doppler factor or the brightness under the pointer "
                              "makes of a colour."));
     QDockWidget* diagramme =
-        leiste("DiagrammLeiste", T("Diagramme (F7)", "Plots (F7)"), ErzeugeDiagrammfeld(), Qt::BottomDockWidgetArea,
+        leiste("DiagrammLeiste", T("Diagramme (F7)", "Plots (F7)"), ErzeugeDiagrammfeld(), Qt::NoDockWidgetArea,
                Qt::Key_F7,
                T("Doppler-Faktor, Wellenlängenverhältnis, Helligkeitsfaktor und Aberration gegen den Blickwinkel, "
                  "relativistisch und klassisch, mit dem angehefteten Pixel.",
@@ -1176,6 +1182,7 @@ void TErkunder::SzenentextZeigen()
                                                       "changed: the explanation was for the scene as opened"),
                              szene_.Erklaerung[sprache_].toHtmlEscaped())
                   : QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(), szene_.Erklaerung[sprache_].toHtmlEscaped()));
+    SzenenhoeheSetzen();
 }
 
 // The texts around the picture in the window's type, or large for a presentation;
@@ -1191,7 +1198,21 @@ void TErkunder::SchriftSetzen(bool gross)
     const int zeile = QFontMetrics(schrift).lineSpacing();
     // Presenting, the readout has a line for the probe, and the scene text gives way to the picture.
     messwerte_->setFixedHeight((gross ? 7 : 6) * zeile + 8);
-    szenenrahmen_->setFixedHeight((gross ? 2 : 5) * zeile + 8);
+    SzenenhoeheSetzen();
+}
+
+// The scene's text keeps five lines of the window's type, scrolling beyond. Presenting,
+// there is no one to scroll: it is as high as the whole text across the screen, up to a
+// third of it, and changes only with the scene.
+void TErkunder::SzenenhoeheSetzen()
+{
+    const int zeile = QFontMetrics(szenentext_->font()).lineSpacing();
+    if (!vortrag_ || !vortrag_->An()) {
+        szenenrahmen_->setFixedHeight(5 * zeile + 8);
+        return;
+    }
+    const QRect schirm = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+    szenenrahmen_->setFixedHeight(std::min(szenentext_->heightForWidth(schirm.width()) + 8, schirm.height() / 3));
 }
 
 void TErkunder::VortragClick(bool an)

@@ -106,6 +106,7 @@ private:
     void ErzeugeSeitenleiste();
     void ErzeugeDialoge();
     void SchriftSetzen(bool gross);
+    void SzenenhoeheSetzen();
     void ErzeugeLehrmittel();
     QWidget* ErzeugeDiagrammfeld();
     void ErzeugeSzenenmenue(QMenu* menue);

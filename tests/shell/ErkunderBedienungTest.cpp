@@ -32,7 +32,7 @@ TEST_F(ErkunderTest, KeysWorkWhateverHasTheFocus)
          [](const TErkunder& e) { return e.Antworten().value(QStringLiteral("vx")) == QStringLiteral("-0.99"); }},
         {"xFeld", Qt::Key_F4,
          {},
-         [](const TErkunder& e) { return !e.findChild<QWidget*>(QStringLiteral("ProbenLeiste"))->isVisible(); }},
+         [](const TErkunder& e) { return !e.findChild<QWidget*>(QStringLiteral("Probentabelle"))->isVisible(); }},
     };
     for (const auto& fall : faelle) {
         Taste(Kind<QWidget>(fall.Fokus), fall.Taste, fall.Mit);
@@ -94,6 +94,26 @@ TEST_F(ErkunderTest, PinningLeavesThePictureAreaAsItIs)
     EXPECT_EQ(feld->size(), vorher);
     WarteAufExakt();
     EXPECT_TRUE(e->Probe()) << "the same pixel of a picture of the same size stays pinned";
+}
+
+// Putting the docked panels away and back leaves the picture area as it is;
+// each key shows its panel again.
+TEST_F(ErkunderTest, PanelsPutAwayKeepThePictureArea)
+{
+    Kind<QComboBox>("FlaecheWahl")->setCurrentIndex(0);
+    WarteAufExakt();
+    auto* feld = Kind<TErkundungsfeld>("Bildfeld");
+    Setzen();
+    const QSize vorher = feld->size();
+    const int gezeigt = e->GezeigteBilder();
+    for (const int taste : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F6, Qt::Key_F6, Qt::Key_F4, Qt::Key_F3}) {
+        Taste(feld, taste);
+        Setzen();
+        EXPECT_EQ(feld->size(), vorher) << taste;
+    }
+    EXPECT_EQ(e->GezeigteBilder(), gezeigt) << "no new picture for another size";
+    EXPECT_TRUE(Kind<QWidget>("Draufsicht")->isVisible());
+    EXPECT_TRUE(Kind<QWidget>("Legende")->isVisible());
 }
 
 // F11 fills the screen with the picture and its texts in type the back row reads,
