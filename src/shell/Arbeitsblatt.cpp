@@ -188,8 +188,10 @@ void ArbeitsblattSchreiben(const Gesamtansicht& a, const QString& datei)
         // The picture and the top view side by side, the probe's table under them across the page.
         const QImage bild = Markiert(a);
         const double luecke = 8 * punkt;
-        const double bildbreite = (b - luecke) * 0.62;
-        const QRectF bildfeld(0, y, bildbreite, bildbreite * bild.height() / std::max(bild.width(), 1));
+        // At most 30 % of the page high, so the answers keep their room below.
+        const double seitenverhaeltnis = static_cast<double>(bild.height()) / std::max(bild.width(), 1);
+        const double bildbreite = std::min((b - luecke) * 0.62, seite.height() * 0.3 / seitenverhaeltnis);
+        const QRectF bildfeld(0, y, bildbreite, bildbreite * seitenverhaeltnis);
         maler.drawImage(bildfeld, bild);
         const QImage oben = Draufsichtbild(a, QSize(400, 340));
         const double obenbreite = b - bildbreite - luecke;

@@ -161,7 +161,13 @@ TEST_F(ErkunderTest, PinIsReleasedWhenItsDirectionChanges)
         w();
         EXPECT_FALSE(e->Probe());
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e->ExaktGezeigt() && e->VergleichsBild().Raster == 1; }, 20000));
+    // The picture beside it exact and of the drawing area now chosen, not the one before.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return e->ExaktGezeigt() && e->VergleichsBild().Raster == 1 &&
+                   e->VergleichsBild().Zeichenflaeche == e->GezeigtesBild().Zeichenflaeche;
+        },
+        20000));
     QTest::mouseClick(feld, Qt::LeftButton, {}, feld->Bildrechteck().center().toPoint());
     const QString tabelle = Kind<QLabel>("Probentabelle")->text();
     EXPECT_TRUE(tabelle.contains(QStringLiteral("relativistisch")) && tabelle.contains(QStringLiteral("klassisch")))
