@@ -41,7 +41,7 @@ void ExaktesBild(benchmark::State& state)
     pool.setMaxThreadCount(1);
     Erkundung quelle;
     Bildwunsch wunsch;
-    wunsch.Eingaben = Standardantworten(Sprache::Deutsch);
+    wunsch.Antworttexte = Standardantworten(Sprache::Deutsch);
     wunsch.Zeichenflaeche = Flaeche(state);
     Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
     if (!bild.Gueltig()) {
@@ -50,7 +50,7 @@ void ExaktesBild(benchmark::State& state)
     }
     std::size_t n = 0;
     for (auto _ : state) {
-        wunsch.Eingaben[QStringLiteral("vx")] = Geschwindigkeiten[n++ % 2];
+        wunsch.Antworttexte[QStringLiteral("vx")] = Geschwindigkeiten[n++ % 2];
         bild = quelle.Rechnen(wunsch, pool);
         benchmark::DoNotOptimize(bild.Nummern.data());
     }
@@ -62,16 +62,16 @@ void Stapelbild(benchmark::State& state)
 {
     QTemporaryDir ziel;
     Stapelauftrag auftrag;
-    auftrag.Eingaben = Standardantworten(Sprache::Deutsch);
-    auftrag.Eingaben[QStringLiteral("Einzelbild")] = QStringLiteral("j");
-    auftrag.Eingaben[QStringLiteral("Gross")] = QStringLiteral("j");
-    auftrag.Eingaben[QStringLiteral("Bildname")] = QStringLiteral("bild.gif");
+    auftrag.Antworttexte = Standardantworten(Sprache::Deutsch);
+    auftrag.Antworttexte[QStringLiteral("Einzelbild")] = QStringLiteral("j");
+    auftrag.Antworttexte[QStringLiteral("Gross")] = QStringLiteral("j");
+    auftrag.Antworttexte[QStringLiteral("Bildname")] = QStringLiteral("bild.gif");
     auftrag.Breite = Flaeche(state).width();
     auftrag.Hoehe = Flaeche(state).height();
     auftrag.Zielverzeichnis = ziel.path();
     std::size_t n = 0;
     for (auto _ : state) {
-        auftrag.Eingaben[QStringLiteral("vx")] = Geschwindigkeiten[n++ % 2];
+        auftrag.Antworttexte[QStringLiteral("vx")] = Geschwindigkeiten[n++ % 2];
         Stapellauf lauf(auftrag);
         lauf.Zeichnen(lauf.Bilder(), 2, {});
     }

@@ -19,7 +19,7 @@ using namespace lk;
 
 struct Fall {
     const char* Name;
-    Antworten Eingaben;
+    Antworten Antworttexte;
     int Breite;
     int Hoehe;
 };
@@ -28,7 +28,7 @@ struct Fall {
 void Messen(const Fall& fall, const QString& ziel, int wiederholungen)
 {
     Stapelauftrag auftrag;
-    auftrag.Eingaben = fall.Eingaben;
+    auftrag.Antworttexte = fall.Antworttexte;
     auftrag.Breite = fall.Breite;
     auftrag.Hoehe = fall.Hoehe;
     auftrag.Zielverzeichnis = ziel;

@@ -26,6 +26,8 @@ const T = (de, en) => (sprache === 'de' ? de : en);
 
 let werte = { ...VORGABEN };
 let szenenwahl = -1;
+let offeneSzene = null;  // a scene file opened on the page: { name, texte }
+let aufnahme = null;     // the flight being recorded
 
 // --- Numbers and letters as the batch command reads them ---------------------
 
@@ -51,31 +53,22 @@ function betrag() {
 
 // --- Scenes ------------------------------------------------------------------
 
-function szeneLesen(text) {
-  const s = { texte: {}, schluessel: {} };
-  for (const roh of text.replace(/^\uFEFF/, '').split('\n')) {
-    const zeile = roh.trim();
-    if (zeile.startsWith(';')) {
-      const m = /^;\s*([^:]+):\s*(.*)$/.exec(zeile);
-      if (m) s.texte[m[1].trim()] = m[2].trim();
-    } else if (zeile && !zeile.startsWith('#') && !zeile.startsWith('[')) {
-      const gleich = zeile.indexOf('=');
-      if (gleich > 0) s.schluessel[zeile.slice(0, gleich).trim()] = zeile.slice(gleich + 1).trim();
-    }
-  }
-  return s;
+// The prepared scenes, read by the same strict reader as an opened scene file.
+const szenen = (self.LK_SZENEN || []).map((d) => ({ datei: d.datei, ...szenendateiLesen(d.text, T) }));
+
+// A scene's keys over the presets; a velocity given in part has 0 for the rest.
+function szenenwerte(s) {
+  const w = { ...VORGABEN };
+  const geschwindigkeit = ['vx', 'vy', 'vz'].some((k) => k in s);
+  for (const [k, v] of Object.entries(s)) if (k in w) w[k] = v;
+  if (geschwindigkeit) for (const k of ['vx', 'vy', 'vz']) if (!(k in s)) w[k] = 0;
+  return w;
 }
-const szenen = (self.LK_SZENEN || []).map((d) => ({ datei: d.datei, ...szeneLesen(d.text) }));
 
 function szeneWaehlen(i) {
   szenenwahl = i;
-  werte = { ...VORGABEN };
-  if (i >= 0) {
-    const s = szenen[i].schluessel;
-    const geschwindigkeit = ['vx', 'vy', 'vz'].some((k) => k in s);
-    for (const [k, v] of Object.entries(s)) if (k in werte) werte[k] = v;
-    if (geschwindigkeit) for (const k of ['vx', 'vy', 'vz']) if (!(k in s)) werte[k] = 0;
-  }
+  offeneSzene = null;
+  werte = i >= 0 ? szenenwerte(szenen[i].schluessel) : { ...VORGABEN };
   richtungAusWerten();
   felderZeigen();
   wuenschen(1);
@@ -109,7 +102,8 @@ let ruhe = null;
 let letztesBild = null;  // the last good frame: { bildbreite, bildhoehe }
 
 function wuenschen(raster) {
-  naechster = { typ: 'bild', id: ++nummer, werte: kernwerte(), layout: LAYOUT, raster };
+  if (aufnahme) aufnahme.merken(werte);
+  naechster = { typ: 'bild', id: ++nummer, werte: kernwerte(), layout: LAYOUT, raster, nebeneinander: nebeneinander() };
   senden();
 }
 // Coarse at once while something is dragged, the exact frame when it rests.
@@ -128,10 +122,17 @@ function senden() {
 worker.onmessage = ({ data }) => {
   if (data.typ === 'bereit') {
     bereit = true;
+    worker.postMessage({ typ: 'legende' });
     senden();
     return;
   }
-  if (data.typ === 'probe') return probeZeigen(data);
+  if (data.typ === 'legende') return legendeLaden(data);
+  // A tap has no pointer moving before it: the pinned pixel is the readout's too.
+  if (data.typ === 'probe') {
+    if (data.zweck === 'tabelle') probeZeigen(data);
+    return anzeigeZeigen(data);
+  }
+  if (data.typ === 'gif') return gifSpeichern(data);
   unterwegs = false;
   if (data.typ === 'bild' && data.id > gezeigt) bildZeigen(data);
   else if (data.typ === 'fehler') meldung(data.text);
@@ -148,33 +149,48 @@ const KERNMELDUNGEN = {
 };
 function meldung(text) {
   const uebersetzt = sprache === 'de' && KERNMELDUNGEN[text] ? KERNMELDUNGEN[text] : text;
-  $('meldung').textContent = text ? T('Kein neues Bild: ', 'No new picture: ') + uebersetzt : '';
+  hinweis(text ? T('Kein neues Bild: ', 'No new picture: ') + uebersetzt : '');
 }
+const hinweis = (text) => { $('meldung').textContent = text; };
 
+// The pictures' canvases: one, or side by side the classical (place 0) and the relativistic (place 1).
 const canvas = $('bild');
-function bildZeigen(b) {
-  gezeigt = b.id;
-  meldung('');
-  const kontext = canvas.getContext('2d');
-  if (canvas.width !== b.bildbreite || canvas.height !== b.bildhoehe) {
-    canvas.width = b.bildbreite;
-    canvas.height = b.bildhoehe;
+const leinwaende = [canvas, $('bild2')];
+const nebeneinander = () => $('nebeneinander').checked;
+
+function teilbildZeigen(leinwand, t, raster) {
+  const kontext = leinwand.getContext('2d');
+  if (leinwand.width !== t.bildbreite || leinwand.height !== t.bildhoehe) {
+    leinwand.width = t.bildbreite;
+    leinwand.height = t.bildhoehe;
   }
-  const daten = new ImageData(new Uint8ClampedArray(b.rgba), b.breite, b.hoehe);
-  if (b.raster === 1) {
+  const daten = new ImageData(new Uint8ClampedArray(t.rgba), t.breite, t.hoehe);
+  if (raster === 1) {
     kontext.putImageData(daten, 0, 0);
   } else {
     // A coarse frame: pixel k·i of the exact picture is its pixel i, drawn as a block.
-    const klein = new OffscreenCanvas(b.breite, b.hoehe);
+    const klein = new OffscreenCanvas(t.breite, t.hoehe);
     klein.getContext('2d').putImageData(daten, 0, 0);
     kontext.imageSmoothingEnabled = false;
-    kontext.drawImage(klein, 0, 0, b.breite * b.raster, b.hoehe * b.raster);
+    kontext.drawImage(klein, 0, 0, t.breite * raster, t.hoehe * raster);
   }
+}
+
+function bildZeigen(b) {
+  gezeigt = b.id;
+  meldung('');
+  b.bilder.forEach((t, i) => teilbildZeigen(leinwaende[i], t, b.raster));
+  $('bilder').classList.toggle('zwei', b.bilder.length === 2);
   letztesBild = b;
+  canvas.dataset.bild = b.raster === 1 ? 'exakt' : 'grob';
   kopfZeigen();
+  letzteDraufsicht = b.bilder[b.bilder.length - 1].draufsicht;
+  draufsichtZeichnen($('draufsicht'), letzteDraufsicht, T);
+  legendeZeigen();
+  const t = b.bilder[0];
   $('lage').textContent = b.raster === 1
-    ? T(`exaktes Bild, ${b.bildbreite} × ${b.bildhoehe} Pixel, ${b.ms.toFixed(0)} ms`,
-        `exact picture, ${b.bildbreite} × ${b.bildhoehe} pixels, ${b.ms.toFixed(0)} ms`)
+    ? T(`exaktes Bild, ${t.bildbreite} × ${t.bildhoehe} Pixel, ${b.ms.toFixed(0)} ms`,
+        `exact picture, ${t.bildbreite} × ${t.bildhoehe} pixels, ${b.ms.toFixed(0)} ms`)
     : T(`grobes Bild (jedes ${b.raster}. Pixel), ${b.ms.toFixed(0)} ms`, `coarse picture (every ${b.raster}th pixel), ${b.ms.toFixed(0)} ms`);
 }
 
@@ -215,6 +231,12 @@ const PROBENNAMEN = {
   brightness_factor: ['Helligkeitsfaktor (relativistisch D²)', 'brightness factor (relativistic D²)', ''],
   colour_sent: ['Farbnummer ausgesandt', 'colour number sent', ''],
   colour: ['Farbnummer im Pixel', 'colour number of the pixel', ''],
+  light_received: ['empfangenes Licht', 'light received', ''],
+};
+const LICHTBEREICHE = {
+  visible: ['sichtbar', 'visible'],
+  'ultraviolet, invisible': ['ultraviolett, unsichtbar', 'ultraviolet, invisible'],
+  'infrared, invisible': ['infrarot, unsichtbar', 'infrared, invisible'],
 };
 const ZIELE = {
   no_ray: ['kein Strahl', 'no ray'], sky: ['nichts (Himmel)', 'nothing (sky)'],
@@ -225,6 +247,7 @@ let letzteProbe = null;
 
 function wertText(schluessel, wert) {
   if (schluessel === 'hits') return T(...ZIELE[wert]);
+  if (schluessel === 'light_received') return T(...LICHTBEREICHE[wert]);
   const z = (x) => (Number.isInteger(x) ? String(x) : x.toPrecision(8));
   if (Array.isArray(wert)) return '(' + wert.map(z).join(', ') + ')';
   return typeof wert === 'number' ? z(wert) : String(wert);
@@ -244,12 +267,61 @@ function probeZeigen(antwort) {
   }
 }
 
-canvas.addEventListener('click', (e) => {
-  if (!letztesBild) return;
-  const r = canvas.getBoundingClientRect();
-  const spalte = Math.floor(((e.clientX - r.left) / r.width) * canvas.width);
-  const zeile = Math.floor(((e.clientY - r.top) / r.height) * canvas.height);
-  worker.postMessage({ typ: 'probe', spalte, zeile });
+// The pixel under the pointer of a picture's canvas.
+function pixelUnter(leinwand, e) {
+  const r = leinwand.getBoundingClientRect();
+  return {
+    spalte: Math.floor(((e.clientX - r.left) / r.width) * leinwand.width),
+    zeile: Math.floor(((e.clientY - r.top) / r.height) * leinwand.height),
+  };
+}
+// --- The readout under the pointer, the legend and the top view ---------------
+
+let legendendaten = null, letzteAnzeige = null, letzteDraufsicht = null;
+function legendeLaden(daten) {
+  legendendaten = daten;
+  legendeZeigen();
+}
+function legendeZeigen() {
+  const schwarzweiss = !istJa(werte.Farbig);
+  const probe = letzteAnzeige && letzteAnzeige.probe;
+  legendeZeichnen($('legende'), legendendaten, schwarzweiss, probe);
+  $('legendentext').textContent = legendentext(schwarzweiss, probe, T);
+}
+
+// The pixel's numbers from the core's probe, in one line.
+function anzeigeText(a) {
+  const p = a.probe;
+  if (!p) return '';
+  const z = (x, stellen) => Number(x).toFixed(stellen);
+  const teile = [`${T('Pixel', 'pixel')} ${p.pixel}: ${T(...ZIELE[p.hits])}`];
+  if (p.doppler_factor !== undefined) teile.push(`D = ${z(p.doppler_factor, 4)}`);
+  if (p.wavelength_received !== undefined)
+    teile.push(`λ ${z(p.wavelength_sent, 0)} → ${z(p.wavelength_received, 0)} nm` +
+               (p.light_received === 'visible' ? '' : ` (${p.light_received.startsWith('ultra') ? T('ultraviolett', 'ultraviolet') : T('infrarot', 'infrared')})`));
+  if (p.brightness_factor !== undefined) teile.push(`${T('Helligkeit', 'brightness')} ×${z(p.brightness_factor, 3)}`);
+  if (p.aberration !== undefined) teile.push(`${T('Aberration', 'aberration')} ${z(p.aberration, 2)}°`);
+  return teile.join(' · ');
+}
+function anzeigeZeigen(a) {
+  if (a.zweck === 'anzeige') anzeigeUnterwegs = false;
+  letzteAnzeige = a;
+  $('anzeige').textContent = anzeigeText(a);
+  legendeZeigen();
+}
+
+// A click or tap pins the probe table; moving the pointer asks for the readout,
+// one question at a time.
+let anzeigeUnterwegs = false;
+leinwaende.forEach((leinwand, platz) => {
+  leinwand.addEventListener('click', (e) => {
+    if (letztesBild) worker.postMessage({ typ: 'probe', zweck: 'tabelle', platz, ...pixelUnter(leinwand, e) });
+  });
+  leinwand.addEventListener('pointermove', (e) => {
+    if (!letztesBild || anzeigeUnterwegs) return;
+    anzeigeUnterwegs = true;
+    worker.postMessage({ typ: 'probe', zweck: 'anzeige', platz, ...pixelUnter(leinwand, e) });
+  });
 });
 
 // --- The fields ----------------------------------------------------------------
@@ -269,7 +341,7 @@ function felderZeigen() {
   $('doppler').checked = istJa(werte.Doppler);
   $('farbig').checked = istJa(werte.Farbig);
   $('szene').value = String(szenenwahl);
-  const s = szenen[szenenwahl];
+  const s = offeneSzene || szenen[szenenwahl];
   $('erklaerung').textContent = s ? T(s.texte['Erklärung'] || '', s.texte.Explanation || '') : '';
 }
 
@@ -283,10 +355,15 @@ function texteZeigen() {
   felderZeigen();
   if (letztesBild) kopfZeigen();
   if (letzteProbe) probeZeigen(letzteProbe);
+  if (letzteAnzeige) anzeigeZeigen(letzteAnzeige);
+  aufnahmeZeigen();
+  legendeZeigen();
+  draufsichtZeichnen($('draufsicht'), letzteDraufsicht, T);
 }
 
 function eigeneWerte() {
   szenenwahl = -1;
+  offeneSzene = null;
   $('szene').value = '-1';
   $('erklaerung').textContent = '';
 }
@@ -343,19 +420,69 @@ for (const id of ['kamera', 'portrait']) {
   });
 }
 $('szene').addEventListener('change', () => szeneWaehlen(Number($('szene').value)));
+$('nebeneinander').addEventListener('change', () => wuenschen(1));
+
+// --- Scene files and flights ---------------------------------------------------
+
+$('szeneOeffnen').addEventListener('click', () => $('szenendatei').click());
+$('szenendatei').addEventListener('change', async () => {
+  const datei = $('szenendatei').files[0];
+  $('szenendatei').value = '';
+  if (!datei) return;
+  try {
+    const s = szenendateiLesen(await datei.text(), T);
+    szenenwahl = -1;
+    offeneSzene = { name: datei.name, texte: s.texte };
+    werte = szenenwerte(s.schluessel);
+    richtungAusWerten();
+    felderZeigen();
+    hinweis('');
+    wuenschen(1);
+  } catch (fehler) {
+    hinweis(`${datei.name}: ${fehler.message}`);
+  }
+});
+$('szeneSpeichern').addEventListener('click', () => {
+  const texte = offeneSzene ? offeneSzene.texte : szenenwahl >= 0 ? szenen[szenenwahl].texte : {};
+  herunterladen(new Blob([szenendateiSchreiben(werte, texte)], { type: 'text/plain' }), T('szene.ini', 'scene.ini'));
+});
+$('aufnehmen').addEventListener('click', () => {
+  if (!aufnahme) {
+    aufnahme = flugaufnahme(werte);
+  } else {
+    herunterladen(new Blob([aufnahme.text()], { type: 'text/plain' }), T('flug.flug', 'flight.flug'));
+    aufnahme = null;
+  }
+  aufnahmeZeigen();
+});
+function aufnahmeZeigen() {
+  $('aufnehmen').textContent = aufnahme ? T('Aufnahme beenden und speichern', 'Stop and save the flight')
+                                        : T('Flug aufnehmen', 'Record a flight');
+  $('aufnehmen').classList.toggle('laeuft', Boolean(aufnahme));
+}
 $('sprache').addEventListener('click', () => {
   sprache = sprache === 'de' ? 'en' : 'de';
   texteZeigen();
 });
-$('png').addEventListener('click', () => {
-  canvas.toBlob((blob) => {
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(blob);
-    a.download = 'lorentzkamera.png';
-    a.click();
-    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
-  }, 'image/png');
+function herunterladen(blob, name) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+}
+$('png').addEventListener('click', () => leinwaende[nebeneinander() ? 1 : 0].toBlob((blob) => herunterladen(blob, T('bild.png', 'picture.png')), 'image/png'));
+// The GIF comes from the worker's core: the bytes lorentzkamera-render --no-labels writes.
+$('gif').addEventListener('click', () => {
+  if (!letztesBild || letztesBild.raster !== 1)
+    return hinweis(T('Das exakte Bild ist noch nicht fertig.', 'The exact picture is not finished yet.'));
+  // Side by side, the relativistic picture.
+  worker.postMessage({ typ: 'gif', platz: letztesBild.bilder.length - 1 });
 });
+function gifSpeichern(antwort) {
+  if (!antwort.bytes) return hinweis(antwort.text);
+  herunterladen(new Blob([antwort.bytes], { type: 'image/gif' }), T('bild.gif', 'picture.gif'));
+}
 
 VORWAHLEN.forEach((b, i) => {
   const knopf = document.createElement('button');

@@ -23,5 +23,5 @@ const szenen = readdirSync(new URL('szenen/', daten))
   .map((n) => ({ datei: n, text: readFileSync(new URL('szenen/' + n, daten), 'utf8') }));
 writeFileSync(join(ziel, 'szenen.js'), `self.LK_SZENEN = ${JSON.stringify(szenen)};\n`);
 
-for (const datei of ['index.html', 'app.js', 'seite.css'])
+for (const datei of ['index.html', 'app.js', 'dateien.js', 'legende.js', 'draufsicht.js', 'seite.css'])
   copyFileSync(new URL(datei, web), join(ziel, datei));

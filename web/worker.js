@@ -47,34 +47,64 @@ function palette() {
   return farben;
 }
 
-function bild(wunsch) {
+// One frame in place platz with the wish's values and the extra ones.
+function teilbild(wunsch, platz, extra) {
+  kern._lk_platz(platz);
   kern._lk_zuruecksetzen();
-  for (const [name, wert] of Object.entries(wunsch.werte)) setzen(name, wert);
+  for (const [name, wert] of Object.entries({ ...wunsch.werte, ...extra })) setzen(name, wert);
   for (const [name, wert] of Object.entries(wunsch.layout)) setzen(name, wert);
-  const beginn = performance.now();
   const zeiger = kern._lk_rechnen(wunsch.raster);
-  const ms = performance.now() - beginn;
-  if (!zeiger) return { typ: 'fehler', id: wunsch.id, text: textAus(kern._lk_fehler()) };
+  if (!zeiger) throw new Error(textAus(kern._lk_fehler()));
   const breite = kern._lk_breite(), hoehe = kern._lk_hoehe();
   const nummern = kern.HEAPU8.subarray(zeiger, zeiger + breite * hoehe);
   const rgba = new Uint32Array(breite * hoehe);
   const f = palette();
   for (let i = 0; i < rgba.length; ++i) rgba[i] = f[nummern[i]];
   return {
-    typ: 'bild', id: wunsch.id, raster: wunsch.raster, breite, hoehe, ms,
-    bildbreite: kern._lk_bildbreite(), bildhoehe: kern._lk_bildhoehe(),
-    rgba: rgba.buffer,
+    breite, hoehe, bildbreite: kern._lk_bildbreite(), bildhoehe: kern._lk_bildhoehe(), rgba: rgba.buffer,
+    draufsicht: JSON.parse(textAus(kern._lk_draufsicht())),
   };
+}
+
+// Side by side as the explorer shows it: the classical picture (place 0) with the
+// relativistic picture's portrait, beside the relativistic one (place 1).
+function bild(wunsch) {
+  const beginn = performance.now();
+  let bilder;
+  try {
+    bilder = wunsch.nebeneinander
+      ? [teilbild(wunsch, 0, { Relativ: 0, GleichesPortrait: 1 }), teilbild(wunsch, 1, { Relativ: 1 })]
+      : [teilbild(wunsch, 0, {})];
+  } catch (fehler) {
+    return { typ: 'fehler', id: wunsch.id, text: String(fehler.message) };
+  }
+  return { typ: 'bild', id: wunsch.id, raster: wunsch.raster, ms: performance.now() - beginn, bilder };
+}
+
+// The last exact frame as the batch command's GIF file, made by the core's encoder.
+function gifDatei() {
+  const zeiger = kern._lk_gif();
+  if (!zeiger) return { typ: 'gif', text: textAus(kern._lk_fehler()) || 'no exact picture' };
+  const bytes = kern.HEAPU8.slice(zeiger, zeiger + kern._lk_gif_laenge());
+  return { typ: 'gif', bytes };
 }
 
 function bearbeiten(nachricht) {
   try {
     if (nachricht.typ === 'bild') {
       const antwort = bild(nachricht);
-      postMessage(antwort, antwort.rgba ? [antwort.rgba] : []);
+      postMessage(antwort, (antwort.bilder || []).map((b) => b.rgba));
+    } else if (nachricht.typ === 'gif') {
+      kern._lk_platz(nachricht.platz);
+      postMessage(gifDatei());
     } else if (nachricht.typ === 'probe') {
+      kern._lk_platz(nachricht.platz);
       const json = textAus(kern._lk_probe(nachricht.spalte, nachricht.zeile));
-      postMessage({ typ: 'probe', spalte: nachricht.spalte, zeile: nachricht.zeile, probe: json && JSON.parse(json) });
+      postMessage({ ...nachricht, probe: json && JSON.parse(json) });
+    } else if (nachricht.typ === 'legende') {
+      const zeiger = kern._lk_wellenfarben();
+      const f = palette();
+      postMessage({ typ: 'legende', farben: Array.from(f), wellen: Array.from(kern.HEAPU8.subarray(zeiger, zeiger + 400)) });
     }
   } catch (fehler) {
     postMessage({ typ: 'fehler', id: nachricht.id, text: String(fehler.message || fehler) });

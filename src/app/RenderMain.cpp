@@ -104,6 +104,7 @@ struct Optionen {
     QCommandLineOption Probe{"probe", "", "COL,ROW"};
     QCommandLineOption Json{"json", ""};
     QCommandLineOption Ersetzen{"replace", ""};
+    QCommandLineOption Unbeschriftet{"no-labels", ""};
 
     explicit Optionen(const Meldungssprache& t)
     {
@@ -139,12 +140,16 @@ struct Optionen {
                                "Prints the ray probe of one pixel of the large single picture (column, row from 0 "
                                "at the top left), one line \"key: value\" per value, writing no file."));
         Json.setDescription(t("Mit --probe: die Werte als JSON-Objekt.", "With --probe: the values as a JSON object."));
+        Unbeschriftet.setDescription(t("Zeichnet weder Kopf noch Ortsangaben ins Bild: nur die Pixel der Szene, "
+                                       "wie die Webseite ein Bild speichert.",
+                                       "Draws neither the header nor the position labels into the picture: the "
+                                       "scene's pixels alone, as the web page saves a picture."));
     }
 
     void Eintragen(QCommandLineParser& parser) const
     {
         parser.addOptions({Set, Standardwerte, Fenster, Ziel, Threads, Bereich, Liste, Leise, Lang, Animation,
-                           Verzoegerung, Flugdatei, Bildrate, Ersetzen, Probe, Json});
+                           Verzoegerung, Flugdatei, Bildrate, Ersetzen, Probe, Json, Unbeschriftet});
     }
 };
 
@@ -355,8 +360,8 @@ void StandardwerteAusgeben(const Meldungssprache& t)
 // file below it, never one above it or elsewhere.
 void BildnameImZielPruefen(const Stapelauftrag& auftrag, const Meldungssprache& t)
 {
-    const auto name = auftrag.Eingaben.constFind(QStringLiteral("Bildname"));
-    if (auftrag.Zielverzeichnis.isEmpty() || name == auftrag.Eingaben.constEnd())
+    const auto name = auftrag.Antworttexte.constFind(QStringLiteral("Bildname"));
+    if (auftrag.Zielverzeichnis.isEmpty() || name == auftrag.Antworttexte.constEnd())
         return;
     const bool ausserhalb = QDir::isAbsolutePath(*name) || name->split(u'/').contains(QStringLiteral(".."));
     if (ausserhalb)
@@ -461,12 +466,13 @@ int FlugAusfuehren(const QCommandLineParser& parser, const Optionen& o, const St
                    const QStringList& parameterdateien, const Meldungssprache& t)
 {
     Flugauftrag auftrag;
-    auftrag.Basis = stapel.Eingaben;
+    auftrag.Basis = stapel.Antworttexte;
     auftrag.Sprachwahl = stapel.Sprachwahl;
     auftrag.Breite = stapel.Breite;
     auftrag.Hoehe = stapel.Hoehe;
     auftrag.Zielverzeichnis = stapel.Zielverzeichnis;
     auftrag.Animationsdatei = stapel.Animationsdatei;
+    auftrag.Beschriftet = stapel.Beschriftet;
     auftrag.BilderJeSekunde = Ganzzahl("--fps", parser.value(o.Bildrate), 1, 1000, t);
     if (!auftrag.Animationsdatei.isEmpty() && !parser.isSet(o.Verzoegerung))
         BildrateFuerAnimationPruefen(auftrag.BilderJeSekunde, t);
@@ -568,17 +574,18 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
     const Bildbereich bereich = parser.isSet(o.Bereich) ? BereichAus(parser.value(o.Bereich), t) : Bildbereich{};
     auftrag.Verzoegerung = Ganzzahl("--delay", parser.value(o.Verzoegerung), 0, gif::GroessteVerzoegerung, t);
     auftrag.Animationsdatei = parser.value(o.Animation);
+    auftrag.Beschriftet = !parser.isSet(o.Unbeschriftet);
 
     // Parameters first (exit status 1), files after (2).
     if (!dateien.isEmpty())
-        auftrag.Eingaben = LiesParameterdatei(dateien.front(), t.Wahl);
+        auftrag.Antworttexte = LiesParameterdatei(dateien.front(), t.Wahl);
     for (const QString& zuweisung : parser.values(o.Set))
-        SetzeAntwort(auftrag.Eingaben, zuweisung, t.Wahl);
+        SetzeAntwort(auftrag.Antworttexte, zuweisung, t.Wahl);
     auftrag.Zielverzeichnis = parser.value(o.Ziel);
     if (parser.isSet(o.Json) && !parser.isSet(o.Probe))
         throw OptionFehler(t("--json gilt nur mit --probe", "--json goes with --probe only"));
     if (parser.isSet(o.Probe))
-        return ProbeAusgeben(parser.value(o.Probe), parser.isSet(o.Json), auftrag.Eingaben, fenster, t);
+        return ProbeAusgeben(parser.value(o.Probe), parser.isSet(o.Json), auftrag.Antworttexte, fenster, t);
     if (parser.isSet(o.Flugdatei))
         return FlugAusfuehren(parser, o, auftrag, threads, dateien, t);
     BildnameImZielPruefen(auftrag, t);

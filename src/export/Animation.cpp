@@ -28,11 +28,11 @@ int GeprueftesHundertstel(int millisekunden)
 int Hundertstel(int millisekunden) { return (millisekunden + 5) / 10; }
 
 Animationsschreiber::Animationsschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe,
-                                         int verzoegerungMs)
+                                         int verzoegerungMs, const std::atomic<bool>* halt)
     : breite_(GepruefteBreite(breite, hoehe)),
       hoehe_(hoehe),
       hundertstel_(GeprueftesHundertstel(verzoegerungMs)),
-      datei_(std::move(name))
+      datei_(std::move(name), halt)
 {
     SchreibeKopf(datei_, Fassung::Gif89a);
     SchreibeBildschirmbeschreibung(datei_, breite_, hoehe_);

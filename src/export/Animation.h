@@ -5,6 +5,7 @@
 // frame before, drawn over it (each frame is left standing), so the decoded
 // screen after each frame holds exactly that frame's colour numbers.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -29,7 +30,9 @@ public:
     // with std::invalid_argument before any file is touched, then creates the
     // temporary file and writes everything before the first frame. Throws
     // DateiFehler naming the file and the reason.
-    Animationsschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe, int verzoegerungMs);
+    // halt ends a wait for a named pipe's reader (Zieldatei).
+    Animationsschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe, int verzoegerungMs,
+                        const std::atomic<bool>* halt = nullptr);
 
     // Appends a frame: breite × hoehe colour numbers, row by row, top row first.
     // Throws std::invalid_argument for another number of colour numbers.

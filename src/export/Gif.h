@@ -1,15 +1,14 @@
 #pragma once
-// GIF87a writer: one rectangle as a single image with a 256-entry global colour
-// table, 8 bits per pixel, LZW codes of 9 to 12 bits found through an
-// open-addressing hash table. The rows are handed in one at a time, so the
-// writer never holds the picture.
+// A single picture as a GIF file: the encoder of Gifbild.h writing into a
+// Zieldatei. The rows are handed in one at a time, so the writer never holds
+// the picture.
 
+#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 
-#include "export/Gifbloecke.h"
+#include "export/Gifbild.h"
 #include "export/Zieldatei.h"
 
 namespace lk::gif {
@@ -29,8 +28,10 @@ class Bildschreiber {
 public:
     // Checks the size (PruefeGroesse) with std::invalid_argument before any file
     // is touched, then creates the temporary file and writes everything before
-    // the first row. Throws DateiFehler naming the file and the reason.
-    Bildschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe);
+    // the first row. Throws DateiFehler naming the file and the reason; halt
+    // ends a wait for a named pipe's reader (Zieldatei).
+    Bildschreiber(std::string name, const Farbtabelle& farben, int breite, int hoehe,
+                  const std::atomic<bool>* halt = nullptr);
 
     // Codes the next row, top row first: breite colour numbers. Throws
     // std::invalid_argument for another number or for a row below the last.
@@ -43,11 +44,8 @@ public:
     void Abschliessen();
 
 private:
-    int breite_;
-    int hoehe_;
-    int zeilen_ = 0;  // rows coded so far
-    std::unique_ptr<Bilddatenkodierer> kodierer_ = std::make_unique<Bilddatenkodierer>();
     Zieldatei datei_;
+    Bildkodierer kodierer_;
 };
 
 // Writes breite × hoehe colour numbers, row by row, top row first, as one file.

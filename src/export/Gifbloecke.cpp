@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "export/Zieldatei.h"
-
 namespace lk::gif {
 
 namespace {
@@ -45,56 +43,56 @@ void PruefeGroesse(const std::string& was, std::int64_t breite, std::int64_t hoe
     PruefeSeite(was, "height", hoehe);
 }
 
-void SchreibeKopf(Zieldatei& datei, Fassung fassung)
+void SchreibeKopf(Bytesenke& senke, Fassung fassung)
 {
     const char jahr = fassung == Fassung::Gif87a ? '7' : '9';
     const std::array<std::uint8_t, 6> kopf{'G', 'I', 'F', '8', static_cast<std::uint8_t>(jahr), 'a'};
-    datei.Schreibe(kopf);
+    senke.Schreibe(kopf);
 }
 
-void SchreibeBildschirmbeschreibung(Zieldatei& datei, int breite, int hoehe)
+void SchreibeBildschirmbeschreibung(Bytesenke& senke, int breite, int hoehe)
 {
     // Background colour 0, no aspect ratio.
     const std::array<std::uint8_t, 7> beschreibung{Tief(breite), Hoch(breite), Tief(hoehe), Hoch(hoehe),
                                                    Tabellenmerkmale, 0, 0};
-    datei.Schreibe(beschreibung);
+    senke.Schreibe(beschreibung);
 }
 
-void SchreibeFarbtabelle(Zieldatei& datei, const Farbtabelle& farben) { datei.Schreibe(farben); }
+void SchreibeFarbtabelle(Bytesenke& senke, const Farbtabelle& farben) { senke.Schreibe(farben); }
 
-void SchreibeEndlosschleife(Zieldatei& datei)
+void SchreibeEndlosschleife(Bytesenke& senke)
 {
     // One sub-block of 11 bytes naming the application, one of 3 bytes: sub-block
     // id 1 and the loop count 0, which means forever.
     const std::array<std::uint8_t, 19> schleife{Erweiterung, Anwendungserweiterung, 11, 'N', 'E', 'T', 'S', 'C',
                                                 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, Blockende};
-    datei.Schreibe(schleife);
+    senke.Schreibe(schleife);
 }
 
-void SchreibeBildsteuerung(Zieldatei& datei, Entsorgung entsorgung, int hundertstel)
+void SchreibeBildsteuerung(Bytesenke& senke, Entsorgung entsorgung, int hundertstel)
 {
     // Disposal method in bits 2..4; no user input, no transparent colour.
     const auto merkmale = static_cast<std::uint8_t>(static_cast<std::uint8_t>(entsorgung) << 2);
     const std::array<std::uint8_t, 8> steuerung{
         Erweiterung, Steuerungserweiterung, 4, merkmale, Tief(hundertstel), Hoch(hundertstel), 0, Blockende};
-    datei.Schreibe(steuerung);
+    senke.Schreibe(steuerung);
 }
 
-void SchreibeBildbeschreibung(Zieldatei& datei, const Bildlage& lage)
+void SchreibeBildbeschreibung(Bytesenke& senke, const Bildlage& lage)
 {
     const std::array<std::uint8_t, 10> beschreibung{
         Bildtrenner,        Tief(lage.Links),  Hoch(lage.Links), Tief(lage.Oben), Hoch(lage.Oben),
         Tief(lage.Breite), Hoch(lage.Breite), Tief(lage.Hoehe), Hoch(lage.Hoehe), 0};
-    datei.Schreibe(beschreibung);
+    senke.Schreibe(beschreibung);
 }
 
-void BeginneBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer)
+void BeginneBilddaten(Bytesenke& senke, Bilddatenkodierer& kodierer)
 {
-    datei.Schreibe(std::span(&LzwMindestgroesse, 1));
+    senke.Schreibe(std::span(&LzwMindestgroesse, 1));
     kodierer.Lzw.Beginne(kodierer.Bits, kodierer.Bloecke);
 }
 
-void SchreibeBildzeile(Zieldatei& datei, Bilddatenkodierer& kodierer, std::span<const std::uint8_t> zeile)
+void SchreibeBildzeile(Bytesenke& senke, Bilddatenkodierer& kodierer, std::span<const std::uint8_t> zeile)
 {
     Blockpuffer& bloecke = kodierer.Bloecke;
     // The rows are one stream to the coder: cutting them into pieces changes no byte.
@@ -104,18 +102,18 @@ void SchreibeBildzeile(Zieldatei& datei, Bilddatenkodierer& kodierer, std::span<
         rest = rest.subspan(stueck.size());
         // Sub-blocks go to the file in large pieces, always leaving room for one more piece.
         if (bloecke.Belegt() + GroessteStueckdaten > Blockpuffer::Kapazitaet)
-            datei.Schreibe(bloecke.NimmVolleBloecke());
+            senke.Schreibe(bloecke.NimmVolleBloecke());
         kodierer.Lzw.Kodiere(stueck, kodierer.Bits, bloecke);
     }
 }
 
-void BeendeBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer)
+void BeendeBilddaten(Bytesenke& senke, Bilddatenkodierer& kodierer)
 {
     kodierer.Lzw.Beende(kodierer.Bits, kodierer.Bloecke);
-    datei.Schreibe(kodierer.Bloecke.NimmAlleBloecke());
-    datei.Schreibe(std::span(&Blockende, 1));
+    senke.Schreibe(kodierer.Bloecke.NimmAlleBloecke());
+    senke.Schreibe(std::span(&Blockende, 1));
 }
 
-void SchreibeAbschluss(Zieldatei& datei) { datei.Schreibe(std::span(&Dateiende, 1)); }
+void SchreibeAbschluss(Bytesenke& senke) { senke.Schreibe(std::span(&Dateiende, 1)); }
 
 } // namespace lk::gif

@@ -7,11 +7,8 @@
 #include <span>
 #include <string>
 
+#include "export/Bytesenke.h"
 #include "export/Lzw.h"
-
-namespace lk {
-class Zieldatei;
-}
 
 namespace lk::gif {
 
@@ -45,22 +42,22 @@ struct Bilddatenkodierer {
 // How the decoder treats a frame before it draws the next one.
 enum class Entsorgung : std::uint8_t { Keine = 0, Stehenlassen = 1 };
 
-void SchreibeKopf(Zieldatei& datei, Fassung fassung);
+void SchreibeKopf(Bytesenke& senke, Fassung fassung);
 // Screen of breite × hoehe with a global colour table of 256 entries.
-void SchreibeBildschirmbeschreibung(Zieldatei& datei, int breite, int hoehe);
-void SchreibeFarbtabelle(Zieldatei& datei, const Farbtabelle& farben);
+void SchreibeBildschirmbeschreibung(Bytesenke& senke, int breite, int hoehe);
+void SchreibeFarbtabelle(Bytesenke& senke, const Farbtabelle& farben);
 // NETSCAPE2.0 application extension: the frames play in a loop forever.
-void SchreibeEndlosschleife(Zieldatei& datei);
+void SchreibeEndlosschleife(Bytesenke& senke);
 // Graphic control extension: the frame's delay in hundredths of a second, no transparency.
-void SchreibeBildsteuerung(Zieldatei& datei, Entsorgung entsorgung, int hundertstel);
+void SchreibeBildsteuerung(Bytesenke& senke, Entsorgung entsorgung, int hundertstel);
 // Image descriptor without a local colour table, not interlaced.
-void SchreibeBildbeschreibung(Zieldatei& datei, const Bildlage& lage);
+void SchreibeBildbeschreibung(Bytesenke& senke, const Bildlage& lage);
 // The image data in three steps: the minimum code size and the clear code; the
 // colour numbers of each row, left to right, top row first, one stream to the
 // coder; the rest of the codes as sub-blocks and the block terminator.
-void BeginneBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer);
-void SchreibeBildzeile(Zieldatei& datei, Bilddatenkodierer& kodierer, std::span<const std::uint8_t> zeile);
-void BeendeBilddaten(Zieldatei& datei, Bilddatenkodierer& kodierer);
-void SchreibeAbschluss(Zieldatei& datei);
+void BeginneBilddaten(Bytesenke& senke, Bilddatenkodierer& kodierer);
+void SchreibeBildzeile(Bytesenke& senke, Bilddatenkodierer& kodierer, std::span<const std::uint8_t> zeile);
+void BeendeBilddaten(Bytesenke& senke, Bilddatenkodierer& kodierer);
+void SchreibeAbschluss(Bytesenke& senke);
 
 } // namespace lk::gif

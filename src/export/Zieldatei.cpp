@@ -137,11 +137,13 @@ bool IstPipe(const std::string& name)
     return ::stat(name.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
+bool Angehalten(const std::atomic<bool>* halt) { return Unterbrechung() || (halt && *halt); }
+
 // Opens a device or a pipe in place; -1 with errno as open sets it. A named pipe
 // without a reader is tried again in short steps rather than waited for in one
-// blocking open: a request to stop ends the wait whichever thread the signal
-// reached, with EINTR.
-int OeffneDirekt(const std::string& name)
+// blocking open: a request to stop ends the wait with EINTR, whichever thread a
+// signal reached, and so does halt, which a window sets for its own run.
+int OeffneDirekt(const std::string& name, const std::atomic<bool>* halt)
 {
     for (;;) {
         const int fd = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
@@ -153,7 +155,7 @@ int OeffneDirekt(const std::string& name)
         const bool ohneLeser = errno == ENXIO && IstPipe(name);
         if (!ohneLeser && errno != EINTR)
             return -1;
-        if (Unterbrechung()) {
+        if (Angehalten(halt)) {
             errno = EINTR;
             return -1;
         }
@@ -196,12 +198,12 @@ private:
 
 } // namespace
 
-Zieldatei::Zieldatei(std::string name) : name_(std::move(name))
+Zieldatei::Zieldatei(std::string name, const std::atomic<bool>* halt) : name_(std::move(name)), halt_(halt)
 {
     const Ziel ziel = Untersuche(name_);
     if (ziel.Art == Zielart::Direkt) {
         // Opened by the name given: a pipe waits here for its reader.
-        fd_ = OeffneDirekt(name_);
+        fd_ = OeffneDirekt(name_, halt_);
         if (fd_ < 0)
             Scheitere(errno);
         return;
@@ -248,7 +250,7 @@ void Zieldatei::Schreibe(std::span<const std::uint8_t> bytes)
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         // A reader that does not read keeps a pipe full: a request to stop ends the wait.
-        if (n < 0 && errno == EINTR && !Unterbrechung())
+        if (n < 0 && errno == EINTR && !Angehalten(halt_))
             continue;
         if (n < 0)
             Scheitere(errno);

@@ -7,28 +7,31 @@
 // whatever the kernel's links such as /dev/stdout lead to, is written in place,
 // as any Unix tool writes it.
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "export/Bytesenke.h"
+
 namespace lk {
 
-class Zieldatei {
+class Zieldatei final : public Bytesenke {
 public:
     // Creates the temporary file, or opens a device or pipe; a named pipe is
-    // waited for until it has a reader or a signal asks to stop (Unterbrechung.h),
-    // which fails with EINTR. Throws DateiFehler
+    // waited for until it has a reader, or until a signal (Unterbrechung.h) or
+    // halt asks to stop, which fails with EINTR. Throws DateiFehler
     // naming the target and the reason: an empty name, a directory, a block
     // device or a socket, a loop of links, an existing file that is not writable
     // (also for root: a file nobody may write was made read-only on purpose), or
     // a directory where no file can be created.
-    explicit Zieldatei(std::string name);
+    explicit Zieldatei(std::string name, const std::atomic<bool>* halt = nullptr);
     Zieldatei(const Zieldatei&) = delete;
     Zieldatei& operator=(const Zieldatei&) = delete;
     // Removes the temporary file unless Uebernehme succeeded.
     ~Zieldatei();
 
-    void Schreibe(std::span<const std::uint8_t> bytes);
+    void Schreibe(std::span<const std::uint8_t> bytes) override;
     // Closes the file; a temporary file is renamed over the target, which keeps
     // the permission bits an older file of that name had.
     void Uebernehme();
@@ -41,6 +44,7 @@ private:
     std::string ziel_;        // the regular file that is replaced, links followed
     std::string temporaer_;   // empty when writing in place
     int fd_ = -1;
+    const std::atomic<bool>* halt_;
 };
 
 // Throws the DateiFehler that writing the file name would throw now, before any

@@ -8,18 +8,20 @@ namespace lk {
 
 namespace {
 
-gif::Animationsschreiber Schreiber(const Programm& vorlage, const QString& name, int verzoegerung)
+gif::Animationsschreiber Schreiber(const Programm& vorlage, const QString& name, int verzoegerung,
+                                   const std::atomic<bool>* halt)
 {
     const Bildrechteck& bild = vorlage.Szenerie.Bild;
     const gif::Ausschnitt mass = gif::Zuschneiden(bild.Links, bild.Oben, bild.Rechts, bild.Unten);
     return gif::Animationsschreiber(Dateiname(name), GifFarbtabelle(vorlage.Kern.Farben), mass.Breite, mass.Hoehe,
-                                    verzoegerung);
+                                    verzoegerung, halt);
 }
 
 } // namespace
 
-Animationsfolge::Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung)
-    : schreiber_(Schreiber(vorlage, name, verzoegerung))
+Animationsfolge::Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung,
+                                 const std::atomic<bool>* halt)
+    : schreiber_(Schreiber(vorlage, name, verzoegerung, halt))
 {
 }
 

@@ -3,6 +3,7 @@
 // finished out of order, on other threads, wait until those before them are in.
 
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -16,8 +17,10 @@ struct Programm;
 class Animationsfolge {
 public:
     // The file is begun at once, with the colour table and picture size of
-    // vorlage's scene: a name that cannot be written fails before any frame is drawn.
-    Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung);
+    // vorlage's scene: a name that cannot be written fails before any frame is
+    // drawn. halt ends a wait for a named pipe's reader.
+    Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung,
+                    const std::atomic<bool>* halt);
 
     // Frame nummer (from 0) of the run, as the colour numbers of its picture.
     void Aufnehmen(std::size_t nummer, std::vector<std::uint8_t> nummern);

@@ -104,7 +104,7 @@ void AusgabenPruefen(const Ausgaben& a, Sprache sprache)
     if (!a.Animationsdatei.isEmpty())
         AnimationIstKeinBild(a, sprache);
     std::map<Dateikennung, QString> eingaben;
-    for (const QString& name : a.Eingaben + Programmdateien())
+    for (const QString& name : a.Eingabedateien + Programmdateien())
         if (name != QLatin1String("-"))
             if (const std::optional<Dateikennung> kennung = Kennung(name))
                 eingaben.emplace(*kennung, name);

@@ -19,7 +19,7 @@ struct Ausgaben {
     std::vector<Bildeintrag> Bilder;  // the frames written, names as the window gives them
     QString Zielverzeichnis;          // where the frames go; empty: the working directory
     QString Animationsdatei;          // empty: none
-    QStringList Eingaben;             // files the run reads besides the shipped ones; "-" is none
+    QStringList Eingabedateien;       // files the run reads besides the shipped ones; "-" is none
     FremdeDateiErsetzen Ersetzen = FremdeDateiErsetzen::Nein;
 };
 

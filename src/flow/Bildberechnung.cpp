@@ -22,7 +22,7 @@ std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, int von, int bis, 
     return nummern;
 }
 
-void BildBerechnen(const Szene& s, const Eingaben& p, const Bildort& ort, Zeichenkern& k,
+void BildBerechnen(const Szene& s, const Szenenwerte& p, const Bildort& ort, Zeichenkern& k,
                    const Portraitbild& bild)
 {
     const Bildlage lage = BildBeginnen(s, p, ort);

@@ -18,7 +18,7 @@ std::vector<std::uint8_t> ZeilenRechnen(const Bildauftrag& a, int von, int bis, 
 
 // BildBeginnen at ort, then every row of the frame drawn without header or
 // labels: exactly the pixels a frame's rows set.
-void BildBerechnen(const Szene& s, const Eingaben& p, const Bildort& ort, Zeichenkern& k,
+void BildBerechnen(const Szene& s, const Szenenwerte& p, const Bildort& ort, Zeichenkern& k,
                    const Portraitbild& bild);
 
 } // namespace lk

@@ -102,12 +102,14 @@ void Bildkopf(Programm& p)
     const int h = k.Text.Zeilenhoehe;
 
     OrtstexteSetzen(p.Ablauf, p.Treiber.Ort.Anzeigeort);
+    p.Lauf.Panel2Text = t.TextAbbruchESC[s];
+    if (!p.Ablauf.Beschriftet)
+        return;
     const Kopftexte kopf = KopftexteBilden(p);
     SetzeTextausrichtung(k, Waagerecht::Links, Senkrecht::Unten);
     SchreibeText(k, 0, 2 * h, kopf.Darstellung, 0);
     SchreibeText(k, 0, 4 * h, t.TextGeschwVektor[s], 0);
     SchreibeText(k, 450, 4 * h, kopf.Geschwindigkeit, 0);
-    p.Lauf.Panel2Text = t.TextAbbruchESC[s];
     SchreibeText(k, 0, 3 * h, t.TextMittelpunkt[s], 0);
     SchreibeText(k, 450, 3 * h, kopf.Mittelpunkt, 0);
     SchreibeText(k, 0, 5 * h, kopf.Brennweite, 0);
@@ -121,16 +123,18 @@ void BildAbschliessen(Programm& p)
     const Parametersatz& par = p.Parameter;
     const Bildrechteck& bild = p.Szenerie.Bild;
 
-    SetzeHintergrundfarbe(k, k.Farben.Schwarz);
-    for (const Beschriftung& b : Beschriftungen(p))
-        SchreibeText(k, b.X, b.Y, b.Text, k.Farben.Weiss);
-    SetzeHintergrundfarbe(k, k.Farben.Weiss);
+    if (p.Ablauf.Beschriftet) {
+        SetzeHintergrundfarbe(k, k.Farben.Schwarz);
+        for (const Beschriftung& b : Beschriftungen(p))
+            SchreibeText(k, b.X, b.Y, b.Text, k.Farben.Weiss);
+        SetzeHintergrundfarbe(k, k.Farben.Weiss);
+    }
 
     p.Ablauf.Nummerntext = NummerAlsText(t.Bildnummer, par.Werte.Groesse == Bildgroesse::Gross);
     t.Bildname = Bilddateiname(p);
     t.Bildnummer = NaechsteBildnummer(t.Bildnummer);
     if (BildWirdGespeichert(par)) {
-        BildAlsGif(k, Zielpfad(p.Ablauf, t.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten);
+        BildAlsGif(k, Zielpfad(p.Ablauf, t.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten, p.Ablauf.Halt);
         lauf.Panel3Text = t.Bildname;
     }
     if (!par.Werte.Einzelbild)

@@ -60,7 +60,8 @@ void KleinesBildSchreiben(Programm& p)
     if (BildWirdGespeichert(p.Parameter))
         return;
     const Bildrechteck& bild = p.Szenerie.Bild;
-    BildAlsGif(p.Kern, Zielpfad(p.Ablauf, p.Treiber.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten);
+    BildAlsGif(p.Kern, Zielpfad(p.Ablauf, p.Treiber.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten,
+               p.Ablauf.Halt);
 }
 
 std::vector<std::uint8_t> Farbnummern(Programm& p)
@@ -87,6 +88,7 @@ void BilderZeichnen(std::size_t anzahl, int threads, const Flaeche& vorlage, con
         std::vector<Programm> bilder;
         for (std::size_t i = 0; i < zahl; ++i) {
             bilder.push_back(anfang(erstes + i));
+            bilder.back().Ablauf.Halt = halt;
             FlaecheTauschen(bilder.back().Kern, flaechen[i]);
             ZeileZeichnen(bilder.back());
         }

@@ -92,12 +92,12 @@ void BildZeichnen(Programm& p, int threads)
 
 bool AnimationGehtWeiter(const Programm& p)
 {
-    const Eingaben& e = p.Parameter.Werte;
+    const Szenenwerte& e = p.Parameter.Werte;
     const Wert3& ort = p.Treiber.Ort.Anzeigeort;
     return ort.X <= e.xMax && ort.Y >= e.yMin && !e.Einzelbild;
 }
 
-void NaechstesBild(Bildtreiber& t, const Szene& s, const Eingaben& e)
+void NaechstesBild(Bildtreiber& t, const Szene& s, const Szenenwerte& e)
 {
     t.Bildnummer = NaechsteBildnummer(t.Bildnummer);
     t.Ort = NaechsterBildort(t.Ort, s, e);

@@ -54,6 +54,6 @@ bool AnimationGehtWeiter(const Programm& p);
 
 // The next frame without drawing this one: its number counts on and the portrait
 // moves on, as at the end of a drawn frame.
-void NaechstesBild(Bildtreiber& t, const Szene& s, const Eingaben& e);
+void NaechstesBild(Bildtreiber& t, const Szene& s, const Szenenwerte& e);
 
 } // namespace lk

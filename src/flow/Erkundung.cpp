@@ -24,6 +24,7 @@
 #include "kernel/BildAlsGif.h"
 #include "kernel/Dateien.h"
 #include "renderer/Doppler.h"
+#include "renderer/Draufsichtwerte.h"
 #include "flow/Festfenster.h"
 
 namespace lk {
@@ -73,7 +74,7 @@ void AntwortenPruefen(const Antworten& antworten, Sprache sprache)
 
 // The frames of the animation the answers describe, counted as the batch command
 // counts them: the first always, then each whose position is within the limits.
-int Bildanzahl(const Eingaben& animation)
+int Bildanzahl(const Szenenwerte& animation)
 {
     Wert3 ort = animation.Portraitort;
     int anzahl = 1;
@@ -262,7 +263,7 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
     bild.Zeichenflaeche = wunsch.Zeichenflaeche;
     const Sprache sprache = wunsch.Sprachwahl;
     try {
-        AntwortenPruefen(wunsch.Eingaben, sprache);
+        AntwortenPruefen(wunsch.Antworttexte, sprache);
         if (!vorlage_ || vorlage_->Zeichenflaeche != wunsch.Zeichenflaeche || vorlage_->Sprachwahl != sprache) {
             vorlage_.reset();
             auto v = std::make_unique<Vorlage>();
@@ -281,7 +282,7 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
 
         // The animation's steps and limits are asked only when Einzelbild is no.
         Parametersatz animation = p.Parameter;
-        Antworten eingaben = wunsch.Eingaben;
+        Antworten eingaben = wunsch.Antworttexte;
         eingaben[QStringLiteral("Einzelbild")] = QStringLiteral("n");
         AntwortenEintragen(animation, eingaben, sprache);
         bild.Bildanzahl = Bildanzahl(animation.Werte);
@@ -350,7 +351,7 @@ Messwerte Messen(const Erkundungsbild& bild, QPointF punkt)
         return m;
     const Programm& p = bild.Szene->P;
     const Szene& s = p.Szenerie;
-    const Eingaben& par = p.Parameter.Werte;
+    const Szenenwerte& par = p.Parameter.Werte;
     const Wert3& v = s.KameraBewegt ? par.Kamerageschwindigkeit : par.Portraitgeschwindigkeit;
     m.KameraBewegt = s.KameraBewegt;
     m.Relativistisch = s.Relativistisch;
@@ -388,27 +389,17 @@ std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild)
         return std::nullopt;
     const Programm& p = bild.Szene->P;
     const Szene& s = p.Szenerie;
-    const Eingaben& par = p.Parameter.Werte;
-    const Bildlage& lage = p.Treiber.Lage;
+    const Draufsichtwerte w = DraufsichtwerteVon(s, p.Treiber.Lage, p.Parameter.Werte);
+    const auto punkt = [](const Bodenpunkt& b) { return QPointF(b.X, b.Y); };
     Draufsicht d;
-    d.Portraitmitte = QPointF(lage.Kameramitte.X, lage.Kameramitte.Y);
-    const geometrie::TVektor halb = geometrie::Vektor(0.0, s.Portraitbreite / 2.0, 0.0);
-    const geometrie::TVektor rand = s.Ruhekoordinaten ? geometrie::Kontrahiere(*s.Ruhekoordinaten, halb) : halb;
-    d.Halbbreite = QPointF(rand.X, rand.Y);
-    d.KameraBewegt = s.KameraBewegt;
-    const geometrie::TVektor& u = s.Relativgeschwindigkeit;
-    d.Geschwindigkeit = s.KameraBewegt ? QPointF(-u.X, -u.Y) : QPointF(u.X, u.Y);
-    try {
-        const double t = Lichtlaufzeit(s, lage.Kameramitte, u);
-        d.Lichtabgang = QPointF(lage.Kameramitte.X - t * u.X, lage.Kameramitte.Y - t * u.Y);
-    } catch (const GleitkommaFehler&) {
-        // No light from the portrait's centre reaches the camera.
-    }
-    // The film centre's light travels along +x; the turned camera's along the matrix's first column.
-    d.Blickrichtung = par.Nachfuehren ? std::atan2(-lage.Nachfuehrmatrix.M[1][0], -lage.Nachfuehrmatrix.M[0][0])
-                                      : geometrie::Pi;
-    // The film is 36 mm wide.
-    d.Halbwinkel = std::atan(0.018 / par.Brennweite);
+    d.Portraitmitte = punkt(w.Portraitmitte);
+    d.Halbbreite = punkt(w.Halbbreite);
+    if (w.Lichtabgang)
+        d.Lichtabgang = punkt(*w.Lichtabgang);
+    d.Geschwindigkeit = punkt(w.Geschwindigkeit);
+    d.KameraBewegt = w.KameraBewegt;
+    d.Blickrichtung = w.Blickrichtung;
+    d.Halbwinkel = w.Halbwinkel;
     if (s.Relativistisch && s.KameraBewegt)
         d.Dehnung = Rueckdehnung(s);
     return d;
@@ -502,15 +493,15 @@ Animationsrechnung::Animationsrechnung(const Antworten& antworten, QSize zeichen
     : lauf_(std::make_unique<Lauf>())
 {
     Stapelauftrag& a = lauf_->Auftrag;
-    a.Eingaben = antworten;
-    a.Eingaben[QStringLiteral("Einzelbild")] = QStringLiteral("n");
+    a.Antworttexte = antworten;
+    a.Antworttexte[QStringLiteral("Einzelbild")] = QStringLiteral("n");
     a.Sprachwahl = sprache;
     a.Breite = zeichenflaeche.width();
     a.Hoehe = zeichenflaeche.height();
     a.Zielverzeichnis = verzeichnis;
     a.Animationsdatei = animationsdatei;
     a.Verzoegerung = verzoegerung;
-    AntwortenPruefen(a.Eingaben, sprache);
+    AntwortenPruefen(a.Antworttexte, sprache);
     lauf_->Stapel = std::make_unique<Stapellauf>(a);
     lauf_->Bilder = lauf_->Stapel->Bilder();
     // The batch command's check; an existing file is replaced only after the window asks.

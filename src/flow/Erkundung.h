@@ -33,7 +33,7 @@ struct Parametersatz;
 
 // What a frame is asked for.
 struct Bildwunsch {
-    Antworten Eingaben;  // as in a scene file; Einzelbild and Gross are taken as yes
+    Antworten Antworttexte;  // as in a scene file; Einzelbild and Gross are taken as yes
     QSize Zeichenflaeche{800, 578};  // the window's drawing area the picture is laid out in
     Sprache Sprachwahl = Sprache::Deutsch;
     int Raster = 1;     // 1: exact; k: every k-th pixel of every k-th row

@@ -115,7 +115,8 @@ private:
 // The run of a flight's first frame: the batch command's large single picture.
 Stapelauftrag Flugauftakt(const Flugauftrag& a, const Antworten& antworten)
 {
-    return {antworten, a.Sprachwahl, a.Breite, a.Hoehe, a.Zielverzeichnis, a.Animationsdatei, a.Verzoegerung};
+    return {antworten, a.Sprachwahl, a.Breite, a.Hoehe, a.Zielverzeichnis, a.Animationsdatei, a.Verzoegerung,
+            a.Beschriftet};
 }
 
 // Each key frame's answers as the dialogue would take them; the components of a

@@ -77,6 +77,7 @@ struct Flugauftrag {
     QString Zielverzeichnis;  // empty: the working directory
     QString Animationsdatei;  // all frames drawn as one looping GIF; empty: none
     int Verzoegerung = 40;    // ms each frame of it is shown
+    bool Beschriftet = true;  // header and labels drawn into the frames
 };
 
 // Checks what drawing frames von to bis checks, without drawing: the answers of

@@ -36,7 +36,7 @@ struct Schluessel {
 
 bool Immer(const Parametersatz&) { return true; }
 bool FuerAnimationen(const Parametersatz& p) { return !p.Werte.Einzelbild; }
-bool GrossesEinzelbildGefragt(const Parametersatz& p) { return p.Werte.Einzelbild && IstJa(p.AntwortGross); }
+bool GrossesEinzelbildGefragt(const Parametersatz& p) { return GrossesEinzelbild(p.Werte); }
 
 // The dialogue's readers, for answers checked when they were given.
 double Real(const QString& antwort) { return RealAusAntwort(antwort).value_or(0.0); }
@@ -51,7 +51,7 @@ void Buchstabe(QChar& buchstabe, const QString& antwort)
 
 Wert3& Geschwindigkeit(Parametersatz& p)
 {
-    return IstJa(p.AntwortKamera) ? p.Werte.Kamerageschwindigkeit : p.Werte.Portraitgeschwindigkeit;
+    return p.Werte.Bewegt == Bewegung::Kamera ? p.Werte.Kamerageschwindigkeit : p.Werte.Portraitgeschwindigkeit;
 }
 
 // In the order the dialogue asks.
@@ -63,7 +63,7 @@ const Schluessel Schluesseltabelle[] = {
      [](const Parametersatz& p) { return QString(p.AntwortEinzelbild); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortEinzelbild, a);
-         p.Werte.Einzelbild = IstJa(p.AntwortEinzelbild);
+         FlagsAusAntworten(p);
      }},
     {"Startnummer", Leser::Ganzzahl, [](const Texte& t, Sprache s) { return t.TextStartnummer[s]; },
      [](const Parametersatz& p) { return p.AntwortStartnummer; }, FuerAnimationen,
@@ -72,22 +72,31 @@ const Schluessel Schluesseltabelle[] = {
      [](const Parametersatz& p) { return QString(p.AntwortFarbig); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortFarbig, a);
-         p.Werte.Schwarzweiss = !IstJa(p.AntwortFarbig);
+         FlagsAusAntworten(p);
      }},
     {"Gross", Leser::JaNein, [](const Texte& t, Sprache s) { return t.TextGross[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortGross); }, Immer,
-     [](Parametersatz& p, const QString& a) { Buchstabe(p.AntwortGross, a); }},
+     [](Parametersatz& p, const QString& a) {
+         Buchstabe(p.AntwortGross, a);
+         FlagsAusAntworten(p);
+     }},
     {"Relativ", Leser::JaNein, [](const Texte& t, Sprache s) { return t.TextRelativ[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortRelativ); }, Immer,
-     [](Parametersatz& p, const QString& a) { Buchstabe(p.AntwortRelativ, a); }},
+     [](Parametersatz& p, const QString& a) {
+         Buchstabe(p.AntwortRelativ, a);
+         FlagsAusAntworten(p);
+     }},
     {"Kamera", Leser::JaNein, [](const Texte& t, Sprache s) { return t.TextKamera[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortKamera); }, Immer,
-     [](Parametersatz& p, const QString& a) { Buchstabe(p.AntwortKamera, a); }},
+     [](Parametersatz& p, const QString& a) {
+         Buchstabe(p.AntwortKamera, a);
+         FlagsAusAntworten(p);
+     }},
     {"Doppler", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextDoppler[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortDoppler); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortDoppler, a);
-         p.Werte.Doppler = IstJa(p.AntwortDoppler);
+         FlagsAusAntworten(p);
      }},
     {"x", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextX[s]; },
      [](const Parametersatz& p) { return p.AntwortPortraitort.X; }, Immer,
@@ -105,7 +114,7 @@ const Schluessel Schluesseltabelle[] = {
      [](const Parametersatz& p) { return QString(p.AntwortNachfuehren); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortNachfuehren, a);
-         p.Werte.Nachfuehren = IstJa(p.AntwortNachfuehren);
+         FlagsAusAntworten(p);
      }},
     {"xMax", Leser::Zahl, [](const Texte&, Sprache) { return TextXMax; },
      [](const Parametersatz& p) { return p.AntwortXMax; }, FuerAnimationen,
@@ -306,7 +315,6 @@ void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, Sprache sp
         const auto gegeben = antworten.constFind(QLatin1String(s.Name));
         s.Setzen(p, gegeben != antworten.constEnd() ? *gegeben : s.Vorgabe(p));
     }
-    ArtAusAntworten(p);
     // Each component is below the speed of light; together they may not be.
     const Wert3& v = Geschwindigkeit(p);
     const double betrag = geometrie::Vektor(v.X, v.Y, v.Z).Betrag;

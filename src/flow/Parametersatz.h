@@ -62,7 +62,7 @@ struct Parametersatz {
     QString Bildname;
     QString Sprachantwort;
 
-    Eingaben Werte;
+    Szenenwerte Werte;
 };
 
 // J, j, Y, y.

@@ -4,15 +4,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "renderer/Probenfelder.h"
 
 namespace lk {
 
 namespace {
 
 using geometrie::TVektor;
-using geometrie::Vektor;
-
-TVektor Gegen(const TVektor& v) { return Vektor(-v.X, -v.Y, -v.Z); }
 
 QString Zielname(Strahlziel ziel, Sprache s)
 {
@@ -24,6 +26,65 @@ QString Zielname(Strahlziel ziel, Sprache s)
     case Strahlziel::Boden: return Text(s, "Boden", "floor");
     }
     return {};
+}
+
+// Where the light came from, and where what it was received as lies for the eye.
+Probenwert Zeilenwert(const Probenfeldwert& wert, Sprache s)
+{
+    struct Umsetzer {
+        Sprache S;
+        Probenwert operator()(Strahlziel z) const { return Zielname(z, S); }
+        Probenwert operator()(Lichtbereich b) const
+        {
+            // Shifted out of 380–780 nm the pixel is black; the words say why.
+            return b == Lichtbereich::Sichtbar ? Text(S, "sichtbar", "visible")
+                                               : Unsichtbarname(b, S) + Text(S, ", unsichtbar", ", invisible");
+        }
+        Probenwert operator()(int i) const { return i; }
+        Probenwert operator()(double x) const { return x; }
+        Probenwert operator()(const TVektor& v) const { return v; }
+    };
+    return std::visit(Umsetzer{s}, wert);
+}
+
+struct Feldname {
+    const char* Schluessel;
+    const char* Deutsch;
+    const char* Englisch;
+    const char* Einheit;
+};
+
+const Feldname Feldnamen[] = {
+    {"hits", "trifft", "hits", ""},
+    {"from_camera", "Licht kommt aus (Kamerasystem)", "light comes from (camera's frame)", ""},
+    {"from_rest", "… im Ruhesystem des Getroffenen", "… in the rest frame of what it hits", ""},
+    {"aberration", "Aberration zwischen beiden", "aberration between the two", "°"},
+    {"velocity", "Geschwindigkeit des Getroffenen (Kamerasystem)", "velocity of what it hits (camera's frame)", "c"},
+    {"hit_point", "Treffpunkt jetzt (Kamerasystem)", "hit point now (camera's frame)", "m"},
+    {"emission_point", "dort, als das Licht ausging (Kamerasystem)", "there when the light left (camera's frame)", "m"},
+    {"light_travel_time_ns", "Lichtlaufzeit (Kamerasystem)", "light travel time (camera's frame)", "ns"},
+    {"light_path", "Lichtweg = Laufzeit · c", "light path = travel time · c", "m"},
+    {"doppler_factor", "Doppler-Faktor D = ν empfangen / ν ausgesandt", "Doppler factor D = ν received / ν sent", ""},
+    {"wavelength_ratio", "λ empfangen / λ ausgesandt = 1/D", "λ received / λ sent = 1/D", ""},
+    {"wavelength_sent", "Wellenlänge ausgesandt", "wavelength sent", "nm"},
+    {"wavelength_received", "Wellenlänge empfangen", "wavelength received", "nm"},
+    {"light_received", "empfangenes Licht", "light received", ""},
+    {"brightness_factor", "Helligkeitsfaktor (relativistisch D²)", "brightness factor (relativistic D²)", ""},
+    {"colour_sent", "Farbnummer ausgesandt", "colour number sent", ""},
+    {"colour", "Farbnummer im Pixel", "colour number of the pixel", ""},
+};
+// Without a hit there is no other colour number to tell it from.
+const Feldname NurFarbe{"colour", "Farbnummer", "colour number", ""};
+
+// A key without a name here (a value the core has newly) is shown under its key.
+Feldname NameVon(const char* schluessel, bool treffer)
+{
+    const std::string_view k(schluessel);
+    if (!treffer && k == NurFarbe.Schluessel)
+        return NurFarbe;
+    const auto n = std::find_if(std::begin(Feldnamen), std::end(Feldnamen),
+                                [&](const Feldname& f) { return k == f.Schluessel; });
+    return n != std::end(Feldnamen) ? *n : Feldname{schluessel, schluessel, schluessel, ""};
 }
 
 QString Zahl(double x, int stellen)
@@ -45,57 +106,13 @@ QString Unsichtbarname(Lichtbereich bereich, Sprache s)
 
 QList<Probenzeile> Probenzeilen(const Strahlprobe& p, QPoint pixel, Sprache s)
 {
-    const auto T = [s](const char* de, const char* en) { return Text(s, de, en); };
-    QList<Probenzeile> z;
-    z.append({"pixel", T("Pixel", "pixel"), QStringLiteral("%1,%2").arg(pixel.x()).arg(pixel.y()), {}});
-    z.append({"hits", T("trifft", "hits"), Zielname(p.Ziel, s), {}});
-    z.append({"from_camera", T("Licht kommt aus (Kamerasystem)", "light comes from (camera's frame)"),
-              Gegen(p.Kamerarichtung), {}});
     const bool treffer = p.Ziel != Strahlziel::KeinStrahl && p.Ziel != Strahlziel::Nichts;
-    if (!treffer) {
-        z.append({"colour", T("Farbnummer", "colour number"), p.Farbe, {}});
-        return z;
+    QList<Probenzeile> z;
+    z.append({"pixel", Text(s, "Pixel", "pixel"), QStringLiteral("%1,%2").arg(pixel.x()).arg(pixel.y()), {}});
+    for (const Probenfeld& f : Probenfelder(p)) {
+        const Feldname n = NameVon(f.Schluessel, treffer);
+        z.append({f.Schluessel, Text(s, n.Deutsch, n.Englisch), Zeilenwert(f.Wert, s), QString::fromUtf8(n.Einheit)});
     }
-    z.append({"from_rest", T("… im Ruhesystem des Getroffenen", "… in the rest frame of what it hits"),
-              Gegen(p.Ruherichtung), {}});
-    z.append({"aberration", T("Aberration zwischen beiden", "aberration between the two"), p.Aberration,
-              QStringLiteral("°")});
-    z.append({"velocity", T("Geschwindigkeit des Getroffenen (Kamerasystem)", "velocity of what it hits (camera's frame)"),
-              p.Quellgeschwindigkeit, QStringLiteral("c")});
-    z.append({"hit_point", T("Treffpunkt jetzt (Kamerasystem)", "hit point now (camera's frame)"), p.Treffpunkt,
-              QStringLiteral("m")});
-    z.append({"emission_point", T("dort, als das Licht ausging (Kamerasystem)",
-                                  "there when the light left (camera's frame)"),
-              p.Abgangsort, QStringLiteral("m")});
-    z.append({"light_travel_time_ns", T("Lichtlaufzeit (Kamerasystem)", "light travel time (camera's frame)"),
-              p.LaufzeitNs, QStringLiteral("ns")});
-    z.append({"light_path", T("Lichtweg = Laufzeit · c", "light path = travel time · c"), p.Lichtweg,
-              QStringLiteral("m")});
-    if (p.Dopplerfaktor)
-        z.append({"doppler_factor", T("Doppler-Faktor D = ν empfangen / ν ausgesandt",
-                                      "Doppler factor D = ν received / ν sent"),
-                  *p.Dopplerfaktor, {}});
-    if (p.Wellenlaengenverhaeltnis)
-        z.append({"wavelength_ratio", T("λ empfangen / λ ausgesandt = 1/D", "λ received / λ sent = 1/D"),
-                  *p.Wellenlaengenverhaeltnis, {}});
-    if (p.Ausgesandtwellenlaenge)
-        z.append({"wavelength_sent", T("Wellenlänge ausgesandt", "wavelength sent"), *p.Ausgesandtwellenlaenge,
-                  QStringLiteral("nm")});
-    if (p.Empfangswellenlaenge) {
-        z.append({"wavelength_received", T("Wellenlänge empfangen", "wavelength received"), *p.Empfangswellenlaenge,
-                  QStringLiteral("nm")});
-        // Shifted out of 380–780 nm the pixel is black; the words say why.
-        const Lichtbereich bereich = BereichVon(*p.Empfangswellenlaenge);
-        z.append({"light_received", T("empfangenes Licht", "light received"),
-                  bereich == Lichtbereich::Sichtbar ? T("sichtbar", "visible")
-                                                    : Unsichtbarname(bereich, s) + T(", unsichtbar", ", invisible"),
-                  {}});
-    }
-    if (p.Helligkeitsfaktor)
-        z.append({"brightness_factor", T("Helligkeitsfaktor (relativistisch D²)", "brightness factor (relativistic D²)"),
-                  *p.Helligkeitsfaktor, {}});
-    z.append({"colour_sent", T("Farbnummer ausgesandt", "colour number sent"), p.Ausgesandt, {}});
-    z.append({"colour", T("Farbnummer im Pixel", "colour number of the pixel"), p.Farbe, {}});
     return z;
 }
 

@@ -40,10 +40,11 @@ Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), grund_
     Programmvorbereitung(p, programm);
     SpracheWaehlen(p, auftrag.Sprachwahl);
     p.Ablauf.Zielverzeichnis = auftrag.Zielverzeichnis;
+    p.Ablauf.Beschriftet = auftrag.Beschriftet;
     flaeche_ = NeueFlaeche(auftrag.Breite, auftrag.Hoehe);
     FlaecheAnschliessen(p.Kern, flaeche_);
     EinfuehrungZeichnen(p, auftrag.Breite, auftrag.Hoehe);
-    vorlage_ = std::make_unique<Programm>(Einrichten(auftrag.Eingaben));
+    vorlage_ = std::make_unique<Programm>(Einrichten(auftrag.Antworttexte));
 }
 
 Programm Stapellauf::Einrichten(const Antworten& eingaben) const
@@ -105,7 +106,8 @@ void Stapellauf::Zeichnen(std::size_t anzahl, const Bildanfang& anfang, int thre
 {
     std::unique_ptr<Animationsfolge> animation;
     if (!auftrag_.Animationsdatei.isEmpty() && anzahl > 0)
-        animation = std::make_unique<Animationsfolge>(*vorlage_, auftrag_.Animationsdatei, auftrag_.Verzoegerung);
+        animation =
+            std::make_unique<Animationsfolge>(*vorlage_, auftrag_.Animationsdatei, auftrag_.Verzoegerung, halt);
     BilderZeichnen(anzahl, threads, flaeche_, anfang, ende, animation.get(), halt);
 }
 

@@ -18,13 +18,14 @@ namespace lk {
 
 // What a run is asked to do.
 struct Stapelauftrag {
-    Antworten Eingaben;  // answer texts by key
+    Antworten Antworttexte;  // answer texts by key
     Sprache Sprachwahl = Sprache::Deutsch;
     int Breite = 800;  // the window's client width
     int Hoehe = 578;   // its drawing area's height (client height less the status bar)
     QString Zielverzeichnis;  // empty: the working directory
     QString Animationsdatei;  // all frames drawn as one looping GIF; empty: none
     int Verzoegerung = 100;   // ms each frame of it is shown
+    bool Beschriftet = true;  // header and labels drawn into the frames
 };
 
 // One frame of the calculation.

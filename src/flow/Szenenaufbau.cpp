@@ -5,7 +5,7 @@
 
 namespace lk {
 
-void SzeneAufbauen(Szene& s, const Eingaben& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster)
+void SzeneAufbauen(Szene& s, const Szenenwerte& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster)
 {
     LadePortrait(bild, Datenpfad(RelativistischesPortrait(p) ? QStringLiteral("vestrand.bmp")
                                                             : QStringLiteral("karmino.bmp")));

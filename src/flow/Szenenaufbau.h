@@ -12,6 +12,6 @@ namespace lk {
 // Throws DateiFehler when the portrait cannot be read, GleitkommaFehler for a
 // window too small for the picture or a speed of light or more (the border is
 // drawn then).
-void SzeneAufbauen(Szene& s, const Eingaben& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster);
+void SzeneAufbauen(Szene& s, const Szenenwerte& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster);
 
 } // namespace lk

@@ -40,11 +40,12 @@ private:
 
 } // namespace
 
-void BildAlsGif(Zeichenkern& k, const QString& name, int links, int oben, int rechts, int unten)
+void BildAlsGif(Zeichenkern& k, const QString& name, int links, int oben, int rechts, int unten,
+                const std::atomic<bool>* halt)
 {
     const gif::Ausschnitt a = gif::Zuschneiden(links, oben, rechts, unten);
     Nummernzeilen zeilen(k, QRect(a.Links, a.Oben, a.Breite, a.Hoehe));
-    gif::Bildschreiber schreiber(Dateiname(name), GifFarbtabelle(k.Farben), a.Breite, a.Hoehe);
+    gif::Bildschreiber schreiber(Dateiname(name), GifFarbtabelle(k.Farben), a.Breite, a.Hoehe, halt);
     const auto breite = static_cast<std::size_t>(a.Breite);
     for (int zeile = 0; zeile < a.Hoehe; ++zeile)
         schreiber.ZeileAnhaengen({zeilen.Zeile(a.Links, a.Oben + zeile, a.Breite), breite});

@@ -3,6 +3,7 @@
 // and yields what such a file holds: its colour table and its colour numbers.
 
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -13,8 +14,10 @@ namespace lk {
 
 // Colour table from QuadTabelle, pixels as LiesPunkt reads them.
 // Throws std::invalid_argument for a rectangle the file refuses (before any file
-// is touched) and DateiFehler naming the file for one it cannot write.
-void BildAlsGif(Zeichenkern& k, const QString& name, int links, int oben, int rechts, int unten);
+// is touched) and DateiFehler naming the file for one it cannot write; halt ends
+// a wait for a named pipe's reader.
+void BildAlsGif(Zeichenkern& k, const QString& name, int links, int oben, int rechts, int unten,
+                const std::atomic<bool>* halt = nullptr);
 
 // The palette as a GIF colour table: the bitmap-order copy turned to red, green, blue.
 gif::Farbtabelle GifFarbtabelle(const Palette& farben);

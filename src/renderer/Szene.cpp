@@ -13,7 +13,7 @@ namespace {
 
 } // namespace
 
-Bildrechteck Bildfenster(const Eingaben& p, const Bildlayout& layout)
+Bildrechteck Bildfenster(const Szenenwerte& p, const Bildlayout& layout)
 {
     const int breite = layout.Breite;
     const int hoehe = layout.Hoehe;
@@ -79,12 +79,12 @@ TFlaeche BildeBoden(const Szene& s)
 
 } // namespace
 
-bool RelativistischesPortrait(const Eingaben& p)
+bool RelativistischesPortrait(const Szenenwerte& p)
 {
     return p.Art == Darstellung::Relativistisch || p.Portrait == Portraitwahl::WieRelativistisch;
 }
 
-Szene SzeneAus(const Eingaben& p, const Bildlayout& layout, const Portraitbild& bild)
+Szene SzeneAus(const Szenenwerte& p, const Bildlayout& layout, const Portraitbild& bild)
 {
     Szene s;
     s.KameraBewegt = p.Bewegt == Bewegung::Kamera;
@@ -159,7 +159,7 @@ Szene GrobeSzene(const Szene& szene, int k)
 
 Bildort ErsterBildort(const Szene& s) { return {s.Anzeigeort, s.Portraitort}; }
 
-Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Eingaben& p)
+Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Szenenwerte& p)
 {
     // The limits and the header go by the position as entered, whatever moves and
     // whatever the contraction: a round trip through the scene's could land beyond a limit.
@@ -171,7 +171,7 @@ Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Eingaben& p)
     return naechster;
 }
 
-Bildlage BildBeginnen(const Szene& s, const Eingaben& p, const Bildort& ort)
+Bildlage BildBeginnen(const Szene& s, const Szenenwerte& p, const Bildort& ort)
 {
     Bildlage lage;
     lage.Portraitort = ort.Portraitort;

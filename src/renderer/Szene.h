@@ -117,17 +117,17 @@ struct Bildlayout {
 // The picture rectangle: centred 160 x 112 or 544 x 352, or the whole drawing
 // area below the header for a large single picture. Throws GleitkommaFehler when
 // the area is too small for that.
-Bildrechteck Bildfenster(const Eingaben& p, const Bildlayout& layout);
+Bildrechteck Bildfenster(const Szenenwerte& p, const Bildlayout& layout);
 
 // Whether the values show the relativistic picture's portrait (vestrand.bmp)
 // rather than the classical one's (karmino.bmp).
-bool RelativistischesPortrait(const Eingaben& p);
+bool RelativistischesPortrait(const Szenenwerte& p);
 
 // The scene the values give for that layout and portrait: picture rectangle, film
 // mapping, Lorentz factors, relative velocity, contraction, floor. Reads no file
 // and draws nothing. The entered position and steps stay as they are; the scene
 // holds them contracted. Throws GleitkommaFehler for a speed of light or more.
-Szene SzeneAus(const Eingaben& p, const Bildlayout& layout, const Portraitbild& bild);
+Szene SzeneAus(const Szenenwerte& p, const Bildlayout& layout, const Portraitbild& bild);
 
 // The scene seen through a picture window k times coarser, from (0, 0): every
 // k-th pixel of every k-th row, at the exact picture's own film points.
@@ -137,11 +137,11 @@ Szene GrobeSzene(const Szene& szene, int k);
 Bildort ErsterBildort(const Szene& s);
 // The next frame's: the entered position moved by the entered steps, the scene's
 // by its own.
-Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Eingaben& p);
+Bildort NaechsterBildort(const Bildort& ort, const Szene& s, const Szenenwerte& p);
 
 // Start of a frame at ort: the portrait's centre and box, and the camera turn
 // when Nachfuehren. Throws GleitkommaFehler as KameraNachfuehren does.
-Bildlage BildBeginnen(const Szene& s, const Eingaben& p, const Bildort& ort);
+Bildlage BildBeginnen(const Szene& s, const Szenenwerte& p, const Bildort& ort);
 
 // How long the light now arriving from punkt (where it stands at the picture's
 // moment, moving with u relative to the camera) has travelled, c = 1: in a
@@ -167,7 +167,7 @@ int BodenMarke(const Szene& s, const Bildlage& lage, const geometrie::TVektor& p
 struct Bildauftrag {
     const Szene& Szenerie;
     const Bildlage& Lage;
-    const Eingaben& Werte;
+    const Szenenwerte& Werte;
     const Portraitbild& Portrait;
 };
 

@@ -23,7 +23,7 @@ enum class Portraitwahl { NachDarstellung, WieRelativistisch };
 // What the calculation reads of the answers: numbers as their prompts read them,
 // flags and kinds from their letters when the dialogue ends. Nothing reads an
 // answer's letter or text after that.
-struct Eingaben {
+struct Szenenwerte {
     double Vergroesserung = 0;
     bool Einzelbild = false;
     int Startnummer = 0;
@@ -43,6 +43,6 @@ struct Eingaben {
 };
 
 // A single picture that fills the window below the header.
-inline bool GrossesEinzelbild(const Eingaben& e) { return e.Einzelbild && e.Groesse == Bildgroesse::Gross; }
+inline bool GrossesEinzelbild(const Szenenwerte& e) { return e.Einzelbild && e.Groesse == Bildgroesse::Gross; }
 
 } // namespace lk

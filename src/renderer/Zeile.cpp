@@ -209,7 +209,7 @@ template <typename Protokoll>
 inline int Pixelfarbe(const Bildauftrag& a, const Zeilenwerte& z, const Pixelstrahl& r, Protokoll& protokoll)
 {
     const Szene& s = a.Szenerie;
-    const Eingaben& p = a.Werte;
+    const Szenenwerte& p = a.Werte;
     const bool schwarzweiss = p.Schwarzweiss;
     const TVektor& n = r.N;
     const TVektor& d = r.D;

@@ -53,7 +53,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 // The speed slider runs linearly in rapidity, atanh β, from 0 to β = 0.9999.
 const double Hoechstrapiditaet = std::atanh(0.9999);
 constexpr int Reglerschritte = 1000;
@@ -605,8 +604,7 @@ void TErkunder::ErzeugeSeitenleiste()
     for (QDoubleSpinBox* winkel : {azimutFeld_, elevationFeld_}) {
         feldgeste_->Bewachen(winkel);
         connect(winkel, &QDoubleSpinBox::valueChanged, this, [this, winkel] {
-            azimut_ = azimutFeld_->value();
-            elevation_ = elevationFeld_->value();
+            richtung_ = {azimutFeld_->value(), elevationFeld_->value()};
             GeschwindigkeitSetzen(Beta(), Richtung, feldgeste_->Fortsetzung(winkel));
         });
     }
@@ -838,14 +836,12 @@ void TErkunder::AntwortenZeigen()
         bewegtWahl_->setCurrentIndex(lk::JaAntwort(antworten_.value(QStringLiteral("Kamera"))) ? 0 : 1);
     }
     const double vx = Zahl(antworten_, "vx"), vy = Zahl(antworten_, "vy"), vz = Zahl(antworten_, "vz");
-    const double beta = std::sqrt(vx * vx + vy * vy + vz * vz);
-    if (beta > 0) {
-        azimut_ = std::atan2(vy, vx) * 180 / Pi;
-        elevation_ = std::asin(std::clamp(vz / beta, -1.0, 1.0)) * 180 / Pi;
-    }
+    const lk::geometrie::TVektor v = lk::geometrie::Vektor(vx, vy, vz);
+    const double beta = v.Betrag;
+    richtung_ = lk::geometrie::RichtungVon(v, richtung_);
     Stelle(betaFeld_, std::min(beta, betaFeld_->maximum()));
-    Stelle(azimutFeld_, azimut_);
-    Stelle(elevationFeld_, elevation_);
+    Stelle(azimutFeld_, richtung_.Azimut);
+    Stelle(elevationFeld_, richtung_.Elevation);
     if (!betaRegler_->isSliderDown() && ReglerAus(beta) != betaRegler_->value()) {
         const QSignalBlocker stumm(betaRegler_);
         betaRegler_->setValue(ReglerAus(beta));
@@ -884,11 +880,11 @@ double TErkunder::Beta() const
 // rounds to zero is zero, so that motion along an axis stays along it.
 void TErkunder::GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen)
 {
-    const double az = azimut_ * Pi / 180, el = elevation_ * Pi / 180;
+    const lk::geometrie::TVektor v = lk::geometrie::GeschwindigkeitAus(beta, richtung_);
     lk::Antworten neu = antworten_;
-    neu[QStringLiteral("vx")] = lk::Zahlantwort(beta * std::cos(el) * std::cos(az), 9);
-    neu[QStringLiteral("vy")] = lk::Zahlantwort(beta * std::cos(el) * std::sin(az), 9);
-    neu[QStringLiteral("vz")] = lk::Zahlantwort(beta * std::sin(el), 9);
+    neu[QStringLiteral("vx")] = lk::Zahlantwort(v.X, 9);
+    neu[QStringLiteral("vy")] = lk::Zahlantwort(v.Y, 9);
+    neu[QStringLiteral("vz")] = lk::Zahlantwort(v.Z, 9);
     Aendern(neu, T("Geschwindigkeit", "Velocity"), quelle, fortsetzen);
 }
 
@@ -907,7 +903,7 @@ QSize TErkunder::Zeichenflaeche() const
 lk::Bildwunsch TErkunder::Wunsch() const
 {
     lk::Bildwunsch wunsch;
-    wunsch.Eingaben = antworten_;
+    wunsch.Antworttexte = antworten_;
     wunsch.Zeichenflaeche = Zeichenflaeche();
     wunsch.Sprachwahl = sprache_;
     wunsch.Bildindex = bildindex_;
@@ -926,9 +922,9 @@ void TErkunder::Wuenschen()
         // The same answers rendered the other way.
         lk::Bildwunsch anders = wunsch;
         const QString relativ = QStringLiteral("Relativ");
-        anders.Eingaben[relativ] = lk::Jabuchstabe(!lk::JaAntwort(wunsch.Eingaben.value(relativ)), sprache_);
+        anders.Antworttexte[relativ] = lk::Jabuchstabe(!lk::JaAntwort(wunsch.Antworttexte.value(relativ)), sprache_);
         vergleichsplaner_->Wuenschen(anders);
-        const bool relativistisch = lk::JaAntwort(wunsch.Eingaben.value(relativ));
+        const bool relativistisch = lk::JaAntwort(wunsch.Antworttexte.value(relativ));
         feldTitel_->setText(relativistisch ? T("relativistisch", "relativistic") : T("klassisch", "classical"));
         vergleichTitel_->setText(relativistisch ? T("klassisch", "classical") : T("relativistisch", "relativistic"));
     }
@@ -1479,13 +1475,15 @@ void TErkunder::AnimationBerechnenClick()
             if (animationslauf_.joinable())
                 animationslauf_.join();
             animation_->setEnabled(true);
-            const bool geschrieben = fehlertext.isEmpty() && !animationHalt_;
+            // Cancelling may end a wait for a pipe's reader with an error: it was still asked for.
+            const bool abgebrochen = animationHalt_;
+            const bool geschrieben = fehlertext.isEmpty() && !abgebrochen;
             // Closing the progress dialog would count as cancelling it.
             if (fortschritt_) {
                 fortschritt_->disconnect(this);
                 fortschritt_->close();
             }
-            if (!fehlertext.isEmpty())
+            if (!fehlertext.isEmpty() && !abgebrochen)
                 Warne(T("Die Animation kann nicht berechnet werden.", "The animation cannot be rendered."),
                       fehlertext);
             else

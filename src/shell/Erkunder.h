@@ -16,6 +16,7 @@
 #include "flow/Szenenbeschreibung.h"
 #include "flow/Flug.h"
 #include "shell/Arbeitsblatt.h"
+#include "geometry/Bewegungsrichtung.h"
 #include "kernel/Sprache.h"
 
 class QAction;
@@ -182,8 +183,7 @@ private:
     int letzteQuelle_ = -1;
     bool zeigend_ = false;  // the panel is being set from the answers
 
-    double azimut_ = 180;   // degrees; kept while the speed is 0
-    double elevation_ = 0;
+    lk::geometrie::Bewegungsrichtung richtung_;  // kept while the speed is 0
     int bildindex_ = 0;
     // The prepared scene last opened and the answers it set: its texts hold only while they do.
     lk::Szenenbeschreibung szene_;

@@ -1,7 +1,8 @@
 // The web edition's door into the core: a few C functions that the page's
 // worker calls through WebAssembly. Scene values come in as numbers by key, the
-// portraits as BMP bytes; colour numbers, the palette and a probe (JSON) go out.
-// Nothing here computes physics: SzeneAus, Zeilenrechner and StrahlProben do.
+// portraits as BMP bytes; colour numbers, the palette, a probe (JSON) and the
+// picture's GIF file go out. Nothing here computes physics: SzeneAus,
+// Zeilenrechner and StrahlProben do.
 
 #include <cmath>
 #include <cstdint>
@@ -13,8 +14,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "export/Gifbild.h"
+#include "renderer/Doppler.h"
+#include "renderer/Draufsichtwerte.h"
+#include "renderer/Probenfelder.h"
 #include "renderer/Rampe.h"
 #include "renderer/Strahlprobe.h"
 #include "renderer/Szene.h"
@@ -30,9 +36,9 @@ namespace lk::web {
 namespace {
 
 // The batch command's presets (Standardwerte), for one large single picture.
-Eingaben Vorgaben()
+Szenenwerte Vorgaben()
 {
-    Eingaben e;
+    Szenenwerte e;
     e.Vergroesserung = 0.3;
     e.Einzelbild = true;
     e.Groesse = Bildgroesse::Gross;
@@ -44,24 +50,34 @@ Eingaben Vorgaben()
     return e;
 }
 
+// A frame: its scene and position, which the probe reads, and its colour numbers.
+struct Rechenbild {
+    std::optional<Szene> Szenerie;
+    Bildlage Lage;
+    Szenenwerte Gerechnet;
+    std::vector<std::uint8_t> Nummern;
+    int Breite = 0, Hoehe = 0;
+};
+
 // What the page has set. The velocity is entered once and belongs to the camera
 // or the portrait, as the dialogue's Kamera answer says.
 struct Stand {
-    Eingaben Werte = Vorgaben();
+    Szenenwerte Werte = Vorgaben();
     Wert3 Geschwindigkeit{-0.9, 0, 0};
     Bildlayout Layout{800, 578, 21};
     Portraitbild Portraits[2];  // the classical picture's (karmino), the relativistic one's (vestrand)
     bool Geladen[2] = {false, false};
 
-    // The frame last computed: its scene and position, which the probe reads.
-    std::optional<Szene> Szenerie;
-    Bildlage Lage;
-    Eingaben Gerechnet;
-    std::vector<std::uint8_t> Nummern;
-    int Breite = 0, Hoehe = 0;
+    // The frames last computed in each place (side by side: 0 the classical, 1 the
+    // relativistic picture); the place lk_platz chose is read and written.
+    Rechenbild Bilder[2];
+    int Platz = 0;
 
     std::string Fehler;
     std::string Probe;
+    std::string Draufsicht;
+    std::vector<std::uint8_t> Gif;
+    std::uint8_t Wellenfarben[400] = {};
     std::uint8_t Palette[256 * 3] = {};
 };
 
@@ -71,16 +87,18 @@ Stand& S()
     return stand;
 }
 
-const Portraitbild& PortraitFuer(const Eingaben& e)
+Rechenbild& B() { return S().Bilder[S().Platz]; }
+
+const Portraitbild& PortraitFuer(const Szenenwerte& e)
 {
     return S().Portraits[RelativistischesPortrait(e) ? 1 : 0];
 }
 
 // The values the page set, read as the frame's.
-Eingaben Werte()
+Szenenwerte Werte()
 {
     Stand& s = S();
-    Eingaben e = s.Werte;
+    Szenenwerte e = s.Werte;
     const bool kamera = e.Bewegt == Bewegung::Kamera;
     e.Kamerageschwindigkeit = kamera ? s.Geschwindigkeit : Wert3{0, 0, 0};
     e.Portraitgeschwindigkeit = kamera ? Wert3{0, 0, 0} : s.Geschwindigkeit;
@@ -88,7 +106,7 @@ Eingaben Werte()
 }
 
 // The same checks the batch command makes before a picture, with its messages.
-void Pruefen(const Eingaben& e)
+void Pruefen(const Szenenwerte& e)
 {
     const Wert3& v = S().Geschwindigkeit;
     for (const double komponente : {v.X, v.Y, v.Z})
@@ -131,58 +149,91 @@ const char* Zielname(Strahlziel z)
     return "";
 }
 
-geometrie::TVektor Gegen(const geometrie::TVektor& v) { return geometrie::Vektor(-v.X, -v.Y, -v.Z); }
+const char* Bereichsname(Lichtbereich b)
+{
+    switch (b) {
+    case Lichtbereich::Sichtbar: return "visible";
+    case Lichtbereich::Ultraviolett: return "ultraviolet, invisible";
+    case Lichtbereich::Infrarot: return "infrared, invisible";
+    }
+    return "";
+}
 
-// The probe with the keys and in the order of lorentzkamera-render --probe --json;
-// "hits" is a key the page translates rather than a sentence.
+// The probe as lorentzkamera-render --probe --json writes it, from the same list
+// of values; "hits" is a key the page translates rather than a sentence.
 std::string ProbeAlsJson(const Strahlprobe& p, int spalte, int zeile)
 {
-    std::string j = "{\"pixel\":\"" + std::to_string(spalte) + "," + std::to_string(zeile) + "\"";
-    j += ",\"hits\":\"";
-    j += Zielname(p.Ziel);
-    j += "\",\"from_camera\":";
-    Vektor(j, Gegen(p.Kamerarichtung));
-    const auto feld = [&j](const char* name, double x) {
-        j += ",\"";
-        j += name;
-        j += "\":";
-        Zahl(j, x);
+    struct Wert {
+        std::string& J;
+        void operator()(Strahlziel z) const { J += std::string("\"") + Zielname(z) + "\""; }
+        void operator()(Lichtbereich b) const { J += std::string("\"") + Bereichsname(b) + "\""; }
+        void operator()(int i) const { J += std::to_string(i); }
+        void operator()(double x) const { Zahl(J, x); }
+        void operator()(const geometrie::TVektor& v) const { Vektor(J, v); }
     };
-    if (p.Ziel == Strahlziel::KeinStrahl || p.Ziel == Strahlziel::Nichts) {
-        j += ",\"colour\":" + std::to_string(p.Farbe) + "}";
-        return j;
+    std::string j = "{\"pixel\":\"" + std::to_string(spalte) + "," + std::to_string(zeile) + "\"";
+    for (const Probenfeld& f : Probenfelder(p)) {
+        j += ",\"";
+        j += f.Schluessel;
+        j += "\":";
+        std::visit(Wert{j}, f.Wert);
     }
-    j += ",\"from_rest\":";
-    Vektor(j, Gegen(p.Ruherichtung));
-    feld("aberration", p.Aberration);
-    j += ",\"velocity\":";
-    Vektor(j, p.Quellgeschwindigkeit);
-    j += ",\"hit_point\":";
-    Vektor(j, p.Treffpunkt);
-    j += ",\"emission_point\":";
-    Vektor(j, p.Abgangsort);
-    feld("light_travel_time_ns", p.LaufzeitNs);
-    feld("light_path", p.Lichtweg);
-    if (p.Dopplerfaktor)
-        feld("doppler_factor", *p.Dopplerfaktor);
-    if (p.Wellenlaengenverhaeltnis)
-        feld("wavelength_ratio", *p.Wellenlaengenverhaeltnis);
-    if (p.Ausgesandtwellenlaenge)
-        feld("wavelength_sent", *p.Ausgesandtwellenlaenge);
-    if (p.Empfangswellenlaenge) {
-        feld("wavelength_received", *p.Empfangswellenlaenge);
-        const Lichtbereich bereich = BereichVon(*p.Empfangswellenlaenge);
-        j += ",\"light_received\":\"";
-        j += bereich == Lichtbereich::Sichtbar       ? "visible"
-             : bereich == Lichtbereich::Ultraviolett ? "ultraviolet, invisible"
-                                                     : "infrared, invisible";
-        j += "\"";
-    }
-    if (p.Helligkeitsfaktor)
-        feld("brightness_factor", *p.Helligkeitsfaktor);
-    j += ",\"colour_sent\":" + std::to_string(p.Ausgesandt);
-    j += ",\"colour\":" + std::to_string(p.Farbe) + "}";
+    return j + "}";
+}
+
+void Punkt(std::string& json, const char* name, const Bodenpunkt& p)
+{
+    json += ",\"";
+    json += name;
+    json += "\":[";
+    Zahl(json, p.X);
+    json += ',';
+    Zahl(json, p.Y);
+    json += ']';
+}
+
+// The top view's numbers (Draufsichtwerte): metres and radians in the camera's frame.
+std::string DraufsichtAlsJson(const Draufsichtwerte& d)
+{
+    std::string j = "{\"camera_moves\":";
+    j += d.KameraBewegt ? "true" : "false";
+    Punkt(j, "portrait_centre", d.Portraitmitte);
+    Punkt(j, "half_width", d.Halbbreite);
+    if (d.Lichtabgang)
+        Punkt(j, "light_left_from", *d.Lichtabgang);
+    Punkt(j, "velocity", d.Geschwindigkeit);
+    j += ",\"view_direction\":";
+    Zahl(j, d.Blickrichtung);
+    j += ",\"half_angle\":";
+    Zahl(j, d.Halbwinkel);
+    j += '}';
     return j;
+}
+
+// The ramp palette as a GIF's colour table.
+gif::Farbtabelle Gifpalette()
+{
+    gif::Farbtabelle tabelle{};
+    for (int n = 0; n < 256; ++n) {
+        const rampe::Farbe8 f = rampe::Farbe(n);
+        tabelle[3 * n] = f.Rot;
+        tabelle[3 * n + 1] = f.Gruen;
+        tabelle[3 * n + 2] = f.Blau;
+    }
+    return tabelle;
+}
+
+// The desktop reads a picture back from its surface by colour, so its file holds
+// each colour as the lowest number of that colour: the ramps' black 64, 128 and
+// 192 become 0.
+std::uint8_t Kleinste(int n)
+{
+    const rampe::Farbe8 f = rampe::Farbe(n);
+    for (int m = 0;; ++m) {
+        const rampe::Farbe8 g = rampe::Farbe(m);
+        if (g.Rot == f.Rot && g.Gruen == f.Gruen && g.Blau == f.Blau)
+            return static_cast<std::uint8_t>(m);
+    }
 }
 
 } // namespace
@@ -198,7 +249,7 @@ using namespace lk::web;
 LK_EXPORT int lk_setzen(const char* schluessel, double wert)
 {
     Stand& s = S();
-    Eingaben& e = s.Werte;
+    Szenenwerte& e = s.Werte;
     const std::string_view k(schluessel);
     const bool ja = wert != 0;
     if (k == "Vergroesserung") e.Vergroesserung = wert;
@@ -255,7 +306,7 @@ LK_EXPORT const std::uint8_t* lk_rechnen(int raster)
 {
     Stand& s = S();
     try {
-        const Eingaben e = Werte();
+        const Szenenwerte e = Werte();
         Pruefen(e);
         const int k = std::max(raster, 1);
         const Portraitbild& portrait = PortraitFuer(e);
@@ -271,26 +322,24 @@ LK_EXPORT const std::uint8_t* lk_rechnen(int raster)
         for (int zeile = 0; zeile < hoehe; ++zeile)
             rechner.Faerben(auftrag, r.Oben + zeile,
                             std::span(nummern).subspan(static_cast<std::size_t>(zeile) * breite, breite));
-        s.Szenerie = std::move(szene);
-        s.Lage = lage;
-        s.Gerechnet = e;
-        s.Nummern = std::move(nummern);
-        s.Breite = breite;
-        s.Hoehe = hoehe;
-        return s.Nummern.data();
+        B() = {std::move(szene), lage, e, std::move(nummern), breite, hoehe};
+        return B().Nummern.data();
     } catch (const std::exception& f) {
         s.Fehler = f.what();
         return nullptr;
     }
 }
 
-LK_EXPORT int lk_breite() { return S().Breite; }
-LK_EXPORT int lk_hoehe() { return S().Hoehe; }
+// Chooses the place (0 or 1) that the functions below and lk_rechnen use.
+LK_EXPORT void lk_platz(int platz) { S().Platz = platz ? 1 : 0; }
+
+LK_EXPORT int lk_breite() { return B().Breite; }
+LK_EXPORT int lk_hoehe() { return B().Hoehe; }
 // The exact picture's rectangle in the drawing area of the last frame.
-LK_EXPORT int lk_links() { return S().Szenerie ? S().Szenerie->Bild.Links : 0; }
-LK_EXPORT int lk_oben() { return S().Szenerie ? S().Szenerie->Bild.Oben : 0; }
-LK_EXPORT int lk_bildbreite() { return S().Szenerie ? S().Szenerie->Bild.Breite() : 0; }
-LK_EXPORT int lk_bildhoehe() { return S().Szenerie ? S().Szenerie->Bild.Hoehe() : 0; }
+LK_EXPORT int lk_links() { return B().Szenerie ? B().Szenerie->Bild.Links : 0; }
+LK_EXPORT int lk_oben() { return B().Szenerie ? B().Szenerie->Bild.Oben : 0; }
+LK_EXPORT int lk_bildbreite() { return B().Szenerie ? B().Szenerie->Bild.Breite() : 0; }
+LK_EXPORT int lk_bildhoehe() { return B().Szenerie ? B().Szenerie->Bild.Hoehe() : 0; }
 
 LK_EXPORT const char* lk_fehler() { return S().Fehler.c_str(); }
 
@@ -299,14 +348,15 @@ LK_EXPORT const char* lk_fehler() { return S().Fehler.c_str(); }
 LK_EXPORT const char* lk_probe(int spalte, int zeile)
 {
     Stand& s = S();
-    if (!s.Szenerie)
+    const Rechenbild& b = B();
+    if (!b.Szenerie)
         return nullptr;
-    const Szene& szene = *s.Szenerie;
+    const Szene& szene = *b.Szenerie;
     const Bildrechteck& r = szene.Bild;
     if (spalte < 0 || zeile < 0 || spalte >= r.Breite() || zeile >= r.Hoehe())
         return nullptr;
     try {
-        const Strahlprobe probe = StrahlProben({szene, s.Lage, s.Gerechnet, PortraitFuer(s.Gerechnet)},
+        const Strahlprobe probe = StrahlProben({szene, b.Lage, b.Gerechnet, PortraitFuer(b.Gerechnet)},
                                                r.Oben + zeile, r.Links + spalte);
         s.Probe = ProbeAlsJson(probe, spalte, zeile);
         return s.Probe.c_str();
@@ -314,6 +364,54 @@ LK_EXPORT const char* lk_probe(int spalte, int zeile)
         s.Fehler = f.what();
         return nullptr;
     }
+}
+
+// The last exact frame as the GIF file lorentzkamera-render --no-labels writes
+// for the same answers and window; null before an exact frame. Its length is
+// lk_gif_laenge().
+LK_EXPORT const std::uint8_t* lk_gif()
+{
+    Stand& s = S();
+    const Rechenbild& b = B();
+    if (!b.Szenerie || b.Nummern.size() != static_cast<std::size_t>(b.Szenerie->Bild.Breite()) *
+                                               static_cast<std::size_t>(b.Szenerie->Bild.Hoehe())) {
+        s.Fehler = "no exact picture";
+        return nullptr;
+    }
+    try {
+        std::vector<std::uint8_t> nummern(b.Nummern.size());
+        std::uint8_t kleinste[256];
+        for (int n = 0; n < 256; ++n)
+            kleinste[n] = Kleinste(n);
+        for (std::size_t i = 0; i < nummern.size(); ++i)
+            nummern[i] = kleinste[b.Nummern[i]];
+        s.Gif = gif::GifBytes(Gifpalette(), b.Breite, b.Hoehe, nummern);
+        return s.Gif.data();
+    } catch (const std::exception& f) {
+        s.Fehler = f.what();
+        return nullptr;
+    }
+}
+
+LK_EXPORT int lk_gif_laenge() { return static_cast<int>(S().Gif.size()); }
+
+// The last frame's top view as JSON (DraufsichtAlsJson); null before a frame.
+LK_EXPORT const char* lk_draufsicht()
+{
+    const Rechenbild& b = B();
+    if (!b.Szenerie)
+        return nullptr;
+    S().Draufsicht = DraufsichtAlsJson(DraufsichtwerteVon(*b.Szenerie, b.Lage, b.Gerechnet));
+    return S().Draufsicht.c_str();
+}
+
+// The colour numbers of the wavelengths 380.5, 381.5, … 779.5 nm: the legend's bar.
+LK_EXPORT const std::uint8_t* lk_wellenfarben()
+{
+    std::uint8_t* f = S().Wellenfarben;
+    for (int i = 0; i < 400; ++i)
+        f[i] = static_cast<std::uint8_t>(WellenlaengeZuFarbe(380.5 + i));
+    return f;
 }
 
 // The ramp palette: 256 colours as red, green, blue bytes.

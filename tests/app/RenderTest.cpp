@@ -365,6 +365,29 @@ TEST(Befehl, LargePictureOfALargeWindowIsWrittenWhole)
     EXPECT_GT(bild.Hoehe, 1900);
 }
 
+// Without labels the picture keeps every pixel but those the position labels
+// cover at its top left (the web page saves this file).
+TEST(Befehl, NoLabelsLeavesOnlyTheLabelsPixelsOut)
+{
+    const Verzeichnis v;
+    const QStringList werte{"-q", "--set", "Gross=j", "--set", "vy=0.3"};
+    ASSERT_EQ(Ausfuehren(v.Pfad(), werte + QStringList{"--set", "Bildname=mit.gif"}).Status, 0);
+    ASSERT_EQ(Ausfuehren(v.Pfad(), werte + QStringList{"--no-labels", "--set", "Bildname=ohne.gif"}).Status, 0);
+    const Gifbild mit = LiesGif(v.Pfad("mit.gif"));
+    const Gifbild ohne = LiesGif(v.Pfad("ohne.gif"));
+    ASSERT_EQ(mit.Breite, ohne.Breite);
+    ASSERT_EQ(mit.Hoehe, ohne.Hoehe);
+    int anders = 0, ausserhalb = 0;
+    for (int y = 0; y < mit.Hoehe; ++y)
+        for (int x = 0; x < mit.Breite; ++x)
+            if (mit.An(x, y) != ohne.An(x, y)) {
+                ++anders;
+                ausserhalb += x >= 150 || y >= 50;
+            }
+    EXPECT_GT(anders, 50);
+    EXPECT_EQ(ausserhalb, 0);
+}
+
 TEST(Befehl, AnimationNamedAsAFrameIsRefusedBeforeDrawing)
 {
     const Verzeichnis v;

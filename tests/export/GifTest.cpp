@@ -406,7 +406,8 @@ TEST_F(GifTest, LastSubBlockIsFullWhenTheDataFillsIt)
     EXPECT_EQ(SubBlockLengths(ReadFile(dir_ / "full.gif")), (std::vector<int>{255, 255}));
 }
 
-// One writer for all files: every file must start from a fresh coder.
+// One writer for all files: every file must start from a fresh coder. The bytes
+// coded into memory (as the web page saves a picture) are the file's.
 TEST_F(GifTest, SameBytesAsBitByBitReference)
 {
     ReferenceEncoder reference;
@@ -419,6 +420,12 @@ TEST_F(GifTest, SameBytesAsBitByBitReference)
         ASSERT_EQ(written.size(), expected.size());
         const auto diff = std::mismatch(written.begin(), written.end(), expected.begin());
         EXPECT_TRUE(diff.first == written.end()) << "first difference at byte " << (diff.first - written.begin());
+
+        std::vector<std::uint8_t> nummern;
+        for (int y = p.Oben; y < p.Oben + p.Height; ++y)
+            for (int x = p.Links; x < p.Links + p.Width; ++x)
+                nummern.push_back(p.Source(x, y));
+        EXPECT_EQ(lk::gif::GifBytes(colours_, p.Width, p.Height, nummern), written);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +169,28 @@ TEST_F(ZieldateiTest, NamedPipesAreWrittenInPlace)
     EXPECT_EQ(received, picture);
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(Stat(pipe).st_mode & 0777, 0600u);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"rohr.gif"});
+}
+
+// A run that is given up ends the wait for a pipe's reader, as a signal does,
+// with EINTR; the pipe stays as it was.
+TEST_F(ZieldateiTest, HaltEndsTheWaitForAPipesReader)
+{
+    const fs::path pipe = dir_ / "rohr.gif";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    std::atomic<bool> halt{false};
+    std::thread anhalten([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        halt = true;
+    });
+    try {
+        Zieldatei file(pipe.string(), &halt);
+        ADD_FAILURE() << "opened without a reader";
+    } catch (const DateiFehler& e) {
+        EXPECT_EQ(e.Datei(), pipe.string());
+        EXPECT_EQ(e.Grund(), std::strerror(EINTR));
+    }
+    anhalten.join();
     EXPECT_EQ(Entries(), std::vector<std::string>{"rohr.gif"});
 }
 

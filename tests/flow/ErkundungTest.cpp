@@ -10,7 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "flow/Erkundung.h"
 #include "flow/Szenenbeschreibung.h"
@@ -220,9 +226,9 @@ TEST_F(ErkundungTest, BadAnswersGiveAMessageAndNoPicture)
         Bildwunsch wunsch;
         wunsch.Zeichenflaeche = QString::fromUtf8(fall.Name).contains(QStringLiteral("small")) ? QSize(90, 60)
                                                                                                : QSize(800, 578);
-        wunsch.Eingaben = {};
+        wunsch.Antworttexte = {};
         for (const QString& zeile : QString::fromUtf8(fall.Ini).split(u'\n', Qt::SkipEmptyParts))
-            wunsch.Eingaben[zeile.section(u'=', 0, 0)] = zeile.section(u'=', 1);
+            wunsch.Antworttexte[zeile.section(u'=', 0, 0)] = zeile.section(u'=', 1);
         const Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
         EXPECT_FALSE(bild.Gueltig());
         EXPECT_TRUE(bild.Bild.isNull());
@@ -358,6 +364,32 @@ TEST(Szenen, EveryShippedSceneHasItsTextsAndReads)
     }
 }
 
+// A scene in the working directory's szenen/ takes the place of the shipped one
+// of its name and joins the others; it does not hide them.
+TEST(Szenen, OwnScenesJoinTheShippedOnesFileByFile)
+{
+    const test::Arbeitsverzeichnis arbeitsverzeichnis;
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("szenen")));
+    const auto schreiben = [](const char* name, const char* titel) {
+        QFile datei(QStringLiteral("szenen/") + QLatin1String(name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray("; Titel: ") + titel + "\nvx=-0.5\n");
+    };
+    schreiben("2-annaeherung.ini", "Eigene Annäherung");
+    schreiben("7-eigene.ini", "Eigene Szene");
+
+    const std::vector<Szenenbeschreibung> szenen = MitgelieferteSzenen();
+    QStringList titel;
+    for (const Szenenbeschreibung& s : szenen)
+        titel << s.Titel.Deutsch;
+    ASSERT_EQ(szenen.size(), 7u) << titel.join(u'|').toStdString();
+    EXPECT_EQ(titel[1], QStringLiteral("Eigene Annäherung"));
+    EXPECT_EQ(titel[6], QStringLiteral("Eigene Szene"));
+    EXPECT_EQ(szenen[1].Datei, QStringLiteral("szenen/2-annaeherung.ini"));
+    EXPECT_TRUE(szenen[0].Datei.endsWith(QStringLiteral("/share/lorentzkamera/szenen/1-ruhe.ini")));
+    EXPECT_TRUE(szenen[0].Vollstaendig());
+}
+
 // Saved and read again, a scene file gives the same answers; the defaults saved
 // are the batch command's --print-defaults, byte for byte.
 TEST_F(ErkundungTest, SceneFileRoundTrip)
@@ -394,6 +426,30 @@ TEST_F(ErkundungTest, AnimationNamedAsAFrameOrAnInputIsRefused)
         }
         EXPECT_EQ(QDir(ordner.Pfad()).entryList(QDir::Files), vorher);
     }
+}
+
+// Cancelling "Render animation …" ends a wait for the reader of a pipe named as
+// the animation, so the window never hangs on it; nothing is written.
+TEST_F(ErkundungTest, CancelEndsTheWaitForAPipesReader)
+{
+    const QString pipe = ordner.Pfad() + QStringLiteral("/rohr.gif");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QStringList vorher = QDir(ordner.Pfad()).entryList(QDir::Files | QDir::System);
+    Animationsrechnung rechnung(AntwortenAus("xMax=-80\n", Sprache::Englisch), {300, 240}, Sprache::Englisch,
+                                ordner.Pfad(), pipe, 100);
+    std::atomic<bool> halt{false};
+    auto lauf = std::async(std::launch::async, [&] { rechnung.Zeichnen(1, {}, &halt); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    halt = true;
+    if (lauf.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Give the run its reader, so that a failing test still ends.
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+        lauf.wait();
+        ::close(fd);
+        FAIL() << "the wait for the pipe's reader went on after cancelling";
+    }
+    EXPECT_THROW(lauf.get(), DateiFehler);
+    EXPECT_EQ(QDir(ordner.Pfad()).entryList(QDir::Files | QDir::System), vorher);
 }
 
 } // namespace

@@ -14,9 +14,9 @@ namespace lk {
 namespace {
 
 // The values of the default large single picture: the camera approaching at 0.9 c.
-Eingaben Werte()
+Szenenwerte Werte()
 {
-    Eingaben p;
+    Szenenwerte p;
     p.Vergroesserung = 0.3;
     p.Einzelbild = true;
     p.Groesse = Bildgroesse::Gross;
@@ -48,7 +48,7 @@ TEST(Kern, SceneFromValuesAloneDrawsThePortraitTheSameEveryTime)
     EXPECT_EQ(s.Bild.Unten, 568);
     EXPECT_NEAR(s.Gamma.X, 2.2941573387056, 1e-12);
 
-    const Eingaben p = Werte();
+    const Szenenwerte p = Werte();
     const Bildlage lage = BildBeginnen(s, p, ErsterBildort(s));
     const Bildauftrag auftrag{s, lage, p, bild};
     const int mitte = (s.Bild.Oben + s.Bild.Unten) / 2;
@@ -67,7 +67,7 @@ TEST(Kern, SceneFromValuesAloneDrawsThePortraitTheSameEveryTime)
     EXPECT_TRUE(std::equal(zeile.begin(), zeile.end(), nochmal.begin(), nochmal.end()));
 
     // A speed of light is refused by the same function.
-    Eingaben licht = Werte();
+    Szenenwerte licht = Werte();
     licht.Kamerageschwindigkeit = {-1, 0, 0};
     EXPECT_THROW(SzeneAus(licht, layout, bild), GleitkommaFehler);
 }

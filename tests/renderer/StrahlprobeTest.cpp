@@ -60,6 +60,7 @@ const Probenfall Faelle[] = {
     {"portrait behind the camera, its back face showing", u'j', u'j', true, false, {-0.9, 0, 0}, {5, 0, 0}},
     {"classical camera", u'j', u'n', true, true},
     {"classical portrait faster than light", u'n', u'n', true, false, {0, 1.5, 0}},
+    {"at rest", u'j', u'j', true, false, {0, 0, 0}},
 };
 
 // Every pixel of every scene: the probe's colour number is the row's.
@@ -138,6 +139,25 @@ TEST_F(StrahlprobeTest, WhatThePixelsShow)
     const int hell = HelligkeitSkalieren(grau.Ausgesandt, *grau.Helligkeitsfaktor, true);
     EXPECT_EQ(grau.Farbe,
               std::clamp(static_cast<int>(std::nearbyint(hell / *grau.Wellenlaengenverhaeltnis)), 0, 255));
+}
+
+// What rests relative to the camera sends its light along the same direction in
+// both frames: no aberration, not even the 1e-6° that acos of a dot product
+// rounded just below 1 would give.
+TEST_F(StrahlprobeTest, NoAberrationForWhatIsAtRest)
+{
+    Aufbauen(Faelle[7]);
+    int getroffen = 0, aberration = 0;
+    for (int zeile = s.Bild.Oben; zeile <= s.Bild.Unten; zeile += 7)
+        for (int spalte = s.Bild.Links; spalte <= s.Bild.Rechts; spalte += 7) {
+            const Strahlprobe p = StrahlProben(Auftrag(), zeile, spalte);
+            if (p.Ziel == Strahlziel::Nichts || p.Ziel == Strahlziel::KeinStrahl)
+                continue;
+            ++getroffen;
+            aberration += p.Aberration != 0.0;
+        }
+    EXPECT_GT(getroffen, 100);
+    EXPECT_EQ(aberration, 0);
 }
 
 } // namespace

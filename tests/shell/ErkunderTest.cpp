@@ -388,8 +388,8 @@ TEST_F(ErkunderTest, SideBySideShowsTheClassicalPictureOfTheSameAnswers)
                                 20000));
     EXPECT_TRUE(e->GezeigtesBild().Nummern == Befehlsnummern());
     Bildwunsch klassisch;
-    klassisch.Eingaben = e->Antworten();
-    klassisch.Eingaben[QStringLiteral("Relativ")] = QStringLiteral("n");
+    klassisch.Antworttexte = e->Antworten();
+    klassisch.Antworttexte[QStringLiteral("Relativ")] = QStringLiteral("n");
     klassisch.Zeichenflaeche = e->Zeichenflaeche();
     klassisch.GleichesPortrait = true;
     QThreadPool pool;
@@ -490,7 +490,7 @@ TEST_F(ErkunderTest, RecordedFlightRendersToTheExplorersPictures)
         if (nummer != 0 && nummer != bilder - 1 && antworten(nummer) == antworten(nummer - 1))
             continue;
         Bildwunsch wunsch;
-        wunsch.Eingaben = antworten(nummer);
+        wunsch.Antworttexte = antworten(nummer);
         wunsch.Zeichenflaeche = flaeche;
         const Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
         ASSERT_TRUE(bild.Gueltig()) << bild.Fehler.toStdString();

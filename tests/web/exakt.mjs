@@ -1,8 +1,8 @@
 // The web edition's frames equal the batch command's: for each scene of the
 // table, the real .wasm's colour numbers inside the picture area against the
-// GIF that lorentzkamera-render --window writes for the same keys, and the
-// probe's colour number against the pixel's. The rows the frame's labels may
-// cover (the desktop draws its text over the picture's top) are counted apart.
+// GIF that lorentzkamera-render --window --no-labels writes for the same keys
+// (the page draws its header and labels as HTML), the GIF the page saves against
+// that file byte for byte, and the probe's colour number against the pixel's.
 // The file holds each colour as the lowest number that has it (the desktop reads
 // its pixels back from the surface): the ramps' black 64, 128 and 192 are 0.
 //   node --no-experimental-fetch tests/web/exakt.mjs [path/to/lorentzkamera-render]
@@ -16,7 +16,6 @@ import { GifLesen } from './gif.mjs';
 const befehl = process.argv[2] || new URL('../../build/bin/lorentzkamera-render', import.meta.url).pathname;
 // The desktop's header line height under the offscreen platform with Liberation Sans.
 const ZEILENHOEHE = Number(process.env.LK_ZEILENHOEHE || 21);
-const BESCHRIFTUNGSBAND = 6 * ZEILENHOEHE + 16;
 
 const szenen = [
   { name: 'approach 0.9 c, camera moving', fenster: [800, 578], werte: {} },
@@ -34,17 +33,18 @@ function BatchBild(werte, [w, h]) {
   const ordner = mkdtempSync(join(tmpdir(), 'lk-exakt-'));
   try {
     const sets = Object.entries({ Gross: 'j', Einzelbild: 'j', ...werte }).flatMap(([k, v]) => ['--set', `${k}=${v}`]);
-    execFileSync(befehl, ['-q', '--lang', 'en', '--window', `${w}x${h}`, '-o', ordner, ...sets], {
+    execFileSync(befehl, ['-q', '--lang', 'en', '--no-labels', '--window', `${w}x${h}`, '-o', ordner, ...sets], {
       env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
     });
     const datei = readdirSync(ordner)[0];  // a GIF, whatever Bildname calls it
-    return GifLesen(readFileSync(join(ordner, datei)));
+    const bytes = readFileSync(join(ordner, datei));
+    return { ...GifLesen(bytes), bytes };
   } finally {
     rmSync(ordner, { recursive: true, force: true });
   }
 }
 
-const { rechnen, palette, probe } = await KernLaden();
+const { rechnen, palette, probe, gifBytes } = await KernLaden();
 const farben = palette();
 const kleinste = new Uint8Array(256);  // each number's lowest number of the same colour
 for (let n = 0; n < 256; ++n) {
@@ -60,26 +60,27 @@ for (const s of szenen) {
   // The file holds the drawing area or the picture alone: find the picture in it.
   const dx = web.links - gif.links - (gif.bildbreite === web.breite ? web.links : 0);
   const dy = web.oben - gif.oben - (gif.bildhoehe === web.hoehe ? web.oben : 0);
-  let gleich = 0, anders = 0, imBand = 0, nummerAnders = 0;
+  let gleich = 0, anders = 0, nummerAnders = 0;
   for (let zeile = 0; zeile < web.hoehe; ++zeile) {
     for (let spalte = 0; spalte < web.breite; ++spalte) {
       const n = web.nummern[zeile * web.breite + spalte];
       const m = gif.pixel[(zeile + dy) * gif.bildbreite + spalte + dx];
       if (n !== m) ++nummerAnders;
-      if (kleinste[n] === m) { ++gleich; continue; }
-      if (zeile < BESCHRIFTUNGSBAND) { ++imBand; continue; }
-      ++anders;
+      if (kleinste[n] === m) ++gleich;
+      else ++anders;
     }
   }
+  const webGif = gifBytes();
+  const bytesGleich = Buffer.compare(Buffer.from(webGif), gif.bytes) === 0;
   // The probe of the picture's centre gives that pixel's colour number.
   const mitte = [web.breite >> 1, web.hoehe >> 1];
   const p = probe(...mitte);
   const probeGleich = p.colour === web.nummern[mitte[1] * web.breite + mitte[0]];
-  const ok = anders === 0 && probeGleich;
+  const ok = anders === 0 && probeGleich && bytesGleich;
   if (!ok) ++fehler;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${s.name}: ${web.breite}x${web.hoehe}, ${gleich} equal, ` +
-              `${anders} differ below the label band, ${imBand} under the labels ` +
-              `(${nummerAnders} numbers other than the file's before taking the lowest of each colour)` +
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${s.name}: ${web.breite}x${web.hoehe}, ${gleich} equal, ${anders} differ ` +
+              `(${nummerAnders} numbers other than the file's before taking the lowest of each colour), ` +
+              `GIF ${webGif.length} bytes ${bytesGleich ? 'equal to' : 'other than'} the file's ${gif.bytes.length}` +
               (probeGleich ? '' : ', probe colour differs'));
 }
 

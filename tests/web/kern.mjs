@@ -41,5 +41,11 @@ export async function KernLaden() {
   };
   const palette = () => kern.HEAPU8.slice(kern._lk_palette(), kern._lk_palette() + 768);
   const probe = (spalte, zeile) => JSON.parse(kern.UTF8ToString(kern._lk_probe(spalte, zeile)));
-  return { kern, rechnen, palette, probe };
+  // The last exact frame's GIF file.
+  const gifBytes = () => {
+    const zeiger = kern._lk_gif();
+    if (!zeiger) throw new Error('no exact frame');
+    return kern.HEAPU8.slice(zeiger, zeiger + kern._lk_gif_laenge());
+  };
+  return { kern, rechnen, palette, probe, gifBytes };
 }
