@@ -12,6 +12,7 @@
 #include "Ausgabeschutz.h"
 #include "Bildrahmen.h"
 #include "Eingabe.h"
+#include "Erkundungsszene.h"
 #include "Programm.h"
 #include "Programmstart.h"
 #include "Rechenschritt.h"
@@ -27,11 +28,6 @@
 #include "flow/Festfenster.h"
 
 namespace lk {
-
-// A frame's scene, its position and the rows' mapping, kept for the readout.
-struct Erkundungsszene {
-    Programm P;  // set up for the frame; its drawing surface is not kept
-};
 
 // What every frame of one drawing area and language starts from: the program as
 // the batch command has it after its start, the introductory text drawn (which
@@ -301,7 +297,8 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
 
         const QSize flaeche = wunsch.Zeichenflaeche;
         Rechnungsbeginn(p, Festfenster(flaeche.width(), flaeche.height()));
-        for (int i = 0; i < std::clamp(wunsch.Bildindex, 0, bild.Bildanzahl - 1); ++i)
+        szene->Bildindex = std::clamp(wunsch.Bildindex, 0, bild.Bildanzahl - 1);
+        for (int i = 0; i < szene->Bildindex; ++i)
             NaechstesBild(p.Treiber, p.Szenerie, p.Parameter.Werte);
         const Bildrechteck& rechteck = p.Szenerie.Bild;
         bild.Bildgroesse = QSize(rechteck.Breite(), rechteck.Hoehe());

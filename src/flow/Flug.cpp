@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Flugrampe.h"
 #include "Stapellauf.h"
 #include "kernel/Dateien.h"
 #include "kernel/Sichtbar.h"
@@ -38,7 +39,9 @@ Flugschritt Schritt(const QStringList& teile, const QString& wo, double vorher, 
 {
     Flugschritt schritt;
     schritt.Zeile = wo.section(u':', -1).toInt();
-    schritt.Zeit = Zeitpunkt(teile.front(), wo, vorher, sprache);
+    const QString& zeit = teile.front();
+    schritt.Glatt = zeit.startsWith(u'~');
+    schritt.Zeit = Zeitpunkt(schritt.Glatt ? zeit.mid(1) : zeit, wo, vorher, sprache);
     for (qsizetype i = 1; i < teile.size(); ++i) {
         const QString& teil = teile[i];
         const qsizetype gleich = teil.indexOf(u'=');
@@ -80,7 +83,7 @@ public:
     {
         while (naechster_ < flug_.Schritte.size() && ErstesBild(flug_.Schritte[naechster_].Zeit, fps_) <= nummer)
             stand_.insert(flug_.Schritte[naechster_++].Aenderungen);
-        Antworten antworten = stand_;
+        Antworten antworten = Unterwegs(nummer);
         antworten[QStringLiteral("Einzelbild")] = QStringLiteral("j");
         antworten[QStringLiteral("Gross")] = QStringLiteral("j");
         antworten[QStringLiteral("Bildname")] = Flugbildname(nummer);
@@ -88,6 +91,21 @@ public:
     }
 
 private:
+    // The answers at frame nummer: those in force, or on the way to a smooth key frame ahead.
+    Antworten Unterwegs(long long nummer) const
+    {
+        if (naechster_ == 0 || naechster_ >= flug_.Schritte.size() || !flug_.Schritte[naechster_].Glatt)
+            return stand_;
+        const double von = flug_.Schritte[naechster_ - 1].Zeit;
+        const double bis = flug_.Schritte[naechster_].Zeit;
+        if (!(bis > von))
+            return stand_;
+        Antworten ziel = stand_;
+        ziel.insert(flug_.Schritte[naechster_].Aenderungen);
+        const double anteil = std::clamp((static_cast<double>(nummer) / fps_ - von) / (bis - von), 0.0, 1.0);
+        return Rampe(stand_, ziel, anteil);
+    }
+
     const Flug& flug_;
     Antworten stand_;
     int fps_;
@@ -169,7 +187,7 @@ QString FlugAlsText(const Flug& flug)
     QString text = QStringLiteral("# Lorentzkamera flight: seconds from the start, then the keys that changed\n");
     for (const Flugschritt& s : flug.Schritte) {
         // The shortest text that reads back as the same double.
-        text += QString::number(s.Zeit, 'g', QLocale::FloatingPointShortest);
+        text += (s.Glatt ? QStringLiteral("~") : QString()) + QString::number(s.Zeit, 'g', QLocale::FloatingPointShortest);
         for (auto i = s.Aenderungen.constBegin(); i != s.Aenderungen.constEnd(); ++i)
             text += u' ' + i.key() + u'=' + i.value();
         text += u'\n';

@@ -11,8 +11,10 @@
 //     0.5 vx=-0.5
 //     1.25 vx=-0.9
 //
-// The times do not decrease. Empty lines and lines starting with "#" or ";" are
-// comments.
+// The times do not decrease. A time written with "~" before it ("~2.5 vx=-0.9")
+// makes the key frame smooth: the velocity and the position move to its values
+// from the key frame before (Flugrampe.h). Empty lines and lines starting with
+// "#" or ";" are comments.
 
 #include <QString>
 #include <atomic>
@@ -28,6 +30,8 @@ struct Flugschritt {
     double Zeit = 0;         // seconds from the start
     Antworten Aenderungen;   // the keys set at that time
     int Zeile = 0;           // where the file gave it; 0 for a flight not read from a file
+    // Reached smoothly from the key frame before (Flugrampe.h): written "~" before the time.
+    bool Glatt = false;
 };
 
 struct Flug {

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -151,6 +152,28 @@ QString ProbeAlsJson(const QList<Probenzeile>& zeilen)
     for (const Probenzeile& z : zeilen)
         objekt.insert(QLatin1String(z.Schluessel), std::visit(Json{}, z.Wert));
     return QString::fromUtf8(QJsonDocument(objekt).toJson(QJsonDocument::Indented));
+}
+
+QString ProbeAlsTabelle(const QList<Probenzeile>& zeilen, Sprache sprache)
+{
+    const auto zahl = [sprache](double x) {
+        QString t = QString::number(x, 'g', QLocale::FloatingPointShortest);
+        return sprache == Sprache::Deutsch ? t.replace(u'.', u',') : t;
+    };
+    struct Zellen {
+        const decltype(zahl)& Zahltext;
+        QStringList operator()(const QString& t) const { return {t, {}, {}}; }
+        QStringList operator()(int i) const { return {QString::number(i), {}, {}}; }
+        QStringList operator()(double x) const { return {Zahltext(x), {}, {}}; }
+        QStringList operator()(const TVektor& v) const { return {Zahltext(v.X), Zahltext(v.Y), Zahltext(v.Z)}; }
+    };
+    QString text = Text(sprache, "Größe\tWert (x)\ty\tz\tEinheit\tSchlüssel\n",
+                        "Quantity\tValue (x)\ty\tz\tUnit\tKey\n");
+    for (const Probenzeile& z : zeilen)
+        text += (QStringList{z.Name} + std::visit(Zellen{zahl}, z.Wert) + QStringList{z.Einheit, QLatin1String(z.Schluessel)})
+                    .join(u'\t') +
+                u'\n';
+    return text;
 }
 
 } // namespace lk

@@ -37,5 +37,9 @@ QString Wertetext(const Probenwert& wert, int stellen);
 QString ProbeAlsText(const QList<Probenzeile>& zeilen);
 // The rows as one JSON object: numbers as numbers, vectors as arrays of three.
 QString ProbeAlsJson(const QList<Probenzeile>& zeilen);
+// The rows as tab-separated lines for a spreadsheet: a heading line, then name,
+// value (a vector's components in three columns), unit and key. Numbers exact,
+// with a decimal comma in German, as a German spreadsheet reads them.
+QString ProbeAlsTabelle(const QList<Probenzeile>& zeilen, Sprache sprache);
 
 } // namespace lk

@@ -41,14 +41,12 @@ double Grad(double bogen) { return bogen * 180.0 / Pi; }
 // and 180°, where acos of a dot product rounded just below 1 gives 1e-6°.
 double Winkel(const TVektor& a, const TVektor& b) { return std::atan2(Kreuzprodukt(a, b).Betrag, Skalarprodukt(a, b)); }
 
-} // namespace
-
-Strahlprobe StrahlProben(const Bildauftrag& a, int zeile, int spalte)
+// What the probe reports of the pixel whose steps p recorded and whose colour number is farbe.
+Strahlprobe ProbeAus(const Bildauftrag& a, const Strahlprotokoll& p, int farbe)
 {
     const Szene& s = a.Szenerie;
-    Strahlprotokoll p;
     Strahlprobe probe;
-    probe.Farbe = PixelProtokollieren(a, zeile, spalte, p);
+    probe.Farbe = farbe;
     probe.Ziel = p.Ziel;
     probe.Kamerarichtung = p.Strahl.N;
     probe.Ruherichtung = p.Strahl.N;
@@ -85,6 +83,29 @@ Strahlprobe StrahlProben(const Bildauftrag& a, int zeile, int spalte)
         probe.Empfangswellenlaenge = DopplerWellenlaenge(*probe.Ausgesandtwellenlaenge, verhaeltnis);
     }
     return probe;
+}
+
+} // namespace
+
+Strahlprobe StrahlProben(const Bildauftrag& a, int zeile, int spalte)
+{
+    Strahlprotokoll p;
+    const int farbe = PixelProtokollieren(a, zeile, spalte, p);
+    return ProbeAus(a, p, farbe);
+}
+
+std::vector<Strahlprobe> ZeileProben(const Bildauftrag& a, int zeile)
+{
+    const auto breite = static_cast<std::size_t>(a.Szenerie.Bild.Breite());
+    std::vector<Strahlprotokoll> protokolle(breite);
+    std::vector<int> farben(breite);
+    Zeilenrechner rechner;
+    rechner.ZeileProtokollieren(a, zeile, protokolle, farben);
+    std::vector<Strahlprobe> proben;
+    proben.reserve(breite);
+    for (std::size_t i = 0; i < breite; ++i)
+        proben.push_back(ProbeAus(a, protokolle[i], farben[i]));
+    return proben;
 }
 
 } // namespace lk

@@ -6,6 +6,7 @@
 // that pixel, and its colour number is the pixel's.
 
 #include <optional>
+#include <vector>
 
 #include "Doppler.h"
 #include "Szene.h"
@@ -97,5 +98,7 @@ struct Strahlprobe {
 
 // The probe of the pixel in screen row zeile, window column spalte.
 Strahlprobe StrahlProben(const Bildauftrag& a, int zeile, int spalte);
+// The probes of every pixel of screen row zeile, left to right across the picture.
+std::vector<Strahlprobe> ZeileProben(const Bildauftrag& a, int zeile);
 
 } // namespace lk

@@ -191,6 +191,11 @@ public:
     // The steps of the pixel in screen row zeile, window column spalte, recorded:
     // its rays worked out with its row's, then its colour number, which it returns.
     int Protokollieren(const Bildauftrag& a, int zeile, int spalte, Strahlprotokoll& protokoll);
+    // The same for every pixel of the row, whose rays are worked out once: one
+    // record and one colour number for each element of protokolle and farben,
+    // as wide as the picture.
+    void ZeileProtokollieren(const Bildauftrag& a, int zeile, std::span<Strahlprotokoll> protokolle,
+                             std::span<int> farben);
 
 private:
     // One row's rays component by component, so that the loops over a row work

@@ -645,6 +645,21 @@ int Zeilenrechner::Protokollieren(const Bildauftrag& a, int zeile, int spalte, S
     return strahl.Strahl ? std::clamp(Pixelfarbe(a, Werte(a), strahl, protokoll), 0, 255) : 0;
 }
 
+void Zeilenrechner::ZeileProtokollieren(const Bildauftrag& a, int zeile, std::span<Strahlprotokoll> protokolle,
+                                        std::span<int> farben)
+{
+    assert(protokolle.size() == static_cast<std::size_t>(a.Szenerie.Bild.Breite()));
+    assert(farben.size() == protokolle.size());
+    Richtungen(a, zeile);
+    Portraitrichtungen(a);
+    const Zeilenwerte z = Werte(a);
+    for (std::size_t i = 0; i < protokolle.size(); ++i) {
+        const Pixelstrahl strahl = StrahlAn(i);
+        protokolle[i].Ankunft(strahl);
+        farben[i] = strahl.Strahl ? std::clamp(Pixelfarbe(a, z, strahl, protokolle[i]), 0, 255) : 0;
+    }
+}
+
 int PixelProtokollieren(const Bildauftrag& a, int zeile, int spalte, Strahlprotokoll& protokoll)
 {
     Zeilenrechner rechner;

@@ -34,15 +34,19 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "Draufsicht.h"
 #include "Erkundungsfeld.h"
 #include "Feldgeste.h"
+#include "Messanzeige.h"
 #include "Vortrag.h"
 #include "Legende.h"
+#include "Leistenfach.h"
 #include "Probentabelle.h"
 #include "Winkeldiagramm.h"
 #include "errors/Fehler.h"
+#include "flow/Flugrampe.h"
 #include "flow/Probenzeilen.h"
 #include "flow/Szenenbeschreibung.h"
 #include "kernel/Dateien.h"
@@ -261,7 +265,9 @@ void TErkunder::ErzeugeMenues()
     connect(zuletzt_, &QMenu::aboutToShow, this, &TErkunder::ZuletztZeigen);
     datei->addAction(speichern_);
     datei->addSeparator();
-    datei->addActions({bildSpeichern_, kopieren_, animation_, aufnahme_});
+    datei->addActions({bildSpeichern_, kopieren_});
+    ErzeugeArbeitsblattaktionen(datei);
+    datei->addActions({animation_, aufnahme_});
     datei->addSeparator();
     datei->addAction(schliessen_);
 
@@ -314,16 +320,21 @@ void TErkunder::ErzeugeSzenenmenue(QMenu* menue)
 // The teaching aids beside the picture, each in a panel of its own that a key shows and hides.
 void TErkunder::ErzeugeLehrmittel()
 {
+    // A docked panel is put away behind an empty face, keeping its room (Leistenfach.h);
+    // the plots float over the picture and close like a window.
     const auto leiste = [this](const char* name, const QString& titel, QWidget* inhalt, Qt::DockWidgetArea ort,
                                Qt::Key taste, const QString& tipp) {
+        const bool schwebend = ort == Qt::NoDockWidgetArea;
         auto* dock = new QDockWidget(titel, this);
         dock->setObjectName(QLatin1String(name));
         dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
-                          QDockWidget::DockWidgetClosable);
-        dock->setWidget(inhalt);
+                          (schwebend ? QDockWidget::DockWidgetClosable : QDockWidget::NoDockWidgetFeatures));
+        auto* fach = schwebend ? nullptr
+                               : new TLeistenfach(inhalt, T("%1: ausgeblendet", "%1: put away").arg(titel), dock);
+        dock->setWidget(fach ? fach : inhalt);
         dock->setToolTip(tipp);
-        addDockWidget(ort, dock);
-        QAction* zeigen = dock->toggleViewAction();
+        addDockWidget(schwebend ? Qt::BottomDockWidgetArea : ort, dock);
+        QAction* zeigen = fach ? fach->Schalter(*dock) : dock->toggleViewAction();
         zeigen->setObjectName(QLatin1String(name) + QStringLiteral("Zeigen"));
         zeigen->setShortcut(taste);
         zeigen->setToolTip(tipp);
@@ -358,7 +369,7 @@ void TErkunder::ErzeugeLehrmittel()
                              "How to read the colours, and what the Doppler factor or the brightness under the pointer "
                              "makes of a colour."));
     QDockWidget* diagramme =
-        leiste("DiagrammLeiste", T("Diagramme (F7)", "Plots (F7)"), ErzeugeDiagrammfeld(), Qt::BottomDockWidgetArea,
+        leiste("DiagrammLeiste", T("Diagramme (F7)", "Plots (F7)"), ErzeugeDiagrammfeld(), Qt::NoDockWidgetArea,
                Qt::Key_F7,
                T("Doppler-Faktor, Wellenlängenverhältnis, Helligkeitsfaktor und Aberration gegen den Blickwinkel, "
                  "relativistisch und klassisch, mit dem angehefteten Pixel.",
@@ -369,6 +380,7 @@ void TErkunder::ErzeugeLehrmittel()
     diagramme->resize(diagramm_->sizeHint() + QSize(0, 40));
     diagramme->hide();
     connect(feld_, &TErkundungsfeld::AngeheftetGeaendert, this, [this] { ProbeZeigen(); });
+    connect(feld_, &TErkundungsfeld::Gemessen, this, &TErkunder::MesswerteZeigen);
     connect(vergleich_, &TErkundungsfeld::AngeheftetGeaendert, this, [this](std::optional<QPoint> pixel) {
         feld_->Anheften(pixel);
         ProbeZeigen();
@@ -433,9 +445,10 @@ void TErkunder::ErzeugeBildflaeche()
     vergleichSpalte_->hide();
     vergleichTitel_->show();
     feld_->setToolTip(T("Das große Bild der Antworten. Mausrad: Brennweite. Klick: Pixel für die Strahlprobe "
-                        "anheften (Pfeiltasten, Eingabe, Escape).",
+                        "anheften (Pfeiltasten, Eingabe, Escape). Ziehen: Winkel und Abstand zweier Punkte messen.",
                         "The large picture of the answers. Mouse wheel: focal length. Click: pin a pixel for the ray "
-                        "probe (arrow keys, Enter, Escape)."));
+                        "probe (arrow keys, Enter, Escape). Drag: measure the angle and distance between two "
+                        "points."));
     vergleich_->setToolTip(T("Dieselben Antworten in der anderen Darstellung, mit demselben Portrait.",
                              "The same answers rendered the other way, with the same portrait."));
     vergleich_->setFocusPolicy(Qt::NoFocus);
@@ -450,9 +463,11 @@ void TErkunder::ErzeugeBildflaeche()
     messwerte_->setWordWrap(true);
     messwerte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messwerte_->setToolTip(T("β, γ und die Geschwindigkeit; unter dem Mauszeiger Doppler-Faktor, Wellenlänge und "
-                             "Helligkeitsfaktor, wo sie gelten (F2 schaltet die Anzeige).",
+                             "Helligkeitsfaktor, wo sie gelten; die Zeit des Bildes, wie lange sein Licht unterwegs "
+                             "war, und was eine im Bild gezogene Strecke misst (F2 schaltet die Anzeige).",
                              "β, γ and the velocity; under the mouse pointer the Doppler factor, wavelength and "
-                             "brightness factor where they apply (F2 toggles the readout)."));
+                             "brightness factor where they apply; the picture's time, how long its light travelled, "
+                             "and what a line dragged on the picture measures (F2 toggles the readout)."));
     spalte->addWidget(messwerte_);
     setCentralWidget(mitte);
     SchriftSetzen(false);
@@ -783,6 +798,12 @@ void TErkunder::ErzeugeDialoge()
     Flugziel = [=, this](const QString& vorschlag) {
         return dialog(QFileDialog::AcceptSave, {T("Flüge (*.flug)", "Flights (*.flug)")}, "flug", vorschlag);
     };
+    const QStringList png{T("PNG-Bilder (*.png)", "PNG pictures (*.png)")};
+    Ansichtziel = [=](const QString& vorschlag) { return dialog(QFileDialog::AcceptSave, png, "png", vorschlag); };
+    Arbeitsblattziel = [=, this](const QString& vorschlag) {
+        return dialog(QFileDialog::AcceptSave, {T("PDF-Dokumente (*.pdf)", "PDF documents (*.pdf)")}, "pdf",
+                      vorschlag);
+    };
     Diagrammziel = [=, this](const QString& vorschlag) {
         return dialog(QFileDialog::AcceptSave, {T("PNG-Bilder (*.png)", "PNG pictures (*.png)"),
                                                 T("SVG-Zeichnungen (*.svg)", "SVG drawings (*.svg)")},
@@ -1014,7 +1035,12 @@ void TErkunder::MesswerteZeigen()
     // Presenting, the pinned pixel's key values are read from the back row too.
     if (vortrag_ && vortrag_->An() && probe_ && feld_->Angeheftet())
         zeiger << u'\n' + Probenauszug(lk::Probenzeilen(*probe_, *feld_->Angeheftet(), sprache_));
-    messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")));
+    const std::optional<std::pair<QPoint, QPoint>>& strecke = feld_->Strecke();
+    const QString zeit = Zeittext(lk::ZeitVon(bild), sprache_);
+    const QString messung =
+        Streckentext(strecke ? lk::StreckeMessen(bild, strecke->first, strecke->second) : std::nullopt, sprache_);
+    messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")) + u'\n' +
+                        (zeit.isEmpty() ? messung : zeit + QStringLiteral(".  ") + messung));
     LegendeZeigen();
 }
 
@@ -1024,8 +1050,8 @@ void TErkunder::ProbeZeigen()
     const lk::Erkundungsbild& bild = feld_->Bild();
     const std::optional<QPoint>& pixel = feld_->Angeheftet();
     probe_ = pixel ? lk::Proben(bild, QPointF(*pixel) + QPointF(0.5, 0.5)) : std::nullopt;
-    if (vortrag_ && vortrag_->An())
-        MesswerteZeigen();
+    // The readout holds what goes with the pin: presenting, its key values; the measured line.
+    MesswerteZeigen();
     vergleich_->Anheften(pixel);
     draufsicht_->Zeige(lk::DraufsichtVon(bild), probe_);
     LegendeZeigen();
@@ -1152,6 +1178,7 @@ void TErkunder::SzenentextZeigen()
                                                       "changed: the explanation was for the scene as opened"),
                              szene_.Erklaerung[sprache_].toHtmlEscaped())
                   : QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(), szene_.Erklaerung[sprache_].toHtmlEscaped()));
+    SzenenhoeheSetzen();
 }
 
 // The texts around the picture in the window's type, or large for a presentation;
@@ -1166,8 +1193,22 @@ void TErkunder::SchriftSetzen(bool gross)
         text->setFont(schrift);
     const int zeile = QFontMetrics(schrift).lineSpacing();
     // Presenting, the readout has a line for the probe, and the scene text gives way to the picture.
-    messwerte_->setFixedHeight((gross ? 5 : 4) * zeile + 8);
-    szenenrahmen_->setFixedHeight((gross ? 2 : 5) * zeile + 8);
+    messwerte_->setFixedHeight((gross ? 7 : 6) * zeile + 8);
+    SzenenhoeheSetzen();
+}
+
+// The scene's text keeps five lines of the window's type, scrolling beyond. Presenting,
+// there is no one to scroll: it is as high as the whole text across the screen, up to a
+// third of it, and changes only with the scene.
+void TErkunder::SzenenhoeheSetzen()
+{
+    const int zeile = QFontMetrics(szenentext_->font()).lineSpacing();
+    if (!vortrag_ || !vortrag_->An()) {
+        szenenrahmen_->setFixedHeight(5 * zeile + 8);
+        return;
+    }
+    const QRect schirm = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+    szenenrahmen_->setFixedHeight(std::min(szenentext_->heightForWidth(schirm.width()) + 8, schirm.height() / 3));
 }
 
 void TErkunder::VortragClick(bool an)
@@ -1208,11 +1249,13 @@ void TErkunder::Aufnehmen()
             geaendert[a.key()] = a.value();
     if (geaendert.isEmpty())
         return;
-    aufgenommen_ = jetzt;
+    const lk::Antworten vorher = std::exchange(aufgenommen_, jetzt);
     const double zeit = flug_.Schritte.empty() ? 0.0 : static_cast<double>(flugUhr_.elapsed()) / 1000.0;
     // Changes within the same millisecond are one key frame.
     if (!flug_.Schritte.empty() && flug_.Schritte.back().Zeit == zeit)
         flug_.Schritte.back().Aenderungen.insert(geaendert);
+    else if (vorwahl_ && !flug_.Schritte.empty())
+        lk::RampeAufnehmen(flug_, zeit, vorher, geaendert, Vorwahlrampe);
     else
         flug_.Schritte.push_back({zeit, geaendert, 0});
 }
@@ -1480,7 +1523,10 @@ void TErkunder::NaechstesBild()
 void TErkunder::VorwahlClick(int stufe)
 {
     letzteQuelle_ = -1;
+    // Recorded, a preset drives to its speed in the second before the key press.
+    vorwahl_ = true;
     GeschwindigkeitSetzen(Vorwahlen[stufe], Betafeld, false);
+    vorwahl_ = false;
 }
 
 void TErkunder::Warne(const QString& ueberschrift, const QString& text)

@@ -15,6 +15,7 @@
 #include "flow/Erkundung.h"
 #include "flow/Szenenbeschreibung.h"
 #include "flow/Flug.h"
+#include "shell/Arbeitsblatt.h"
 #include "geometry/Bewegungsrichtung.h"
 #include "kernel/Sprache.h"
 
@@ -82,6 +83,8 @@ public:
     std::function<QString(const QString& vorschlag)> Animationsziel; // the animation's GIF file
     std::function<QString(const QString& vorschlag)> Flugziel;       // where a recorded flight goes
     std::function<QString(const QString& vorschlag)> Diagrammziel;   // the plots' PNG or SVG file
+    std::function<QString(const QString& vorschlag)> Ansichtziel;    // the whole view's PNG file
+    std::function<QString(const QString& vorschlag)> Arbeitsblattziel;  // the worksheet's PDF file
 
 signals:
     // A frame or an error reached the window.
@@ -104,6 +107,7 @@ private:
     void ErzeugeSeitenleiste();
     void ErzeugeDialoge();
     void SchriftSetzen(bool gross);
+    void SzenenhoeheSetzen();
     void ErzeugeLehrmittel();
     QWidget* ErzeugeDiagrammfeld();
     void ErzeugeSzenenmenue(QMenu* menue);
@@ -147,6 +151,12 @@ private:
     void BildSpeichernClick();
     void BildKopierenClick();
     void DiagrammSpeichernClick();
+    // The whole view and the worksheet (ErkunderArbeitsblatt.cpp).
+    void AnsichtSpeichernClick();
+    void ArbeitsblattClick();
+    void ProbeKopierenClick();
+    Gesamtansicht Ansicht();
+    void ErzeugeArbeitsblattaktionen(QMenu* datei);
     void AnimationBerechnenClick();
     void AnimationAbbrechen();
     void VorgabenClick();
@@ -203,6 +213,8 @@ private:
     lk::Flug flug_;
     QElapsedTimer flugUhr_;
     lk::Antworten aufgenommen_;
+    bool vorwahl_ = false;  // the answers change by a preset key
+    static constexpr double Vorwahlrampe = 1.0;  // seconds a recorded preset takes to reach its speed
     QLabel* messwerte_ = nullptr;
     QLabel* fehler_ = nullptr;
     QSlider* betaRegler_ = nullptr;

@@ -56,11 +56,10 @@ void TErkundungsfeld::paintEvent(QPaintEvent*)
     // Nearest pixels: a coarse frame shows as blocks, and scaling costs the event loop little.
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler.drawImage(Bildrechteck(), bild_.Bild);
+    StreckeMalen(maler);
     if (angeheftet_) {
         // A cross hair round the pinned pixel's centre, visible on light and dark.
-        const QRectF r = Bildrechteck();
-        const QPointF mitte(r.left() + (angeheftet_->x() + 0.5) * r.width() / bild_.Bildgroesse.width(),
-                            r.top() + (angeheftet_->y() + 0.5) * r.height() / bild_.Bildgroesse.height());
+        const QPointF mitte = Mitte(*angeheftet_);
         for (const auto& [farbe, breite] : {std::pair{QColor(Qt::black), 3.0}, std::pair{QColor(255, 200, 0), 1.0}}) {
             maler.setPen(QPen(farbe, breite));
             maler.drawLine(mitte - QPointF(12, 0), mitte - QPointF(4, 0));
@@ -75,9 +74,42 @@ void TErkundungsfeld::paintEvent(QPaintEvent*)
     }
 }
 
+// The measured line, dark under light so that it shows on both, with a ring at its end.
+void TErkundungsfeld::StreckeMalen(QPainter& maler) const
+{
+    if (!strecke_)
+        return;
+    const QPointF a = Mitte(strecke_->first);
+    const QPointF b = Mitte(strecke_->second);
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    for (const auto& [farbe, breite] : {std::pair{QColor(Qt::black), 3.0}, std::pair{QColor(0, 220, 255), 1.0}}) {
+        maler.setPen(QPen(farbe, breite));
+        maler.drawLine(a, b);
+        maler.drawEllipse(b, 4.0, 4.0);
+    }
+    maler.setRenderHint(QPainter::Antialiasing, false);
+}
+
+QPointF TErkundungsfeld::Mitte(QPoint pixel) const
+{
+    const QRectF r = Bildrechteck();
+    return {r.left() + (pixel.x() + 0.5) * r.width() / bild_.Bildgroesse.width(),
+            r.top() + (pixel.y() + 0.5) * r.height() / bild_.Bildgroesse.height()};
+}
+
+std::optional<QPoint> TErkundungsfeld::Pixel(QPointF punkt) const
+{
+    const QPointF p = Bildpunkt(punkt);
+    if (p.x() < 0 || p.y() < 0 || p.x() >= bild_.Bildgroesse.width() || p.y() >= bild_.Bildgroesse.height())
+        return std::nullopt;
+    return QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));
+}
+
 void TErkundungsfeld::Anheften(std::optional<QPoint> pixel)
 {
     angeheftet_ = pixel;
+    if (!pixel || (strecke_ && strecke_->first != *pixel))
+        strecke_.reset();
     update();
 }
 
@@ -91,10 +123,20 @@ void TErkundungsfeld::mousePressEvent(QMouseEvent* ereignis)
 {
     if (ereignis->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(ereignis);
-    const QPointF punkt = Bildpunkt(ereignis->position());
-    if (punkt.x() >= 0 && punkt.y() >= 0 && punkt.x() < bild_.Bildgroesse.width() &&
-        punkt.y() < bild_.Bildgroesse.height())
-        Heften(QPoint(static_cast<int>(punkt.x()), static_cast<int>(punkt.y())));
+    if (const std::optional<QPoint> pixel = Pixel(ereignis->position())) {
+        zugbeginn_ = ereignis->position();
+        strecke_.reset();
+        Heften(*pixel);
+    }
+}
+
+void TErkundungsfeld::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() != Qt::LeftButton || !zugbeginn_)
+        return QWidget::mouseReleaseEvent(ereignis);
+    zugbeginn_.reset();
+    if (strecke_)
+        emit Gemessen(strecke_->first, strecke_->second);
 }
 
 void TErkundungsfeld::keyPressEvent(QKeyEvent* ereignis)
@@ -124,6 +166,14 @@ void TErkundungsfeld::keyPressEvent(QKeyEvent* ereignis)
 
 void TErkundungsfeld::mouseMoveEvent(QMouseEvent* ereignis)
 {
+    // A drag of a few screen pixels from the pinned pixel draws a line to measure along;
+    // less is a click's jitter.
+    if (zugbeginn_ && angeheftet_ && (ereignis->buttons() & Qt::LeftButton) &&
+        (ereignis->position() - *zugbeginn_).manhattanLength() > 4)
+        if (const std::optional<QPoint> ende = Pixel(ereignis->position())) {
+            strecke_ = std::pair{*angeheftet_, *ende};
+            update();
+        }
     const QPointF punkt = Bildpunkt(ereignis->position());
     const bool drinnen = punkt.x() >= 0 && punkt.y() >= 0 && punkt.x() < bild_.Bildgroesse.width() &&
                          punkt.y() < bild_.Bildgroesse.height();

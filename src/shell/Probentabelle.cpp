@@ -17,12 +17,15 @@ int Nachkommastellen(const QString& einheit)
 
 QString Zelle(const lk::Probenzeile& z)
 {
-    const QString wert =
-        lk::Wertetext(z.Wert, Nachkommastellen(z.Einheit)) + (z.Einheit.isEmpty() ? QString() : u' ' + z.Einheit);
-    return QStringLiteral("<td>%1</td>").arg(wert.toHtmlEscaped());
+    return QStringLiteral("<td>%1</td>").arg(Probenwerttext(z).toHtmlEscaped());
 }
 
 } // namespace
+
+QString Probenwerttext(const lk::Probenzeile& z)
+{
+    return lk::Wertetext(z.Wert, Nachkommastellen(z.Einheit)) + (z.Einheit.isEmpty() ? QString() : u' ' + z.Einheit);
+}
 
 QString Probenauszug(const QList<lk::Probenzeile>& zeilen)
 {

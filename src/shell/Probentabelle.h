@@ -10,6 +10,9 @@
 
 class QLabel;
 
+// A row's value with its unit, to as many places as a table shows.
+QString Probenwerttext(const lk::Probenzeile& z);
+
 // The probe's key values in one line: what was hit, D, the wavelength received
 // and whether it is visible, the aberration and the light travel time.
 QString Probenauszug(const QList<lk::Probenzeile>& zeilen);

@@ -567,6 +567,47 @@ TEST(Befehl, MissingPortraitIsReportedBeforeDrawing)
     EXPECT_EQ(QDir(leer.path()).entryList(QDir::Files), QStringList{"lorentzkamera-render"});
 }
 
+// A smooth key frame: between it and the key frame before, the velocity's
+// rapidity atanh β and the position go linearly in time. Each frame is the
+// command's picture of those values, the same for one thread and for two.
+TEST(Befehl, SmoothFlightFramesAreThePicturesOfTheRampsValues)
+{
+    const Verzeichnis v;
+    QFile flug(v.Pfad(QStringLiteral("flug.txt")));
+    ASSERT_TRUE(flug.open(QIODevice::WriteOnly));
+    flug.write("0 vx=-0.3 x=-70 Nachfuehren=j\n~0.4 vx=-0.9 x=-50\n");
+    flug.close();
+    std::map<int, Dateien> laeufe;
+    for (const int threads : {1, 2}) {
+        const QString ziel = QStringLiteral("j%1").arg(threads);
+        const Lauf lauf = Ausfuehren(v.Pfad(), {"--flight", "flug.txt", "--fps", "10", "--window", "300x240", "-o",
+                                               ziel, "-j", QString::number(threads), "-q"});
+        ASSERT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
+        laeufe[threads] = GifInhalte(v.Pfad(ziel));
+    }
+    ASSERT_EQ(laeufe[1].size(), 5u);
+    EXPECT_TRUE(laeufe[1] == laeufe[2]);
+    // Twelve decimals, as the ramp writes its values.
+    const auto text = [](double x) {
+        QString t = QString::number(x, 'f', 12);
+        while (t.endsWith(u'0'))
+            t.chop(1);
+        return t.toStdString();
+    };
+    for (const int bild : {1, 2, 3}) {
+        const double s = bild / 4.0;
+        const double vx = -std::tanh((1 - s) * std::atanh(0.3) + s * std::atanh(0.9));
+        const std::string name = "Flug000" + std::to_string(bild) + ".gif";
+        const std::string vxText = text(vx), xText = text(-70 + s * 20);
+        const Dateien befehl = Befehlsdateien(
+            QStringList{"--window", "300x240", "--set", "Einzelbild=j", "--set", "Gross=j", "-q"} +
+            Setzen({{"vx", vxText.c_str()}, {"x", xText.c_str()}, {"Nachfuehren", "j"}, {"Bildname", name.c_str()}}));
+        const QString datei = QString::fromStdString(name);
+        EXPECT_EQ(befehl.at(datei), laeufe[1].at(datei)) << name << " vx=" << vxText;
+    }
+    EXPECT_FALSE(laeufe[1].at(QStringLiteral("Flug0001.gif")) == laeufe[1].at(QStringLiteral("Flug0000.gif")));
+}
+
 // A flight is drawn frame by frame as large single pictures of the answers in
 // force at each frame's time: each file is the one the command writes for those
 // answers alone, and the files are the same for one thread and for two.

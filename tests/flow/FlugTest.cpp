@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "flow/Flug.h"
 
 namespace lk::test {
@@ -22,6 +24,41 @@ TEST(Flug, TextReadsBackAsTheSameFlight)
         EXPECT_EQ(gelesen.Schritte[i].Aenderungen, flug.Schritte[i].Aenderungen) << i;
         EXPECT_EQ(gelesen.Schritte[i].Zeile, static_cast<int>(i) + 2) << "below the comment line";
     }
+}
+
+// A smooth key frame ("~" before its time) is reached from the key frame before
+// with the velocity's rapidity vector, atanh|v| along v̂, and the position linear
+// in time; other keys change when it is reached. It reads back as written.
+TEST(Flug, SmoothKeyFrameRampsRapidityAndPosition)
+{
+    const Flug flug = FlugAusText(QStringLiteral("0 vx=-0.3 vy=0 x=-70\n~2 vx=0 vy=0.6 x=-50 Doppler=j\n"),
+                                  QStringLiteral("f"), Sprache::Englisch);
+    ASSERT_TRUE(flug.Schritte[1].Glatt);
+    EXPECT_FALSE(flug.Schritte[0].Glatt);
+    EXPECT_TRUE(FlugAusText(FlugAlsText(flug), QStringLiteral("f"), Sprache::Englisch).Schritte[1].Glatt);
+    EXPECT_TRUE(FlugAlsText(flug).contains(QStringLiteral("\n~2 ")));
+    for (const long long bild : {0LL, 5LL, 10LL, 19LL}) {
+        const double s = static_cast<double>(bild) / 20.0;
+        // The rapidity vectors of (−0.3, 0, 0) and (0, 0.6, 0), mixed; back by tanh of its length.
+        const double wx = (1 - s) * -std::atanh(0.3), wy = s * std::atanh(0.6), w = std::hypot(wx, wy);
+        const double vx = w > 0 ? std::tanh(w) * wx / w : 0, vy = w > 0 ? std::tanh(w) * wy / w : 0;
+        const Antworten a = Flugbildantworten(flug, {}, 10, bild);
+        EXPECT_NEAR(a.value("vx").toDouble(), vx, 1e-12) << bild;
+        EXPECT_NEAR(a.value("vy").toDouble(), vy, 1e-12) << bild;
+        EXPECT_NEAR(a.value("x").toDouble(), -70 + 20 * s, 1e-12) << bild;
+        EXPECT_FALSE(a.contains("Doppler")) << bild;
+    }
+    // A velocity along one direction: the speed linear in rapidity.
+    const Flug gerade = FlugAusText(QStringLiteral("0 vx=-0.3\n~1 vx=-0.99\n"), QStringLiteral("f"), Sprache::Englisch);
+    EXPECT_NEAR(Flugbildantworten(gerade, {}, 4, 1).value("vx").toDouble(),
+                -std::tanh(0.75 * std::atanh(0.3) + 0.25 * std::atanh(0.99)), 1e-12);
+    const Antworten ende = Flugbildantworten(flug, {}, 10, 20);
+    EXPECT_EQ(ende.value("vx"), QStringLiteral("0"));
+    EXPECT_EQ(ende.value("x"), QStringLiteral("-50"));
+    EXPECT_EQ(ende.value("Doppler"), QStringLiteral("j"));
+    // Only a number may follow the "~".
+    EXPECT_THROW(FlugAusText(QStringLiteral("0 vx=0\n~ vx=-0.5\n"), QStringLiteral("f"), Sprache::Englisch),
+                 ParameterFehler);
 }
 
 // A key frame holds from the first frame at or after its time until the next

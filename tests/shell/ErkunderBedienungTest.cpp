@@ -32,7 +32,7 @@ TEST_F(ErkunderTest, KeysWorkWhateverHasTheFocus)
          [](const TErkunder& e) { return e.Antworten().value(QStringLiteral("vx")) == QStringLiteral("-0.99"); }},
         {"xFeld", Qt::Key_F4,
          {},
-         [](const TErkunder& e) { return !e.findChild<QWidget*>(QStringLiteral("ProbenLeiste"))->isVisible(); }},
+         [](const TErkunder& e) { return !e.findChild<QWidget*>(QStringLiteral("Probentabelle"))->isVisible(); }},
     };
     for (const auto& fall : faelle) {
         Taste(Kind<QWidget>(fall.Fokus), fall.Taste, fall.Mit);
@@ -96,6 +96,26 @@ TEST_F(ErkunderTest, PinningLeavesThePictureAreaAsItIs)
     EXPECT_TRUE(e->Probe()) << "the same pixel of a picture of the same size stays pinned";
 }
 
+// Putting the docked panels away and back leaves the picture area as it is;
+// each key shows its panel again.
+TEST_F(ErkunderTest, PanelsPutAwayKeepThePictureArea)
+{
+    Kind<QComboBox>("FlaecheWahl")->setCurrentIndex(0);
+    WarteAufExakt();
+    auto* feld = Kind<TErkundungsfeld>("Bildfeld");
+    Setzen();
+    const QSize vorher = feld->size();
+    const int gezeigt = e->GezeigteBilder();
+    for (const int taste : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F6, Qt::Key_F6, Qt::Key_F4, Qt::Key_F3}) {
+        Taste(feld, taste);
+        Setzen();
+        EXPECT_EQ(feld->size(), vorher) << taste;
+    }
+    EXPECT_EQ(e->GezeigteBilder(), gezeigt) << "no new picture for another size";
+    EXPECT_TRUE(Kind<QWidget>("Draufsicht")->isVisible());
+    EXPECT_TRUE(Kind<QWidget>("Legende")->isVisible());
+}
+
 // F11 fills the screen with the picture and its texts in type the back row reads,
 // the pinned pixel's key values among them; Escape gives the window back as it was.
 TEST_F(ErkunderTest, PresentationModeOnAndOff)
@@ -141,7 +161,7 @@ TEST_F(ErkunderTest, PinIsReleasedWhenItsDirectionChanges)
         w();
         EXPECT_FALSE(e->Probe());
     }
-    // The comparison picture of the new drawing area, not the last one of the old.
+    // The picture beside it exact and of the drawing area now chosen, not the one before.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return e->ExaktGezeigt() && e->VergleichsBild().Raster == 1 &&
@@ -162,8 +182,12 @@ TEST_F(ErkunderTest, FileNamesAreOfferedInTheUsersLanguage)
         Sprache Wahl;
         QStringList Namen;
     } faelle[] = {
-        {Sprache::Deutsch, {QStringLiteral("szene.ini"), QStringLiteral("bild.gif"), QStringLiteral("flug.flug")}},
-        {Sprache::Englisch, {QStringLiteral("scene.ini"), QStringLiteral("picture.gif"), QStringLiteral("flight.flug")}},
+        {Sprache::Deutsch,
+         {QStringLiteral("szene.ini"), QStringLiteral("bild.gif"), QStringLiteral("flug.flug"),
+          QStringLiteral("ansicht.png"), QStringLiteral("arbeitsblatt.pdf")}},
+        {Sprache::Englisch,
+         {QStringLiteral("scene.ini"), QStringLiteral("picture.gif"), QStringLiteral("flight.flug"),
+          QStringLiteral("view.png"), QStringLiteral("worksheet.pdf")}},
     };
     for (const auto& fall : faelle) {
         Oeffnen(Standardantworten(fall.Wahl), fall.Wahl);
@@ -172,12 +196,14 @@ TEST_F(ErkunderTest, FileNamesAreOfferedInTheUsersLanguage)
             angeboten << vorschlag;
             return QString();
         };
-        e->Szenenziel = e->Bildziel = e->Flugziel = merken;
+        e->Szenenziel = e->Bildziel = e->Flugziel = e->Ansichtziel = e->Arbeitsblattziel = merken;
         Kind<QAction>("SzeneSpeichern")->trigger();
         Kind<QAction>("BildSpeichern")->trigger();
         Kind<QAction>("Aufnahme")->trigger();
         Taste(Kind<TErkundungsfeld>("Bildfeld"), Qt::Key_2);
         Kind<QAction>("Aufnahme")->trigger();
+        Kind<QAction>("AnsichtSpeichern")->trigger();
+        Kind<QAction>("Arbeitsblatt")->trigger();
         EXPECT_EQ(angeboten, fall.Namen);
     }
 }

@@ -443,8 +443,13 @@ TEST_F(ErkunderTest, RecordedFlightRendersToTheExplorersPictures)
     for (std::size_t i = 0; i < flug.Schritte.size(); ++i) {
         EXPECT_EQ(flug.Schritte[i].Zeit, e->Aufnahme().Schritte[i].Zeit);
         EXPECT_EQ(flug.Schritte[i].Aenderungen, e->Aufnahme().Schritte[i].Aenderungen);
+        EXPECT_EQ(flug.Schritte[i].Glatt, e->Aufnahme().Schritte[i].Glatt);
     }
     EXPECT_EQ(flug.Schritte[1].Aenderungen.value(QStringLiteral("vx")), QStringLiteral("-0.5"));
+    // A preset key drives to its speed: the frames before it ramp, and are drawn below as the explorer draws them.
+    EXPECT_TRUE(flug.Schritte[1].Glatt);
+    EXPECT_FALSE(flug.Schritte[2].Glatt) << "moved by the frame slider";
+    EXPECT_TRUE(flug.Schritte.back().Glatt);
     EXPECT_EQ(flug.Schritte[2].Aenderungen.value(QStringLiteral("x")), QStringLiteral("-60"));
     for (const Flugschritt& schritt : flug.Schritte)
         for (const QString& schluessel : schritt.Aenderungen.keys())

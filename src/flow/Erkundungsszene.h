@@ -1,0 +1,33 @@
+#pragma once
+// What an explorer frame keeps of its calculation for the readout, the probe and
+// the measurements: shared by the frame source and what measures its pictures.
+
+#include <mutex>
+#include <optional>
+
+#include "Programm.h"
+
+namespace lk {
+
+// The shortest and longest light travel time, c = 1, of the pixels whose light
+// comes from the portrait and of those whose light comes from the floor.
+struct Laufzeitspanne {
+    double Kuerzeste = 0;
+    double Laengste = 0;
+};
+struct Laufzeiten {
+    std::optional<Laufzeitspanne> Portrait;
+    std::optional<Laufzeitspanne> Boden;
+};
+
+// A frame's scene, its position and the rows' mapping, kept for the readout.
+struct Erkundungsszene {
+    Programm P;  // set up for the frame; its drawing surface is not kept
+    int Bildindex = 0;  // the animation's frame drawn, from 0
+    // Every pixel's light travel time is worked out on the first question only,
+    // as that costs a probe of each pixel.
+    mutable std::once_flag Laufzeitenfrage;
+    mutable Laufzeiten Lichtlaufzeiten;
+};
+
+} // namespace lk
