@@ -123,12 +123,22 @@ Bildzeit ZeitVon(const Erkundungsbild& bild)
     const Programm& p = szene.P;
     zeit.Bild = szene.Bildindex;
     zeit.SeitErstemBild = Schrittzeit(p);
-    if (bild.Raster != 1)
+    if (!szene.LaufzeitenBereit.load(std::memory_order_acquire))
         return zeit;
-    std::call_once(szene.Laufzeitenfrage, [&] { szene.Lichtlaufzeiten = LaufzeitenRechnen(p); });
     zeit.Portraitlicht = Paar(szene.Lichtlaufzeiten.Portrait);
     zeit.Bodenlicht = Paar(szene.Lichtlaufzeiten.Boden);
     return zeit;
+}
+
+void LaufzeitenErmitteln(const Erkundungsbild& bild)
+{
+    if (!bild.Szene || bild.Raster != 1)
+        return;
+    const Erkundungsszene& szene = *bild.Szene;
+    std::call_once(szene.Laufzeitenfrage, [&] {
+        szene.Lichtlaufzeiten = LaufzeitenRechnen(szene.P);
+        szene.LaufzeitenBereit.store(true, std::memory_order_release);
+    });
 }
 
 std::optional<Streckenmessung> StreckeMessen(const Erkundungsbild& bild, QPoint anfang, QPoint ende)

@@ -23,9 +23,13 @@ struct Bildzeit {
     std::optional<std::pair<double, double>> Portraitlicht;
     std::optional<std::pair<double, double>> Bodenlicht;
 };
-// The travel times of exact frames only, every pixel probed once, on the first
-// question: a coarse frame is shown while the answers change and passes too soon.
+// The travel times are there once LaufzeitenErmitteln has run for the frame;
+// until then, and for coarse frames, they are empty. Costs no probe.
 Bildzeit ZeitVon(const Erkundungsbild& bild);
+// Probes every pixel of an exact frame once, for the travel times ZeitVon gives;
+// a second call, from any thread, waits for the first and costs nothing more.
+// A coarse frame is shown while the answers change and passes too soon for it.
+void LaufzeitenErmitteln(const Erkundungsbild& bild);
 
 // Two pixels of a picture and what lies between them.
 struct Streckenmessung {

@@ -2,6 +2,7 @@
 // What an explorer frame keeps of its calculation for the readout, the probe and
 // the measurements: shared by the frame source and what measures its pictures.
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -24,9 +25,10 @@ struct Laufzeiten {
 struct Erkundungsszene {
     Programm P;  // set up for the frame; its drawing surface is not kept
     int Bildindex = 0;  // the animation's frame drawn, from 0
-    // Every pixel's light travel time is worked out on the first question only,
-    // as that costs a probe of each pixel.
+    // Every pixel's light travel time costs a probe of each pixel: worked out
+    // once, away from the window's thread, and read once it is there.
     mutable std::once_flag Laufzeitenfrage;
+    mutable std::atomic<bool> LaufzeitenBereit{false};
     mutable Laufzeiten Lichtlaufzeiten;
 };
 

@@ -946,6 +946,24 @@ void TErkunder::VergleichAnzeigen(const lk::Erkundungsbild& bild)
     emit VergleichGezeigt(bild.Fehler.isEmpty() ? bild.Raster : 0);
 }
 
+// Probing every pixel for the light's travel times takes about as long as the
+// frame: done on the pool, and the readout shows them when they are there.
+void TErkunder::LaufzeitenNachreichen(const lk::Erkundungsbild& bild)
+{
+    if (bild.Raster != 1 || !bild.Szene)
+        return;
+    lk::Erkundungsbild szenenbild;  // the frame's scene alone: its pixels stay here
+    szenenbild.Szene = bild.Szene;
+    szenenbild.Raster = bild.Raster;
+    QThreadPool::globalInstance()->start([szenenbild, fenster = QPointer<TErkunder>(this)] {
+        lk::LaufzeitenErmitteln(szenenbild);
+        QMetaObject::invokeMethod(qApp, [fenster, szene = szenenbild.Szene] {
+            if (fenster && fenster->feld_->Bild().Szene == szene)
+                fenster->MesswerteZeigen();
+        });
+    });
+}
+
 void TErkunder::Anzeigen(const lk::Erkundungsbild& bild)
 {
     ++gezeigt_;
@@ -976,6 +994,7 @@ void TErkunder::Anzeigen(const lk::Erkundungsbild& bild)
                                p.y() * bild.Bildgroesse.height() / alt.height()));
     }
     feld_->Zeige(bild);
+    LaufzeitenNachreichen(bild);
     if (bild.Bildanzahl != bildanzahl_) {
         bildanzahl_ = bild.Bildanzahl;
         BildwahlZeigen();

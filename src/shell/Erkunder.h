@@ -133,6 +133,7 @@ private:
     void Wuenschen();
     lk::Bildwunsch Wunsch() const;
     void Anzeigen(const lk::Erkundungsbild& bild);
+    void LaufzeitenNachreichen(const lk::Erkundungsbild& bild);
     void VergleichAnzeigen(const lk::Erkundungsbild& bild);
     void MesswerteZeigen();
     void ProbeZeigen();

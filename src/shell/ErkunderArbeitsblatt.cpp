@@ -51,7 +51,9 @@ Gesamtansicht TErkunder::Ansicht()
                                "Changed: the explanation was for the scene as opened. ") +
                                  szene_.Erklaerung[sprache_];
     }
-    // The readout without what the pointer shows, which paper cannot follow.
+    // The readout without what the pointer shows, which paper cannot follow; the
+    // travel times even if the window has not got them yet.
+    lk::LaufzeitenErmitteln(bild);
     const std::optional<std::pair<QPoint, QPoint>>& strecke = feld_->Strecke();
     a.Messwerte = QStringList{messwerte_->text().section(u'\n', 0, 0), Zeittext(lk::ZeitVon(bild), sprache_),
                               strecke ? Streckentext(lk::StreckeMessen(bild, strecke->first, strecke->second),

@@ -80,6 +80,8 @@ TEST_F(BildmessungTest, LightTravelTimesSpanEveryPixels)
     for (const char* ini : {"vx=0\n", "vx=-0.8\nDoppler=j\n"}) {
         SCOPED_TRACE(ini);
         const Erkundungsbild bild = Bild(ini, 0, 1, QSize(260, 200));
+        EXPECT_FALSE(ZeitVon(bild).Portraitlicht) << "probed before it was asked to";
+        LaufzeitenErmitteln(bild);
         const Bildzeit zeit = ZeitVon(bild);
         ASSERT_TRUE(zeit.Portraitlicht && zeit.Bodenlicht);
         const std::optional<Strahlprobe> mitte = Proben(bild, Mitte(bild));
@@ -98,7 +100,9 @@ TEST_F(BildmessungTest, LightTravelTimesSpanEveryPixels)
         EXPECT_EQ(*zeit.Bodenlicht, boden);
     }
     // A coarse frame passes before its travel times would be worked out.
-    EXPECT_FALSE(ZeitVon(Bild("vx=0\n", 0, 4)).Portraitlicht);
+    const Erkundungsbild grob = Bild("vx=0\n", 0, 4);
+    LaufzeitenErmitteln(grob);
+    EXPECT_FALSE(ZeitVon(grob).Portraitlicht);
 }
 
 struct Streckenfall {

@@ -65,7 +65,10 @@ TEST_F(ErkunderTest, DragMeasuresBetweenTwoPixels)
                                 QString::number(*m->Abstand, 'f', 3) + QStringLiteral(" m"),
                                 QString::number(*m->Ruheabstand, 'f', 3) + QStringLiteral(" m")})
         EXPECT_TRUE(text.contains(zahl)) << zahl.toStdString() << " in " << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Licht unterwegs: Portrait"))) << text.toStdString();
+    // The travel times follow from the pool once every pixel is probed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return messwerte->text().contains(QStringLiteral("Licht unterwegs: Portrait")); },
+                                20000))
+        << messwerte->text().toStdString();
     EXPECT_EQ(feld->size(), vorher);
 
     Taste(feld, Qt::Key_Escape);
