@@ -53,6 +53,9 @@
 
 namespace {
 
+// How long an exact picture rests before its light's travel times are probed, in ms.
+constexpr int Laufzeitenpause = 300;
+
 // The speed slider runs linearly in rapidity, atanh β, from 0 to β = 0.9999.
 const double Hoechstrapiditaet = std::atanh(0.9999);
 constexpr int Reglerschritte = 1000;
@@ -947,7 +950,8 @@ void TErkunder::VergleichAnzeigen(const lk::Erkundungsbild& bild)
 }
 
 // Probing every pixel for the light's travel times takes about as long as the
-// frame: done on the pool, and the readout shows them when they are there.
+// frame: done on the pool once the picture has rested a moment, so that it never
+// takes a core from the frames of a drag, and shown in the readout when ready.
 void TErkunder::LaufzeitenNachreichen(const lk::Erkundungsbild& bild)
 {
     if (bild.Raster != 1 || !bild.Szene)
@@ -955,11 +959,15 @@ void TErkunder::LaufzeitenNachreichen(const lk::Erkundungsbild& bild)
     lk::Erkundungsbild szenenbild;  // the frame's scene alone: its pixels stay here
     szenenbild.Szene = bild.Szene;
     szenenbild.Raster = bild.Raster;
-    QThreadPool::globalInstance()->start([szenenbild, fenster = QPointer<TErkunder>(this)] {
-        lk::LaufzeitenErmitteln(szenenbild);
-        QMetaObject::invokeMethod(qApp, [fenster, szene = szenenbild.Szene] {
-            if (fenster && fenster->feld_->Bild().Szene == szene)
-                fenster->MesswerteZeigen();
+    QTimer::singleShot(Laufzeitenpause, this, [this, szenenbild] {
+        if (feld_->Bild().Szene != szenenbild.Szene)
+            return;
+        QThreadPool::globalInstance()->start([szenenbild, fenster = QPointer<TErkunder>(this)] {
+            lk::LaufzeitenErmitteln(szenenbild);
+            QMetaObject::invokeMethod(qApp, [fenster, szene = szenenbild.Szene] {
+                if (fenster && fenster->feld_->Bild().Szene == szene)
+                    fenster->MesswerteZeigen();
+            });
         });
     });
 }
