@@ -17,7 +17,31 @@ const befehl = process.argv[2] || new URL('../../build/bin/lorentzkamera-render'
 // The desktop's header line height under the offscreen platform with Liberation Sans.
 const ZEILENHOEHE = Number(process.env.LK_ZEILENHOEHE || 21);
 
-const szenen = [
+// With LK_MATRIX=1 the table is instead every scene kind the desktop's
+// fingerprinted matrix draws (relativistic or classical, camera or portrait
+// moving, colour or black and white, Doppler, a turned camera with oblique
+// motion), each as the large single picture of its first frame: a measurement
+// of the math library's part in them, too slow to run every time.
+function Matrixszenen() {
+  const szenen = [];
+  for (const relativ of ['j', 'n'])
+    for (const kamera of ['j', 'n'])
+      for (const farbig of ['j', 'n'])
+        for (const doppler of ['n', 'j'])
+          for (const nachfuehren of ['n', 'j']) {
+            const schraeg = nachfuehren === 'j';
+            const v = kamera === 'j' ? (schraeg ? [-0.6, 0.3, 0.2] : [-0.9, 0, 0]) : (schraeg ? [0.5, -0.4, 0] : [0, 0.6, 0]);
+            szenen.push({
+              name: `Relativ=${relativ} Kamera=${kamera} Farbig=${farbig} Doppler=${doppler} Nachfuehren=${nachfuehren}`,
+              fenster: [800, 578],
+              werte: { Relativ: relativ, Kamera: kamera, Farbig: farbig, Doppler: doppler, Nachfuehren: nachfuehren,
+                       x: schraeg ? -30 : -70, y: schraeg ? 15 : 0, vx: v[0], vy: v[1], vz: v[2] },
+            });
+          }
+  return szenen;
+}
+
+const szenen = process.env.LK_MATRIX === '1' ? Matrixszenen() : [
   { name: 'approach 0.9 c, camera moving', fenster: [800, 578], werte: {} },
   { name: 'classical, camera moving', fenster: [400, 600], werte: { Relativ: 'n' } },
   { name: 'at rest', fenster: [400, 600], werte: { vx: 0 } },
