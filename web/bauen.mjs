@@ -12,6 +12,7 @@ const web = new URL('./', import.meta.url);
 const base64 = (datei) => readFileSync(new URL(datei, daten)).toString('base64');
 const quelle = [
   readFileSync(join(ziel, 'lk-kern.js'), 'utf8'),
+  readFileSync(join(ziel, 'lk-kern-basis.js'), 'utf8'),
   `const LK_PORTRAITS = ${JSON.stringify({ karmino: base64('karmino.bmp'), vestrand: base64('vestrand.bmp') })};`,
   readFileSync(new URL('worker.js', web), 'utf8'),
 ].join('\n');

@@ -116,7 +116,14 @@ onmessage = (ereignis) => {
   else wartend.push(ereignis.data);
 };
 
-LorentzKern().then((modul) => {
+// The smallest module with a SIMD128 instruction (i8x16.splat, i8x16.popcnt):
+// a browser that validates it runs the core built for SIMD128, any other the
+// one built without; both give the same pixels.
+const SIMD128 = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0,
+                                253, 15, 253, 98, 11]);
+const Kern = WebAssembly.validate(SIMD128) ? LorentzKern : LorentzKernBasis;
+
+Kern().then((modul) => {
   kern = modul;
   try {
     portraitLaden(0, bytesAusBase64(LK_PORTRAITS.karmino));

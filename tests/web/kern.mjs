@@ -1,5 +1,6 @@
-// The web edition's core (build-web/lk-kern.js, the real .wasm) for the tests
-// and the benchmark in Node, with the portraits loaded and the page's key setter.
+// The web edition's core (build-web/lk-kern.js, the real .wasm; LK_KERN=basis
+// the one built without SIMD128 for older browsers) for the tests and the
+// benchmark in Node, with the portraits loaded and the page's key setter.
 import { createRequire } from 'node:module';
 import { readFileSync } from 'node:fs';
 
@@ -7,7 +8,8 @@ const wurzel = new URL('../../', import.meta.url);
 
 export async function KernLaden() {
   const require = createRequire(import.meta.url);
-  const LorentzKern = require(new URL('build-web/lk-kern.js', wurzel).pathname);
+  const datei = process.env.LK_KERN === 'basis' ? 'build-web/lk-kern-basis.js' : 'build-web/lk-kern.js';
+  const LorentzKern = require(new URL(datei, wurzel).pathname);
   const kern = await LorentzKern();
   const portrait = (welches, datei) => {
     const bytes = readFileSync(new URL('data/' + datei, wurzel));
