@@ -14,18 +14,11 @@ namespace {
 
 constexpr double MeterJeNanosekunde = 0.299792458;
 
-double Skalar(const TVektor& a, const TVektor& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-
 TVektor Differenz(const TVektor& a, const TVektor& b) { return geometrie::Vektor(a.X - b.X, a.Y - b.Y, a.Z - b.Z); }
 
-// atan2 of the cross product's length and the dot product: exact for nearly equal
-// directions too, where the arc cosine of a rounded dot product is not.
 double WinkelInGrad(const TVektor& a, const TVektor& b)
 {
-    const double kx = a.Y * b.Z - a.Z * b.Y;
-    const double ky = a.Z * b.X - a.X * b.Z;
-    const double kz = a.X * b.Y - a.Y * b.X;
-    return std::atan2(std::sqrt(kx * kx + ky * ky + kz * kz), Skalar(a, b)) * 180.0 / geometrie::Pi;
+    return geometrie::Zwischenwinkel(a, b) * 180.0 / geometrie::Pi;
 }
 
 bool Getroffen(const Strahlprobe& p)
@@ -71,22 +64,22 @@ std::optional<double> Schrittzeit(const Programm& p)
 {
     const Szene& s = p.Szenerie;
     const TVektor& u = s.Relativgeschwindigkeit;
-    const double uu = Skalar(u, u);
+    const double uu = geometrie::Skalarprodukt(u, u);
     TVektor schritt;
     try {
         schritt = Differenz(p.Treiber.Lage.Kameramitte, BildBeginnen(s, p.Parameter.Werte, ErsterBildort(s)).Kameramitte);
     } catch (const GleitkommaFehler&) {
         return std::nullopt;
     }
-    const double laenge = std::sqrt(Skalar(schritt, schritt));
+    const double laenge = std::sqrt(geometrie::Skalarprodukt(schritt, schritt));
     if (laenge == 0.0)
         return 0.0;
     if (uu == 0.0)
         return std::nullopt;
-    const double t = Skalar(schritt, u) / uu;
+    const double t = geometrie::Skalarprodukt(schritt, u) / uu;
     // Steps across the motion are not the motion's: they have no time.
     const TVektor quer = Differenz(schritt, geometrie::Vektor(t * u.X, t * u.Y, t * u.Z));
-    if (std::sqrt(Skalar(quer, quer)) > 1e-9 * laenge)
+    if (std::sqrt(geometrie::Skalarprodukt(quer, quer)) > 1e-9 * laenge)
         return std::nullopt;
     return t;
 }
@@ -95,11 +88,11 @@ std::optional<double> Schrittzeit(const Programm& p)
 // the camera's frame, in that body's rest frame: stretched by γ along v.
 TVektor Ruhestrecke(const TVektor& d, const TVektor& v, bool relativistisch)
 {
-    const double vv = Skalar(v, v);
+    const double vv = geometrie::Skalarprodukt(v, v);
     if (!relativistisch || vv == 0.0)
         return d;
     const double gamma = 1.0 / std::sqrt(1.0 - vv);
-    const double k = (gamma - 1.0) * Skalar(d, v) / vv;
+    const double k = (gamma - 1.0) * geometrie::Skalarprodukt(d, v) / vv;
     return geometrie::Vektor(d.X + k * v.X, d.Y + k * v.Y, d.Z + k * v.Z);
 }
 
@@ -155,11 +148,11 @@ std::optional<Streckenmessung> StreckeMessen(const Erkundungsbild& bild, QPoint 
     if (!Getroffen(*a) || !Getroffen(*b))
         return m;
     const TVektor d = Differenz(b->Treffpunkt, a->Treffpunkt);
-    m.Abstand = std::sqrt(Skalar(d, d));
+    m.Abstand = std::sqrt(geometrie::Skalarprodukt(d, d));
     if (GleichBewegt(*a, *b)) {
         const bool relativistisch = bild.Szene->P.Szenerie.Relativistisch;
         const TVektor r = Ruhestrecke(d, a->Quellgeschwindigkeit, relativistisch);
-        m.Ruheabstand = std::sqrt(Skalar(r, r));
+        m.Ruheabstand = std::sqrt(geometrie::Skalarprodukt(r, r));
         m.Ruhewinkel = WinkelInGrad(a->Ruherichtung, b->Ruherichtung);
     }
     return m;

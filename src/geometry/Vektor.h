@@ -70,6 +70,13 @@ inline TVektor Kreuzprodukt(TVektor a, TVektor b)
 
 inline double Skalarprodukt(const TVektor& a, const TVektor& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
 
+// The angle between two directions, in radians. atan2 of sine and cosine stays
+// exact near 0 and π, where acos of a dot product rounded just below 1 is not.
+inline double Zwischenwinkel(const TVektor& a, const TVektor& b)
+{
+    return std::atan2(Kreuzprodukt(a, b).Betrag, Skalarprodukt(a, b));
+}
+
 // v := M·v, with Betrag recomputed.
 inline void MatrixMalVektor(const TMatrix3& m, TVektor& v)
 {

@@ -37,10 +37,6 @@ TVektor Ruherichtung(const Szene& s, const TVektor& n, const TVektor& v, double 
 
 double Grad(double bogen) { return bogen * 180.0 / Pi; }
 
-// The angle between two directions. atan2 of sine and cosine stays exact near 0
-// and 180°, where acos of a dot product rounded just below 1 gives 1e-6°.
-double Winkel(const TVektor& a, const TVektor& b) { return std::atan2(Kreuzprodukt(a, b).Betrag, Skalarprodukt(a, b)); }
-
 // What the probe reports of the pixel whose steps p recorded and whose colour number is farbe.
 Strahlprobe ProbeAus(const Bildauftrag& a, const Strahlprotokoll& p, int farbe)
 {
@@ -60,7 +56,7 @@ Strahlprobe ProbeAus(const Bildauftrag& a, const Strahlprotokoll& p, int farbe)
     probe.Quellgeschwindigkeit = v;
     const double x = Ankunftsgeschwindigkeit(s, n, v);
     probe.Ruherichtung = Ruherichtung(s, n, v, x);
-    probe.Aberration = Grad(Winkel(probe.Kamerarichtung, probe.Ruherichtung));
+    probe.Aberration = Grad(Zwischenwinkel(probe.Kamerarichtung, probe.Ruherichtung));
 
     // The hit point at the picture's moment lies at −t·(x·n − v) for the light travel
     // time t; when it sent the light it stood at −t·x·n, where the light left.

@@ -4,6 +4,7 @@
 // picture's GIF file go out. Nothing here computes physics: SzeneAus,
 // Zeilenrechner and StrahlProben do.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -417,12 +418,7 @@ LK_EXPORT const std::uint8_t* lk_wellenfarben()
 // The ramp palette: 256 colours as red, green, blue bytes.
 LK_EXPORT const std::uint8_t* lk_palette()
 {
-    std::uint8_t* p = S().Palette;
-    for (int n = 0; n < 256; ++n) {
-        const rampe::Farbe8 f = rampe::Farbe(n);
-        p[3 * n] = f.Rot;
-        p[3 * n + 1] = f.Gruen;
-        p[3 * n + 2] = f.Blau;
-    }
-    return p;
+    const gif::Farbtabelle tabelle = Gifpalette();
+    std::copy(tabelle.begin(), tabelle.end(), S().Palette);
+    return S().Palette;
 }
