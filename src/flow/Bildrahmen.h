@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "Bildbeschriftung.h"
 #include "Programm.h"
 
 namespace lk {
@@ -15,13 +16,6 @@ struct Kopftexte {
     QString Mittelpunkt;      // line 3, at x = 450: the portrait position
     QString Geschwindigkeit;  // line 4, at x = 450: the velocity
     QString Brennweite;       // line 5: the focal length as typed
-};
-
-// A coordinate label of a finished frame, white on black.
-struct Beschriftung {
-    int X = 0;
-    int Y = 0;
-    QString Text;
 };
 
 Kopftexte KopftexteBilden(const Programm& p);

@@ -183,6 +183,7 @@ bool ExaktZeichnen(Programm& p, QThreadPool& pool, const std::atomic<bool>* halt
     for (int zeile = 0; zeile < band; ++zeile)
         SetzeZeile(p.Kern, rechteck.Links, rechteck.Oben + zeile,
                    std::span(bandnummern).subspan(static_cast<std::size_t>(zeile) * spalten, spalten));
+    bild.Beschriftung = BeschriftungAbheben(p, ergebnis.copy(0, 0, breite, band));
     Beschriften(p);
     const Bildnummern oben =
         BildFarbnummern(p.Kern, rechteck.Links, rechteck.Oben, rechteck.Rechts, rechteck.Oben + band - 1);

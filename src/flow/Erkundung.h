@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "Bildbeschriftung.h"
 #include "Parameterdatei.h"
 #include "kernel/Sprache.h"
 #include "renderer/Strahlprobe.h"
@@ -56,6 +57,8 @@ struct Erkundungsbild {
     // them, row by row, and that file's colour table (red, green, blue).
     std::vector<std::uint8_t> Nummern;
     std::vector<std::uint8_t> Farbtabelle;
+    // Exact frames only: the labels apart, for a screen that draws them at its own size.
+    Bildbeschriftung Beschriftung;
     int Bildanzahl = 1;  // frames of the animation these answers describe
     QString Fehler;      // why there is no picture, in the wish's language
     bool Abgebrochen = false;  // given up on request: neither picture nor error

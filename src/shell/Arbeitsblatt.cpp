@@ -17,7 +17,8 @@ using lk::Text;
 
 namespace {
 
-constexpr int Spalte = 420;  // the top view's, the table's and the legend's width in the PNG
+constexpr int Spalte = 420;  // the top view's and the table's width in the PNG
+constexpr int Doppelspalte = 600;  // the table's side by side, with a column for each picture
 constexpr int Abstand = 12;
 
 // A panel drawn at a size of its own, not the window's: the widget is made for
@@ -48,8 +49,14 @@ QList<lk::Probenzeile> Zeilen(const Gesamtansicht& a)
     return a.Probe && a.Pixel ? lk::Probenzeilen(*a.Probe, *a.Pixel, a.Sprachwahl) : QList<lk::Probenzeile>{};
 }
 
-// The probe as two columns, names and values, from oben down within breite;
-// returns the height used.
+QList<lk::Probenzeile> Danebenzeilen(const Gesamtansicht& a)
+{
+    return a.Daneben && a.Daneben->Probe && a.Pixel ? lk::Probenzeilen(*a.Daneben->Probe, *a.Pixel, a.Sprachwahl)
+                                                    : QList<lk::Probenzeile>{};
+}
+
+// The probe as columns: names, values, and side by side the other picture's
+// values of the same keys, from oben down within breite; returns the height used.
 int TabelleMalen(QPainter& maler, const Gesamtansicht& a, QPointF oben, double breite)
 {
     const QFontMetricsF mass(maler.font());
@@ -68,32 +75,86 @@ int TabelleMalen(QPainter& maler, const Gesamtansicht& a, QPointF oben, double b
                        Text(a.Sprachwahl, "Kein Pixel angeheftet.", "No pixel pinned."));
         return static_cast<int>(y + zeile - oben.y());
     }
-    const double namensbreite = breite * 0.52;
+    const QList<lk::Probenzeile> daneben = Danebenzeilen(a);
+    const bool zwei = !daneben.isEmpty();
+    const double namensbreite = breite * (zwei ? 0.34 : 0.52);
+    const double wertbreite = (breite - namensbreite) / (zwei ? 2 : 1);
+    const auto zelle = [&](int spalte, const QString& text) {
+        const QRectF feld(oben.x() + namensbreite + spalte * wertbreite, y, wertbreite - 4, zeile);
+        maler.drawText(feld, Qt::AlignLeft | Qt::AlignVCenter, mass.elidedText(text, Qt::ElideRight, feld.width()));
+    };
+    if (zwei) {
+        maler.setFont(fett);
+        zelle(0, a.Daneben->Haupttitel);
+        zelle(1, a.Daneben->Titel);
+        maler.setFont(normal);
+        y += zeile;
+    }
     for (const lk::Probenzeile& z : zeilen) {
         maler.drawText(QRectF(oben.x(), y, namensbreite - 4, zeile), Qt::AlignLeft | Qt::AlignVCenter,
                        mass.elidedText(z.Name, Qt::ElideRight, namensbreite - 4));
-        const QString wert = Probenwerttext(z);
-        maler.drawText(QRectF(oben.x() + namensbreite, y, breite - namensbreite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
-                       mass.elidedText(wert, Qt::ElideRight, breite - namensbreite));
+        zelle(0, Probenwerttext(z));
+        if (zwei) {
+            // The other picture's value of the same key; none where its light went elsewhere.
+            const auto gleich = std::find_if(daneben.begin(), daneben.end(), [&](const lk::Probenzeile& d) {
+                return qstrcmp(d.Schluessel, z.Schluessel) == 0;
+            });
+            zelle(1, gleich != daneben.end() ? Probenwerttext(*gleich) : QStringLiteral("–"));
+        }
         y += zeile;
     }
     return static_cast<int>(y - oben.y());
 }
 
 // The picture with the pinned pixel ringed, so a sheet says which the probe is.
-QImage Markiert(const Gesamtansicht& a)
+QImage Markiert(const QImage& bild, const std::optional<QPoint>& pixel)
 {
-    QImage bild = a.Bild.convertToFormat(QImage::Format_RGB32);
-    if (!a.Pixel)
-        return bild;
-    QPainter maler(&bild);
+    QImage markiert = bild.convertToFormat(QImage::Format_RGB32);
+    if (!pixel)
+        return markiert;
+    QPainter maler(&markiert);
     maler.setRenderHint(QPainter::Antialiasing);
-    const QPointF mitte = QPointF(*a.Pixel) + QPointF(0.5, 0.5);
+    const QPointF mitte = QPointF(*pixel) + QPointF(0.5, 0.5);
     for (const auto& [farbe, breite] : {std::pair{QColor(Qt::black), 3.0}, std::pair{QColor(255, 200, 0), 1.5}}) {
         maler.setPen(QPen(farbe, breite));
         maler.drawEllipse(mitte, 7.0, 7.0);
     }
-    return bild;
+    return markiert;
+}
+
+// The picture marked; side by side both, each under its title, one pixel to a pixel.
+QImage Bilderreihe(const Gesamtansicht& a)
+{
+    const QImage bild = Markiert(a.Bild, a.Pixel);
+    if (!a.Daneben)
+        return bild;
+    const QImage daneben = Markiert(a.Daneben->Bild, a.Pixel);
+    QFont schrift;
+    schrift.setPixelSize(14);
+    schrift.setBold(true);
+    const int titel = QFontMetrics(schrift).lineSpacing() + 4;
+    QImage reihe(bild.width() + Abstand + daneben.width(), titel + std::max(bild.height(), daneben.height()),
+                 QImage::Format_RGB32);
+    reihe.fill(Qt::white);
+    QPainter maler(&reihe);
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(QRect(0, 0, bild.width(), titel), Qt::AlignCenter, a.Daneben->Haupttitel);
+    maler.drawText(QRect(bild.width() + Abstand, 0, daneben.width(), titel), Qt::AlignCenter, a.Daneben->Titel);
+    maler.drawImage(0, titel, bild);
+    maler.drawImage(bild.width() + Abstand, titel, daneben);
+    return reihe;
+}
+
+// The sheet's type of that size. Unshaped, so that "fi" and "fl" stay two letters
+// each: set as ligatures they cannot be found or copied from the PDF.
+QFont Blattschrift(double punkte, bool fett = false)
+{
+    QFont schrift;
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(fett);
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    return schrift;
 }
 
 void DateiFehler(const QString& datei, const QString& grund)
@@ -105,14 +166,15 @@ void DateiFehler(const QString& datei, const QString& grund)
 
 QImage AnsichtMalen(const Gesamtansicht& a)
 {
-    const QImage bild = Markiert(a);
+    const QImage bild = Bilderreihe(a);
     QFont schrift;
     schrift.setPixelSize(14);
     const QFontMetrics mass(schrift);
-    const int textbreite = bild.width() + Abstand + Spalte;
+    const int spalte = a.Daneben ? Doppelspalte : Spalte;
+    const int textbreite = bild.width() + Abstand + spalte;
     const QString oberhalb = a.Titel.isEmpty() ? a.Messwerte : a.Titel + u'\n' + a.Messwerte;
     const QRect textfeld = mass.boundingRect(QRect(0, 0, textbreite, 10000), Qt::TextWordWrap, oberhalb);
-    const QImage oben = Draufsichtbild(a, QSize(Spalte, 320));
+    const QImage oben = Draufsichtbild(a, QSize(spalte, 320));
     const QImage legende = Legendenbild(a, QSize(bild.width(), 120));
     const int tabellenhoehe = 24 * mass.lineSpacing();
     const int links = bild.height() + Abstand + legende.height();
@@ -129,7 +191,7 @@ QImage AnsichtMalen(const Gesamtansicht& a)
     maler.drawImage(Abstand, y + bild.height() + Abstand, legende);
     const int x = Abstand + bild.width() + Abstand;
     maler.drawImage(x, y, oben);
-    TabelleMalen(maler, a, QPointF(x, y + oben.height() + Abstand), Spalte);
+    TabelleMalen(maler, a, QPointF(x, y + oben.height() + Abstand), spalte);
     return ganz;
 }
 
@@ -163,11 +225,8 @@ void ArbeitsblattSchreiben(const Gesamtansicht& a, const QString& datei)
         const QRect seite = maler.viewport();  // the printable area, in the writer's dots
         const double b = seite.width();
         const double punkt = 150.0 / 72.0;  // dots per typographic point
-        QFont titel;
-        titel.setPointSizeF(16);
-        titel.setBold(true);
-        QFont text;
-        text.setPointSizeF(10);
+        const QFont titel = Blattschrift(16, true);
+        const QFont text = Blattschrift(10);
         double y = 0;
 
         maler.setFont(titel);
@@ -186,7 +245,7 @@ void ArbeitsblattSchreiben(const Gesamtansicht& a, const QString& datei)
         }
 
         // The picture and the top view side by side, the probe's table under them across the page.
-        const QImage bild = Markiert(a);
+        const QImage bild = Bilderreihe(a);
         const double luecke = 8 * punkt;
         // At most 30 % of the page high, so the answers keep their room below.
         const double seitenverhaeltnis = static_cast<double>(bild.height()) / std::max(bild.width(), 1);
@@ -198,9 +257,7 @@ void ArbeitsblattSchreiben(const Gesamtansicht& a, const QString& datei)
         const QRectF obenfeld(bildbreite + luecke, y, obenbreite, obenbreite * oben.height() / oben.width());
         maler.drawImage(obenfeld, oben);
         y = std::max(bildfeld.bottom(), obenfeld.bottom()) + luecke;
-        QFont klein;
-        klein.setPointSizeF(9);
-        maler.setFont(klein);
+        maler.setFont(Blattschrift(9));
         y += TabelleMalen(maler, a, QPointF(0, y), b) + 10 * punkt;
 
         // Ruled lines for the answers, down to the foot of the page.

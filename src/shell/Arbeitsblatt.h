@@ -16,6 +16,14 @@
 #include "flow/Probenzeilen.h"
 #include "kernel/Sprache.h"
 
+// Side by side: the other rendering of the same answers, beside the picture.
+struct Vergleichsansicht {
+    QImage Bild;
+    QString Titel;       // its own: classical or relativistic
+    QString Haupttitel;  // the picture's
+    std::optional<lk::Strahlprobe> Probe;  // of the same pixel
+};
+
 // What the explorer shows at the moment, gathered for paper.
 struct Gesamtansicht {
     lk::Sprache Sprachwahl = lk::Sprache::Deutsch;
@@ -28,10 +36,12 @@ struct Gesamtansicht {
     QString Titel;        // the prepared scene's, empty for none
     QString Erklaerung;
     QString Messwerte;    // the readout as shown
+    std::optional<Vergleichsansicht> Daneben;
 };
 
-// The view as one picture: title and readout above, the picture with the
-// legend under it, the top view and the probe's table beside it.
+// The view as one picture: title and readout above, the picture (side by side
+// both, under their titles) with the legend under it, the top view and the
+// probe's table beside it.
 QImage AnsichtMalen(const Gesamtansicht& ansicht);
 
 // The view as a PNG file; throws lk::DateiFehler naming the file and why.

@@ -324,20 +324,18 @@ void TErkunder::ErzeugeSzenenmenue(QMenu* menue)
 void TErkunder::ErzeugeLehrmittel()
 {
     // A docked panel is put away behind an empty face, keeping its room (Leistenfach.h);
-    // the plots float over the picture and close like a window.
+    // the plots float over the picture and close like a window until docked.
     const auto leiste = [this](const char* name, const QString& titel, QWidget* inhalt, Qt::DockWidgetArea ort,
                                Qt::Key taste, const QString& tipp) {
         const bool schwebend = ort == Qt::NoDockWidgetArea;
         auto* dock = new QDockWidget(titel, this);
         dock->setObjectName(QLatin1String(name));
-        dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
-                          (schwebend ? QDockWidget::DockWidgetClosable : QDockWidget::NoDockWidgetFeatures));
-        auto* fach = schwebend ? nullptr
-                               : new TLeistenfach(inhalt, T("%1: ausgeblendet", "%1: put away").arg(titel), dock);
-        dock->setWidget(fach ? fach : inhalt);
+        dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+        auto* fach = new TLeistenfach(inhalt, T("%1: ausgeblendet", "%1: put away").arg(titel), dock);
+        dock->setWidget(fach);
         dock->setToolTip(tipp);
         addDockWidget(schwebend ? Qt::BottomDockWidgetArea : ort, dock);
-        QAction* zeigen = fach ? fach->Schalter(*dock) : dock->toggleViewAction();
+        QAction* zeigen = fach->Schalter(*dock);
         zeigen->setObjectName(QLatin1String(name) + QStringLiteral("Zeigen"));
         zeigen->setShortcut(taste);
         zeigen->setToolTip(tipp);
@@ -381,9 +379,10 @@ void TErkunder::ErzeugeLehrmittel()
     // A window of its own over the picture: opening it leaves the picture area as it is.
     diagramme->setFloating(true);
     diagramme->resize(diagramm_->sizeHint() + QSize(0, 40));
-    diagramme->hide();
+    diagramme->findChild<QAction*>(QStringLiteral("DiagrammLeisteZeigen"))->setChecked(false);
     connect(feld_, &TErkundungsfeld::AngeheftetGeaendert, this, [this] { ProbeZeigen(); });
     connect(feld_, &TErkundungsfeld::Gemessen, this, &TErkunder::MesswerteZeigen);
+    connect(vergleich_, &TErkundungsfeld::Gemessen, this, &TErkunder::MesswerteZeigen);
     connect(vergleich_, &TErkundungsfeld::AngeheftetGeaendert, this, [this](std::optional<QPoint> pixel) {
         feld_->Anheften(pixel);
         ProbeZeigen();
@@ -923,11 +922,8 @@ void TErkunder::Wuenschen()
     planer_->Wuenschen(wunsch);
     if (wunsch.GleichesPortrait) {
         // The same answers rendered the other way.
-        lk::Bildwunsch anders = wunsch;
-        const QString relativ = QStringLiteral("Relativ");
-        anders.Antworttexte[relativ] = lk::Jabuchstabe(!lk::JaAntwort(wunsch.Antworttexte.value(relativ)), sprache_);
-        vergleichsplaner_->Wuenschen(anders);
-        const bool relativistisch = lk::JaAntwort(wunsch.Antworttexte.value(relativ));
+        vergleichsplaner_->Wuenschen(Vergleichswunsch(wunsch));
+        const bool relativistisch = lk::JaAntwort(wunsch.Antworttexte.value(QStringLiteral("Relativ")));
         feldTitel_->setText(relativistisch ? T("relativistisch", "relativistic") : T("klassisch", "classical"));
         vergleichTitel_->setText(relativistisch ? T("klassisch", "classical") : T("relativistisch", "relativistic"));
     }
@@ -1062,10 +1058,8 @@ void TErkunder::MesswerteZeigen()
     // Presenting, the pinned pixel's key values are read from the back row too.
     if (vortrag_ && vortrag_->An() && probe_ && feld_->Angeheftet())
         zeiger << u'\n' + Probenauszug(lk::Probenzeilen(*probe_, *feld_->Angeheftet(), sprache_));
-    const std::optional<std::pair<QPoint, QPoint>>& strecke = feld_->Strecke();
     const QString zeit = Zeittext(lk::ZeitVon(bild), sprache_);
-    const QString messung =
-        Streckentext(strecke ? lk::StreckeMessen(bild, strecke->first, strecke->second) : std::nullopt, sprache_);
+    const QString messung = Messungstext();
     messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")) + u'\n' +
                         (zeit.isEmpty() ? messung : zeit + QStringLiteral(".  ") + messung));
     LegendeZeigen();
@@ -1240,6 +1234,8 @@ void TErkunder::SzenenhoeheSetzen()
 
 void TErkunder::VortragClick(bool an)
 {
+    feld_->GrosseBeschriftung(an);
+    vergleich_->GrosseBeschriftung(an);
     vortrag_->Umschalten(an);
     vortragEnde_->setEnabled(an);
     MesswerteZeigen();

@@ -158,6 +158,14 @@ private:
     void ProbeKopierenClick();
     Gesamtansicht Ansicht();
     void ErzeugeArbeitsblattaktionen(QMenu* datei);
+    // Side by side (ErkunderVergleich.cpp): which picture a line was measured
+    // on, and the other rendering for paper.
+    bool Nebeneinander() const;
+    const TErkundungsfeld& Messfeld() const;
+    QString Messungstext() const;
+    lk::Bildwunsch Vergleichswunsch(const lk::Bildwunsch& wunsch) const;
+    lk::Erkundungsbild ExaktesVergleichsbild();
+    std::optional<Vergleichsansicht> Danebenansicht(const std::optional<QPoint>& pixel);
     void AnimationBerechnenClick();
     void AnimationAbbrechen();
     void VorgabenClick();

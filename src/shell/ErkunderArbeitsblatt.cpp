@@ -54,13 +54,11 @@ Gesamtansicht TErkunder::Ansicht()
     // The readout without what the pointer shows, which paper cannot follow; the
     // travel times even if the window has not got them yet.
     lk::LaufzeitenErmitteln(bild);
-    const std::optional<std::pair<QPoint, QPoint>>& strecke = feld_->Strecke();
     a.Messwerte = QStringList{messwerte_->text().section(u'\n', 0, 0), Zeittext(lk::ZeitVon(bild), sprache_),
-                              strecke ? Streckentext(lk::StreckeMessen(bild, strecke->first, strecke->second),
-                                                     sprache_)
-                                      : QString()}
+                              Messfeld().Strecke() ? Messungstext() : QString()}
                       .join(u'\n')
                       .trimmed();
+    a.Daneben = Danebenansicht(a.Pixel);
     return a;
 }
 
@@ -107,6 +105,13 @@ void TErkunder::ProbeKopierenClick()
                                  5000);
         return;
     }
-    QGuiApplication::clipboard()->setText(lk::ProbeAlsTabelle(lk::Probenzeilen(*probe_, *pixel, sprache_), sprache_));
+    QString tabelle = lk::ProbeAlsTabelle(lk::Probenzeilen(*probe_, *pixel, sprache_), sprache_);
+    // Side by side, each picture's table under its title.
+    const std::optional<lk::Strahlprobe> daneben =
+        Nebeneinander() ? lk::Proben(VergleichsBild(), QPointF(*pixel) + QPointF(0.5, 0.5)) : std::nullopt;
+    if (daneben)
+        tabelle = feldTitel_->text() + u'\n' + tabelle + u'\n' + vergleichTitel_->text() + u'\n' +
+                  lk::ProbeAlsTabelle(lk::Probenzeilen(*daneben, *pixel, sprache_), sprache_);
+    QGuiApplication::clipboard()->setText(tabelle);
     statusBar()->showMessage(T("Strahlprobe als Tabelle kopiert.", "Probe copied as a table."), 5000);
 }

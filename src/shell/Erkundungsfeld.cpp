@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Vortragsbeschriftung.h"
+
 TErkundungsfeld::TErkundungsfeld(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -18,6 +20,15 @@ TErkundungsfeld::TErkundungsfeld(QWidget* parent) : QWidget(parent)
 void TErkundungsfeld::Zeige(const lk::Erkundungsbild& bild)
 {
     bild_ = bild;
+    if (grosseBeschriftung_)
+        unbeschriftet_ = lk::OhneBeschriftung(bild_.Bild, bild_.Beschriftung);
+    update();
+}
+
+void TErkundungsfeld::GrosseBeschriftung(bool an)
+{
+    grosseBeschriftung_ = an;
+    unbeschriftet_ = an ? lk::OhneBeschriftung(bild_.Bild, bild_.Beschriftung) : QImage();
     update();
 }
 
@@ -55,7 +66,9 @@ void TErkundungsfeld::paintEvent(QPaintEvent*)
         return;
     // Nearest pixels: a coarse frame shows as blocks, and scaling costs the event loop little.
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    maler.drawImage(Bildrechteck(), bild_.Bild);
+    maler.drawImage(Bildrechteck(), Gezeigt());
+    if (grosseBeschriftung_)
+        VortragsbeschriftungMalen(maler, bild_.Beschriftung, Bildrechteck(), bild_.Bildgroesse.height());
     StreckeMalen(maler);
     if (angeheftet_) {
         // A cross hair round the pinned pixel's centre, visible on light and dark.

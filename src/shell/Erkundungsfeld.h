@@ -19,6 +19,14 @@ public:
     void Zeige(const lk::Erkundungsbild& bild);
     const lk::Erkundungsbild& Bild() const { return bild_; }
 
+    // Presenting: the picture shown without its own labels, which are drawn over
+    // it at a size that grows with the shown picture (Vortragsbeschriftung.h).
+    void GrosseBeschriftung(bool an);
+    bool BeschriftungGross() const { return grosseBeschriftung_; }
+    // The picture as drawn under the marks: the frame's, or without its labels
+    // while they are drawn large.
+    const QImage& Gezeigt() const { return grosseBeschriftung_ ? unbeschriftet_ : bild_.Bild; }
+
     // The widget's size in device pixels: the picture that fills it one to one.
     QSize Geraetegroesse() const;
     // Where the picture lies in the widget, in its own coordinates.
@@ -62,6 +70,8 @@ private:
     void StreckeMalen(QPainter& maler) const;
 
     lk::Erkundungsbild bild_;
+    bool grosseBeschriftung_ = false;
+    QImage unbeschriftet_;  // the frame without its labels, while they are drawn large
     std::optional<QPoint> angeheftet_;
     std::optional<std::pair<QPoint, QPoint>> strecke_;
     std::optional<QPointF> zugbeginn_;  // where the left button went down, widget coordinates

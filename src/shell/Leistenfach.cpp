@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QEvent>
 
 TLeistenfach::TLeistenfach(QWidget* inhalt, const QString& leer, QWidget* parent) : QStackedWidget(parent)
 {
@@ -17,16 +18,27 @@ TLeistenfach::TLeistenfach(QWidget* inhalt, const QString& leer, QWidget* parent
 
 QAction* TLeistenfach::Schalter(QDockWidget& dock)
 {
-    auto* aktion = new QAction(dock.windowTitle(), &dock);
-    aktion->setCheckable(true);
-    aktion->setChecked(true);
-    connect(aktion, &QAction::toggled, this, [this, &dock](bool an) { Zeigen(dock, an); });
-    // A floating panel closed by its own button is put away as the key would.
-    connect(&dock, &QDockWidget::visibilityChanged, aktion, [aktion, &dock](bool sichtbar) {
-        if (dock.isFloating() && !sichtbar && !dock.isVisible())
-            aktion->setChecked(false);
-    });
-    return aktion;
+    schalter_ = new QAction(dock.windowTitle(), &dock);
+    schalter_->setCheckable(true);
+    schalter_->setChecked(true);
+    connect(schalter_, &QAction::toggled, this, [this, &dock](bool an) { Zeigen(dock, an); });
+    // Floating, it closes like a window; docked, only the key puts it away, so that its room stays.
+    const auto schliessbar = [&dock](bool schwebend) {
+        dock.setFeatures(dock.features().setFlag(QDockWidget::DockWidgetClosable, schwebend));
+    };
+    schliessbar(dock.isFloating());
+    connect(&dock, &QDockWidget::topLevelChanged, this, schliessbar);
+    // A floating panel closed by its own button is put away as the key would; the
+    // window hidden for a moment while it docks, floats or gets its button is not.
+    dock.installEventFilter(this);
+    return schalter_;
+}
+
+bool TLeistenfach::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::Close && schalter_)
+        schalter_->setChecked(false);
+    return QStackedWidget::eventFilter(objekt, ereignis);
 }
 
 void TLeistenfach::Zeigen(QDockWidget& dock, bool an)

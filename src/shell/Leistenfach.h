@@ -19,6 +19,11 @@ public:
     // The key's checkable action for dock, whose widget this is: it shows and puts away the panel.
     QAction* Schalter(QDockWidget& dock);
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void Zeigen(QDockWidget& dock, bool an);
+
+    QAction* schalter_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "ErkunderFixture.h"
 #include "flow/Bildmessung.h"
 #include "flow/Probenzeilen.h"
+#include "shell/Messanzeige.h"
 
 namespace lk::test {
 namespace {
@@ -85,11 +86,11 @@ TEST_F(ErkunderTest, WorksheetIsOnePageWithTheScenesTextsAndTheProbe)
         QStringList Worte;
     } faelle[] = {
         {Sprache::Deutsch,
-         {QStringLiteral("mit 0,6 c und Doppler"), QStringLiteral("transversale"), QStringLiteral("Strahlprobe"),
+         {QStringLiteral("Vorbeiflug mit 0,6 c und Doppler"), QStringLiteral("transversale"), QStringLiteral("Strahlprobe"),
           QStringLiteral("Doppler-Faktor"), QStringLiteral("Antworten")}},
         {Sprache::Englisch,
          {QStringLiteral("Passing sideways at 0.6 c"), QStringLiteral("transverse"), QStringLiteral("Ray probe"),
-          QStringLiteral("Doppler factor"), QStringLiteral("Answers")}},
+          QStringLiteral("Doppler factor"), QStringLiteral("Answers"), QStringLiteral("floor")}},
     };
     for (const auto& fall : faelle) {
         Oeffnen(Standardantworten(fall.Wahl), fall.Wahl);
@@ -104,8 +105,8 @@ TEST_F(ErkunderTest, WorksheetIsOnePageWithTheScenesTextsAndTheProbe)
         Kind<QAction>("Arbeitsblatt")->trigger();
         ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join(u'\n').toStdString();
         EXPECT_TRUE(Poppler("pdfinfo", {datei}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-        // One line of text, however the page wraps it; the words are chosen without
-        // the letter pairs a font sets as one ligature.
+        // One line of text, however the page wraps it; words with "fi" or "fl" among
+        // them, which a ligature would hide.
         const QString text = Poppler("pdftotext", {datei, QStringLiteral("-")}).simplified();
         for (const QString& wort : fall.Worte)
             EXPECT_TRUE(text.contains(wort)) << wort.toStdString() << " in " << text.toStdString();
@@ -132,6 +133,56 @@ TEST_F(ErkunderTest, WholeViewHoldsTheExactPicture)
         gefunden = ganz.copy(12, y, bild.width(), bild.height()) == bild;
     EXPECT_TRUE(gefunden);
     EXPECT_FALSE(feld->Angeheftet()) << "saving pins nothing";
+}
+
+// Side by side, a line dragged on the picture beside measures that picture and
+// the readout says which; the whole view holds both exact pictures, and the
+// copied probe both pictures' tables under their titles.
+TEST_F(ErkunderTest, SideBySideToolsServeThePictureBeside)
+{
+    Kind<QAction>("Szene3")->trigger();
+    Kind<QAction>("Nebeneinander")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return e->ExaktGezeigt() && e->VergleichsBild().Raster == 1 &&
+                   e->VergleichsBild().Zeichenflaeche == e->GezeigtesBild().Zeichenflaeche;
+        },
+        20000));
+    auto* feld = Kind<TErkundungsfeld>("Bildfeld");
+    auto* daneben = Kind<TErkundungsfeld>("Vergleichsfeld");
+    const QPoint a = daneben->Bildrechteck().center().toPoint(), b = a + QPoint(14, 10);
+    Maus(daneben, QEvent::MouseButtonPress, a, Qt::LeftButton);
+    Maus(daneben, QEvent::MouseMove, a + QPoint(7, 5), Qt::LeftButton);
+    Maus(daneben, QEvent::MouseMove, b, Qt::LeftButton);
+    Maus(daneben, QEvent::MouseButtonRelease, b, Qt::NoButton);
+    ASSERT_TRUE(daneben->Strecke());
+    EXPECT_FALSE(feld->Strecke());
+    const auto [anfang, ende] = *daneben->Strecke();
+    const std::optional<Streckenmessung> dort = StreckeMessen(e->VergleichsBild(), anfang, ende);
+    ASSERT_TRUE(dort && dort->Abstand);
+    const QString text = Kind<QLabel>("Messwerte")->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("klassisch: ") + Streckentext(dort, Sprache::Deutsch)))
+        << text.toStdString();
+
+    const QString datei = ordner.Pfad() + QStringLiteral("/ansicht.png");
+    e->Ansichtziel = [&](const QString&) { return datei; };
+    Kind<QAction>("AnsichtSpeichern")->trigger();
+    ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join(u'\n').toStdString();
+    const QImage ganz = QImage(datei).convertToFormat(QImage::Format_RGB32);
+    const QImage bild = e->GezeigtesBild().Bild.convertToFormat(QImage::Format_RGB32);
+    const QImage dortBild = e->VergleichsBild().Bild.convertToFormat(QImage::Format_RGB32);
+    // Pinned, both are ringed at the pixel: compared above the ring.
+    const int hoehe = anfang.y() - 10;
+    int y = 0;
+    while (y + bild.height() <= ganz.height() && ganz.copy(12, y, bild.width(), hoehe) != bild.copy(0, 0, bild.width(), hoehe))
+        ++y;
+    ASSERT_LE(y + bild.height(), ganz.height()) << "the picture is in the whole view";
+    EXPECT_EQ(ganz.copy(12 + bild.width() + 12, y, dortBild.width(), hoehe), dortBild.copy(0, 0, dortBild.width(), hoehe));
+
+    Taste(feld, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString tabelle = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(tabelle.startsWith(QStringLiteral("relativistisch\nGröße\t"))) << tabelle.toStdString();
+    EXPECT_TRUE(tabelle.contains(QStringLiteral("\nklassisch\nGröße\t"))) << tabelle.toStdString();
 }
 
 // The probe goes to the clipboard as tab-separated lines a spreadsheet reads:

@@ -2,6 +2,7 @@
 // a wheel that turns only the field with the focus, one undo step per gesture,
 // a picture area that stays put, file names in the user's language.
 
+#include <QDockWidget>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -116,6 +117,41 @@ TEST_F(ErkunderTest, PanelsPutAwayKeepThePictureArea)
     EXPECT_TRUE(Kind<QWidget>("Legende")->isVisible());
 }
 
+// The plots float and close like a window; docked, F7 puts them away behind an
+// empty face like the other panels, and the picture area keeps its size.
+TEST_F(ErkunderTest, PlotsDockedKeepThePictureArea)
+{
+    auto* feld = Kind<TErkundungsfeld>("Bildfeld");
+    auto* diagramme = Kind<QDockWidget>("DiagrammLeiste");
+    EXPECT_FALSE(diagramme->isVisible());
+    auto* schalter = Kind<QAction>("DiagrammLeisteZeigen");
+    Taste(feld, Qt::Key_F7);
+    EXPECT_TRUE(diagramme->isFloating() && diagramme->isVisible());
+    EXPECT_TRUE(diagramme->features() & QDockWidget::DockWidgetClosable);
+    diagramme->close();  // its window's own button
+    EXPECT_FALSE(diagramme->isVisible() || schalter->isChecked());
+    schalter->trigger();
+    ASSERT_TRUE(diagramme->isVisible());
+    diagramme->setFloating(false);
+    // The floating window had the keys; docked, they are the main window's again.
+    e->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.get()));
+    WarteAufExakt();
+    Setzen();
+    EXPECT_FALSE(diagramme->features() & QDockWidget::DockWidgetClosable) << "docked, only the key puts it away";
+    const QSize vorher = feld->size();
+    for (int i = 0; i < 3; ++i) {
+        Taste(feld, Qt::Key_F7);
+        Setzen();
+        EXPECT_EQ(feld->size(), vorher) << i;
+    }
+    EXPECT_FALSE(Kind<QWidget>("Diagramm")->isVisible());
+    Taste(feld, Qt::Key_F7);
+    Setzen();
+    EXPECT_TRUE(Kind<QWidget>("Diagramm")->isVisible());
+    EXPECT_EQ(feld->size(), vorher);
+}
+
 // F11 fills the screen with the picture and its texts in type the back row reads,
 // the pinned pixel's key values among them; Escape gives the window back as it was.
 TEST_F(ErkunderTest, PresentationModeOnAndOff)
@@ -142,6 +178,53 @@ TEST_F(ErkunderTest, PresentationModeOnAndOff)
     EXPECT_TRUE(Kind<QWidget>("ProbenLeiste")->isVisible());
     EXPECT_EQ(messwerte->fontInfo().pixelSize(), schrift);
     EXPECT_TRUE(e->Probe()) << "Escape left the presentation, the pin stays";
+}
+
+// The bounding box of the pixels where two pictures of one size differ.
+QRect Unterschied(const QImage& a, const QImage& b)
+{
+    QRect feld;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu))
+                feld |= QRect(x, y, 1, 1);
+    return feld;
+}
+
+// Presenting, the picture's own labels grow with it: the frame is shown without
+// them, as the batch command draws it with --no-labels, and the same texts are
+// drawn over it, larger than the frame's own; the picture saved is still the
+// command's, labels and all. Leaving shows the labelled frame again.
+TEST_F(ErkunderTest, PresentationDrawsThePicturesLabelsLarge)
+{
+    auto* feld = Kind<TErkundungsfeld>("Bildfeld");
+    Taste(feld, Qt::Key_F11);
+    Setzen();
+    WarteAufExakt();
+    const Erkundungsbild& bild = e->GezeigtesBild();
+    ASSERT_TRUE(feld->BeschriftungGross());
+    EXPECT_TRUE(Unterschied(feld->Gezeigt(), Befehlsbild({QStringLiteral("--no-labels")})).isEmpty());
+    const QRect eigene = Unterschied(bild.Bild, feld->Gezeigt());
+    ASSERT_FALSE(eigene.isEmpty()) << "the frame itself has its labels";
+
+    // The labels drawn over the picture, against the frame's own scaled as the picture is.
+    const QImage gross = feld->grab().toImage();
+    feld->GrosseBeschriftung(false);
+    const QImage klein = feld->grab().toImage();
+    feld->GrosseBeschriftung(true);
+    const double massstab = feld->Bildrechteck().height() / bild.Bildgroesse.height();
+    EXPECT_GT(Unterschied(gross, klein).height(), 1.3 * eigene.height() * massstab);
+
+    const QString gif = ordner.Pfad() + QStringLiteral("/bild.gif");
+    e->Bildziel = [&](const QString&) { return gif; };
+    Kind<QAction>("BildSpeichern")->trigger();
+    Befehlsnummern();
+    EXPECT_EQ(Inhalt(gif), Inhalt(ordner.Pfad() + QStringLiteral("/befehl.gif")));
+
+    Taste(feld, Qt::Key_Escape);
+    Setzen();
+    EXPECT_FALSE(feld->BeschriftungGross());
+    EXPECT_EQ(feld->Gezeigt(), e->GezeigtesBild().Bild);
 }
 
 // A pinned pixel means a direction of one picture: another scene, side by side or

@@ -97,24 +97,47 @@ protected:
 
     QString Fehlertext() const { return Kind<QLabel>("Fehler")->text(); }
 
-    // The colour numbers of the batch command's large single picture for the
-    // explorer's answers and drawing area.
-    std::vector<std::uint8_t> Befehlsnummern() const
+    // The batch command's large single picture for the explorer's answers and
+    // drawing area, with the options mehr, written to befehl.gif.
+    GiflibDatei Befehlsdatei(const QStringList& mehr = {}) const
     {
         Schreiben(ordner.Pfad() + QStringLiteral("/befehl.ini"), Szenendatei(e->Antworten(), e->Sprachwahl()).toUtf8());
         const QSize flaeche = e->Zeichenflaeche();
         QProcess befehl;
         befehl.setWorkingDirectory(ordner.Pfad());
         befehl.start(QStringLiteral(LK_RENDER),
-                     {QStringLiteral("befehl.ini"), QStringLiteral("-q"), QStringLiteral("--window"),
-                      QStringLiteral("%1x%2").arg(flaeche.width()).arg(flaeche.height()), QStringLiteral("--set"),
-                      QStringLiteral("Gross=j"), QStringLiteral("--set"), QStringLiteral("Einzelbild=j"),
-                      QStringLiteral("--set"), QStringLiteral("Bildname=befehl.gif")});
+                     QStringList{QStringLiteral("befehl.ini"), QStringLiteral("-q"), QStringLiteral("--window"),
+                                 QStringLiteral("%1x%2").arg(flaeche.width()).arg(flaeche.height()),
+                                 QStringLiteral("--set"), QStringLiteral("Gross=j"), QStringLiteral("--set"),
+                                 QStringLiteral("Einzelbild=j"), QStringLiteral("--set"),
+                                 QStringLiteral("Bildname=befehl.gif")} +
+                         mehr);
         EXPECT_TRUE(befehl.waitForFinished(120000));
         EXPECT_EQ(befehl.exitCode(), 0) << befehl.readAllStandardError().toStdString();
-        const GiflibDatei gif = GiflibEinlesen(ordner.Pfad().toStdString() + "/befehl.gif");
+        return GiflibEinlesen(ordner.Pfad().toStdString() + "/befehl.gif");
+    }
+
+    // Its colour numbers.
+    std::vector<std::uint8_t> Befehlsnummern() const
+    {
+        const GiflibDatei gif = Befehlsdatei();
         const SavedImage& bild = gif->SavedImages[0];
         return {bild.RasterBits, bild.RasterBits + bild.ImageDesc.Width * bild.ImageDesc.Height};
+    }
+
+    // Its picture in its file's colours.
+    QImage Befehlsbild(const QStringList& mehr = {}) const
+    {
+        const GiflibDatei gif = Befehlsdatei(mehr);
+        const SavedImage& bild = gif->SavedImages[0];
+        const ColorMapObject* farben = bild.ImageDesc.ColorMap ? bild.ImageDesc.ColorMap : gif->SColorMap;
+        QImage ergebnis(bild.ImageDesc.Width, bild.ImageDesc.Height, QImage::Format_RGB32);
+        for (int y = 0; y < ergebnis.height(); ++y)
+            for (int x = 0; x < ergebnis.width(); ++x) {
+                const GifColorType& c = farben->Colors[bild.RasterBits[y * ergebnis.width() + x]];
+                ergebnis.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
+            }
+        return ergebnis;
     }
 
     void Taste(QWidget* ziel, int taste, Qt::KeyboardModifiers mit = Qt::NoModifier)
