@@ -136,8 +136,9 @@ TEST_F(ErkunderTest, WholeViewHoldsTheExactPicture)
 }
 
 // Side by side, a line dragged on the picture beside measures that picture and
-// the readout says which; the whole view holds both exact pictures, and the
-// copied probe both pictures' tables under their titles.
+// the readout says which; the whole view holds both exact pictures, the
+// worksheet's probe table both pictures' values, and the copied probe both
+// pictures' tables under their titles.
 TEST_F(ErkunderTest, SideBySideToolsServeThePictureBeside)
 {
     Kind<QAction>("Szene3")->trigger();
@@ -160,9 +161,9 @@ TEST_F(ErkunderTest, SideBySideToolsServeThePictureBeside)
     const auto [anfang, ende] = *daneben->Strecke();
     const std::optional<Streckenmessung> dort = StreckeMessen(e->VergleichsBild(), anfang, ende);
     ASSERT_TRUE(dort && dort->Abstand);
-    const QString text = Kind<QLabel>("Messwerte")->text();
-    EXPECT_TRUE(text.contains(QStringLiteral("klassisch: ") + Streckentext(dort, Sprache::Deutsch)))
-        << text.toStdString();
+    const QString messwerte = Kind<QLabel>("Messwerte")->text();
+    EXPECT_TRUE(messwerte.contains(QStringLiteral("klassisch: ") + Streckentext(dort, Sprache::Deutsch)))
+        << messwerte.toStdString();
 
     const QString datei = ordner.Pfad() + QStringLiteral("/ansicht.png");
     e->Ansichtziel = [&](const QString&) { return datei; };
@@ -178,6 +179,15 @@ TEST_F(ErkunderTest, SideBySideToolsServeThePictureBeside)
         ++y;
     ASSERT_LE(y + bild.height(), ganz.height()) << "the picture is in the whole view";
     EXPECT_EQ(ganz.copy(12 + bild.width() + 12, y, dortBild.width(), hoehe), dortBild.copy(0, 0, dortBild.width(), hoehe));
+
+    // The worksheet's table has a column for each picture; the pictures' titles are
+    // drawn into the picture row, so the table's heading is the only text of them.
+    const QString blatt = ordner.Pfad() + QStringLiteral("/blatt.pdf");
+    e->Arbeitsblattziel = [&](const QString&) { return blatt; };
+    Kind<QAction>("Arbeitsblatt")->trigger();
+    const QString text = Poppler("pdftotext", {blatt, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("relativistisch")) && text.count(QStringLiteral("Portrait, Vorderseite")) == 2)
+        << text.toStdString();
 
     Taste(feld, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     const QString tabelle = QGuiApplication::clipboard()->text();
