@@ -43,9 +43,9 @@ TStrahl BildeStrahl(const TVektor& aufpunkt, const TVektor& richtung)
     return s;
 }
 
-TFlaeche BildeFlaeche(const TVektor& a, const TVektor& b, const TVektor& c, int farbe)
+TRechteck BildeRechteck(const TVektor& a, const TVektor& b, const TVektor& c, int farbe)
 {
-    TFlaeche f;
+    TRechteck f;
     f.Farbe = farbe;
     const TVektor e1 = Subtrahiere(c, b);
     const TVektor e2 = Subtrahiere(a, b);
@@ -97,21 +97,21 @@ TQuader BildeQuader(const TVektor& mitte, double breite, double tiefe, double ho
         ecke = Addiere(ecke, mitte);
     }
 
-    q.Seite[0] = BildeFlaeche(k[3], k[0], k[1], farben[1]);
-    q.Seite[1] = BildeFlaeche(k[6], k[5], k[4], farben[0]);
-    q.Seite[2] = BildeFlaeche(k[2], k[1], k[5], farben[3]);
-    q.Seite[3] = BildeFlaeche(k[7], k[4], k[0], farben[2]);
-    q.Seite[4] = BildeFlaeche(k[7], k[3], k[2], farben[4]);
-    q.Seite[5] = BildeFlaeche(k[0], k[4], k[5], farben[5]);
+    q.Seite[0] = BildeRechteck(k[3], k[0], k[1], farben[1]);
+    q.Seite[1] = BildeRechteck(k[6], k[5], k[4], farben[0]);
+    q.Seite[2] = BildeRechteck(k[2], k[1], k[5], farben[3]);
+    q.Seite[3] = BildeRechteck(k[7], k[4], k[0], farben[2]);
+    q.Seite[4] = BildeRechteck(k[7], k[3], k[2], farben[4]);
+    q.Seite[5] = BildeRechteck(k[0], k[4], k[5], farben[5]);
     q.Gueltig = true;
     return q;
 }
 
-TTreffer SchneideFlaeche(const TStrahl& strahl, const TFlaeche& flaeche)
+TTreffer SchneideRechteck(const TStrahl& strahl, const TRechteck& rechteck)
 {
     if (!strahl.Gueltig)
         return TTreffer{};
-    TTreffer t = Schneide(BildeZielflaeche(flaeche, strahl.Aufpunkt), strahl.Richtung);
+    TTreffer t = Schneide(BildeZielrechteck(rechteck, strahl.Aufpunkt), strahl.Richtung);
     // Punkt as Addiere builds it, with its length.
     t.Punkt = Vektor(t.Punkt.X, t.Punkt.Y, t.Punkt.Z);
     return t;

@@ -22,7 +22,8 @@ struct TStrahl {
     bool Gueltig = false;  // built from a direction of non-zero Betrag
 };
 
-struct TFlaeche {
+// A rectangle in space, seen from one side: a face of a box or the floor.
+struct TRechteck {
     TVektor Mitte;
     TVektor Achse1;  // unit vector along the first edge
     TVektor Achse2;  // unit vector along the second edge
@@ -35,7 +36,7 @@ struct TFlaeche {
 
 struct TQuader {
     // Faces 1 to 6 at indices 0 to 5; face 1 is the +x face, face 2 the -x face.
-    std::array<TFlaeche, 6> Seite{};
+    std::array<TRechteck, 6> Seite{};
     bool Gueltig = false;  // three non-zero extents
 };
 
@@ -57,7 +58,7 @@ void LoeseQuadratisch(double a, double b, double c, int& anzahl, double& t1, dou
 TStrahl BildeStrahl(const TVektor& aufpunkt, const TVektor& richtung);
 
 // B is the corner shared by both edges: Achse1 along C - B, Achse2 along A - B.
-TFlaeche BildeFlaeche(const TVektor& a, const TVektor& b, const TVektor& c, int farbe);
+TRechteck BildeRechteck(const TVektor& a, const TVektor& b, const TVektor& c, int farbe);
 
 // Extents: breite along y, tiefe along x, hoehe along z; angles in degrees,
 // turned first about x, then y, then z.
@@ -75,24 +76,24 @@ inline double SkalarproduktDifferenz(const TVektor& r, const TVektor& a, const T
 // A face as the rays from one Aufpunkt meet it. A renderer sends every ray from the
 // same point (the aperture), so the numerator of the ray parameter is worked out
 // once here instead of once per ray. Refers to the face: it must outlive this.
-struct TZielflaeche {
-    const TFlaeche* Flaeche = nullptr;
+struct TZielrechteck {
+    const TRechteck* Rechteck = nullptr;
     TVektor Aufpunkt;
     double Abstand = 0.0;  // −Normale·(Aufpunkt − Mitte)
 };
 
-inline TZielflaeche BildeZielflaeche(const TFlaeche& flaeche, const TVektor& aufpunkt)
+inline TZielrechteck BildeZielrechteck(const TRechteck& rechteck, const TVektor& aufpunkt)
 {
-    return {&flaeche, aufpunkt, -SkalarproduktDifferenz(flaeche.Normale, aufpunkt, flaeche.Mitte)};
+    return {&rechteck, aufpunkt, -SkalarproduktDifferenz(rechteck.Normale, aufpunkt, rechteck.Mitte)};
 }
 
-// SchneideFlaeche for the ray from the prepared Aufpunkt along richtung, with the
+// SchneideRechteck for the ray from the prepared Aufpunkt along richtung, with the
 // same operations in the same order, so the hit has the same bits. Runs per pixel,
 // so Punkt's length is not measured: its Betrag stays 0.
-inline TTreffer Schneide(const TZielflaeche& ziel, const TVektor& richtung)
+inline TTreffer Schneide(const TZielrechteck& ziel, const TVektor& richtung)
 {
     TTreffer t;
-    const TFlaeche& f = *ziel.Flaeche;
+    const TRechteck& f = *ziel.Rechteck;
     if (!f.Gueltig)
         return t;
     // No hit for light that does not leave the visible side, or runs parallel to the face.
@@ -114,7 +115,7 @@ inline TTreffer Schneide(const TZielflaeche& ziel, const TVektor& richtung)
     return t;
 }
 
-TTreffer SchneideFlaeche(const TStrahl& strahl, const TFlaeche& flaeche);
+TTreffer SchneideRechteck(const TStrahl& strahl, const TRechteck& rechteck);
 
 // The x with |x·n - u| = c (n the ray's Richtung); returns the number of roots
 // and writes x (the larger root) only when there is one.

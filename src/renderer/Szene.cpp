@@ -67,13 +67,13 @@ TKontraktion Kontraktion(const Wert3& v)
 }
 
 // A horizontal rectangle 400000 by 200000 at the portrait's foot, seen from above.
-TFlaeche BildeBoden(const Szene& s)
+TRechteck BildeBoden(const Szene& s)
 {
     const double zB = s.Portraitort.Z - s.Quadermass.Z / 2.0;
     // A floor resting in the world (moving camera) is placed by the portrait; one resting with the camera is not.
     const double sx = s.KameraBewegt ? s.Portraitort.X : 0.0;
     const double sy = s.KameraBewegt ? s.Portraitort.Y : 0.0;
-    return BildeFlaeche(Vektor(-200000.0 - sx, -100000.0 - sy, zB), Vektor(200000.0 - sx, -100000.0 - sy, zB),
+    return BildeRechteck(Vektor(-200000.0 - sx, -100000.0 - sy, zB), Vektor(200000.0 - sx, -100000.0 - sy, zB),
                         Vektor(200000.0 - sx, 100000.0 - sy, zB), s.Bodenfarbe);
 }
 
@@ -138,7 +138,7 @@ Szene SzeneAus(const Szenenwerte& p, const Bildlayout& layout, const Portraitbil
         s.Portraitort.Y /= s.Gamma.Y;
         s.deltay /= s.Gamma.Y;
     }
-    s.Bodenflaeche = BildeBoden(s);
+    s.Bodenrechteck = BildeBoden(s);
     return s;
 }
 

@@ -70,7 +70,7 @@ struct Szene {
                                         rampe::Quaderseite, rampe::Quaderseite, rampe::Quaderseite};
     int Karofarbe = rampe::Karo;    // the darker floor squares
     int Bodenfarbe = rampe::Boden;  // the floor and its lighter squares
-    geometrie::TFlaeche Bodenflaeche;
+    geometrie::TRechteck Bodenrechteck;
     Wert3 Anzeigeort;  // the first frame's position as entered, for the header and the limits
     // Where the portrait stands in the first frame and how far it moves per frame,
     // as the scene sees them: contracted along the motion when the camera moves

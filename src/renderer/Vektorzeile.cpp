@@ -63,7 +63,7 @@ struct Treffer {
 };
 
 // Schneide.
-HWY_INLINE Treffer Schneide(const Vektorflaeche& f, V rx, V ry, V rz)
+HWY_INLINE Treffer Schneide(const Vektorrechteck& f, V rx, V ry, V rz)
 {
     const V null = hn::Zero(D());
     if (!f.Gueltig)

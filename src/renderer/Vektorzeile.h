@@ -15,8 +15,8 @@ namespace lk {
 // most: the kernel reads and writes whole vectors.
 inline constexpr std::size_t Vektorrand = 8;
 
-// A face as the rays from one Aufpunkt meet it (TZielflaeche), in plain numbers.
-struct Vektorflaeche {
+// A face as the rays from one Aufpunkt meet it (TZielrechteck), in plain numbers.
+struct Vektorrechteck {
     bool Gueltig = false;
     double AX = 0, AY = 0, AZ = 0;  // Aufpunkt
     double Abstand = 0;
@@ -38,14 +38,14 @@ struct Vektorteiler {
 struct Vektorwerte {
     // The portrait's front and back face and its picture.
     bool PortraitGueltig = false;
-    Vektorflaeche Vorn, Hinten;
+    Vektorrechteck Vorn, Hinten;
     const std::uint8_t* Texel = nullptr;
     double Zeilenlaenge = 0;  // bytes from one row of the picture to the next
     double LetzteSpalte = 0, LetzteZeile = 0;
     bool Texturiert = false;  // at least two columns and two rows
     double Portraitbreite = 0, Portraithoehe = 0;
     // The floor, its squares and its marks.
-    Vektorflaeche Boden;
+    Vektorrechteck Boden;
     bool BodenWieDasPortrait = false;  // else the arrival direction made unit(n − V)
     double VX = 0, VY = 0, VZ = 0;
     double OX = 0, OY = 0, PX = 0, PY = 0;

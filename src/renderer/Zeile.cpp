@@ -18,18 +18,18 @@ namespace {
 
 // Every ray of a picture starts at the aperture, the origin: its faces are
 // prepared once per row for rays from there.
-using Zielflaeche = TZielflaeche;
+using Zielrechteck = TZielrechteck;
 
-Zielflaeche Ziel(const TFlaeche& f, const TVektor& aufpunkt = TVektor{}) { return BildeZielflaeche(f, aufpunkt); }
+Zielrechteck Ziel(const TRechteck& f, const TVektor& aufpunkt = TVektor{}) { return BildeZielrechteck(f, aufpunkt); }
 
 // The portrait's faces as the light leaves them, for a ray from aufpunkt along n.
-struct Portraitflaechen {
-    Zielflaeche Vorn;
-    Zielflaeche Hinten;
+struct Portraitseiten {
+    Zielrechteck Vorn;
+    Zielrechteck Hinten;
     bool Gueltig = false;
 };
 
-Portraitflaechen Flaechen(const TQuader& q, const TVektor& aufpunkt = TVektor{})
+Portraitseiten Seiten(const TQuader& q, const TVektor& aufpunkt = TVektor{})
 {
     return {Ziel(q.Seite[0], aufpunkt), Ziel(q.Seite[1], aufpunkt), q.Gueltig};
 }
@@ -79,7 +79,7 @@ inline bool Portraitrichtung(const TVektor& n, const TVektor& u, bool relativist
     return u.Betrag == 0.0 || Lichtrichtung(n, u, c, kameraBewegt, relativistisch, d);
 }
 
-inline TTreffer PortraitTrefferAus(const Portraitflaechen& q, const TVektor& d, int& trefferseite)
+inline TTreffer PortraitTrefferAus(const Portraitseiten& q, const TVektor& d, int& trefferseite)
 {
     trefferseite = 0;
     if (!q.Gueltig)
@@ -98,7 +98,7 @@ inline TTreffer PortraitTrefferAus(const Portraitflaechen& q, const TVektor& d, 
 
 // What the floor needs of the scene, the same for every ray.
 struct Bodenwerte {
-    Zielflaeche Flaeche;
+    Zielrechteck Rechteck;
     double SX = 20, SY = 20, OX = 100000, OY = 100000;  // square size and offset
     Teiler TeilerX, TeilerY;  // SX and SY
     double PX = 0, PY = 0;  // where the squares travel with the portrait
@@ -110,7 +110,7 @@ struct Bodenwerte {
 Bodenwerte Boden(const Szene& s, const Bildlage& lage)
 {
     Bodenwerte b;
-    b.Flaeche = Ziel(s.Bodenflaeche);
+    b.Rechteck = Ziel(s.Bodenrechteck);
     // Squares of 20 by 20, contracted along the motion when the camera moves relativistically.
     if (s.Relativistisch && s.KameraBewegt) {
         b.SX = 20.0 / s.Gamma.X;
@@ -136,7 +136,7 @@ Bodenwerte Boden(const Szene& s, const Bildlage& lage)
 // The floor hit for light arriving along d, the direction in the floor's frame.
 inline TTreffer BodenTrefferAus(const Bodenwerte& w, const TVektor& d)
 {
-    TTreffer b = Schneide(w.Flaeche, d);
+    TTreffer b = Schneide(w.Rechteck, d);
     if (!b.Getroffen)
         return b;
     const long i = Ganzzahlteil(b.Punkt.X - w.OX - w.PX, w.TeilerX);
@@ -189,7 +189,7 @@ struct Zeilenwerte {
     TVektor U;  // relative velocity of the portrait
     double Gamma = 1;
     Helligkeitsgesetz Hell;
-    Portraitflaechen Portrait;
+    Portraitseiten Portrait;
     Bodenwerte Flur;
     Bodenmarken Marken;
     Farbverschiebungsdaten Verschiebung;
@@ -261,7 +261,7 @@ TTreffer PortraitTreffer(const TStrahl& strahl, const TQuader& quader, const TVe
     // Classical light that cannot catch up with the camera comes from nowhere on the portrait.
     if (!strahl.Gueltig || !Portraitrichtung(strahl.Richtung, u, relativistisch, kameraBewegt, c, d))
         return TTreffer{};
-    return PortraitTrefferAus(Flaechen(quader), d, trefferseite);
+    return PortraitTrefferAus(Seiten(quader), d, trefferseite);
 }
 
 TTreffer BodenTreffer(const Szene& s, const Bildlage& lage, const TStrahl& strahl)
@@ -286,7 +286,7 @@ Zeilenwerte Werte(const Bildauftrag& a)
     z.U = s.Relativgeschwindigkeit;
     z.Gamma = s.Relativgamma;
     z.Hell = {z.U, z.Gamma, s.Relativistisch};
-    z.Portrait = Flaechen(a.Lage.Portraitquader, a.Lage.Ruheaufpunkt);
+    z.Portrait = Seiten(a.Lage.Portraitquader, a.Lage.Ruheaufpunkt);
     z.Flur = Boden(s, a.Lage);
     z.Marken = Marken(s, a.Lage);
     z.Verschiebung = {1.0, a.Werte.Schwarzweiss, s.KameraBewegt, s.Bodenfarbe, s.Karofarbe};
@@ -491,10 +491,10 @@ inline Pixelstrahl Zeilenrechner::StrahlAn(std::size_t i) const
 
 namespace {
 
-Vektorflaeche VektorflaecheAus(const Zielflaeche& z)
+Vektorrechteck VektorrechteckAus(const Zielrechteck& z)
 {
-    const TFlaeche& f = *z.Flaeche;
-    Vektorflaeche v;
+    const TRechteck& f = *z.Rechteck;
+    Vektorrechteck v;
     v.Gueltig = f.Gueltig;
     v.AX = z.Aufpunkt.X;
     v.AY = z.Aufpunkt.Y;
@@ -526,8 +526,8 @@ Vektorwerte VektorwerteAus(const Bildauftrag& a, const Zeilenwerte& z)
     const Portraitbild& bild = a.Portrait;
     Vektorwerte w;
     w.PortraitGueltig = z.Portrait.Gueltig;
-    w.Vorn = VektorflaecheAus(z.Portrait.Vorn);
-    w.Hinten = VektorflaecheAus(z.Portrait.Hinten);
+    w.Vorn = VektorrechteckAus(z.Portrait.Vorn);
+    w.Hinten = VektorrechteckAus(z.Portrait.Hinten);
     w.Texturiert = bild.LetzteSpalte >= 1 && bild.LetzteZeile >= 1;
     w.Texel = bild.Pixel.data();
     w.Zeilenlaenge = bild.LetzteSpalte + 1;
@@ -536,7 +536,7 @@ Vektorwerte VektorwerteAus(const Bildauftrag& a, const Zeilenwerte& z)
     w.Portraitbreite = s.Portraitbreite;
     w.Portraithoehe = s.Portraithoehe;
     const Bodenwerte& b = z.Flur;
-    w.Boden = VektorflaecheAus(b.Flaeche);
+    w.Boden = VektorrechteckAus(b.Rechteck);
     w.BodenWieDasPortrait = b.WieDasPortrait;
     w.VX = b.V.X;
     w.VY = b.V.Y;

@@ -59,7 +59,7 @@ TEST(BildeStrahl, LiestNurDenGespeichertenBetrag)
     EXPECT_TRUE(GleicherVektor(s.Richtung, TVektor{1, 0, 0.3, 0.4}, Eng));
 }
 
-TEST(BildeFlaeche, AchsenNormaleHalbachsenUndMitte)
+TEST(BildeRechteck, AchsenNormaleHalbachsenUndMitte)
 {
     struct Fall {
         TVektor a, b, c;
@@ -78,7 +78,7 @@ TEST(BildeFlaeche, AchsenNormaleHalbachsenUndMitte)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "B = " << f.b << ", C = " << f.c << ", A = " << f.a);
-        const TFlaeche fl = BildeFlaeche(f.a, f.b, f.c, 7);
+        const TRechteck fl = BildeRechteck(f.a, f.b, f.c, 7);
         EXPECT_TRUE(fl.Gueltig);
         EXPECT_EQ(fl.Farbe, 7);
         EXPECT_TRUE(GleicherVektor(fl.Achse1, f.achse1));
@@ -90,7 +90,7 @@ TEST(BildeFlaeche, AchsenNormaleHalbachsenUndMitte)
     }
 }
 
-TEST(BildeFlaeche, UngueltigeEckenBehaltenDieFarbe)
+TEST(BildeRechteck, UngueltigeEckenBehaltenDieFarbe)
 {
     const double grad = Pi / 180;
     struct Fall {
@@ -112,7 +112,7 @@ TEST(BildeFlaeche, UngueltigeEckenBehaltenDieFarbe)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const TFlaeche fl = BildeFlaeche(f.a, f.b, f.c, 9);
+        const TRechteck fl = BildeRechteck(f.a, f.b, f.c, 9);
         EXPECT_EQ(fl.Gueltig, f.gueltig);
         EXPECT_EQ(fl.Farbe, 9);
     }
@@ -141,7 +141,7 @@ TEST(BildeQuader, SechsSeitenNachAussen)
     EXPECT_TRUE(q.Gueltig);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(testing::Message() << "Seite " << i + 1);
-        const TFlaeche& f = q.Seite[static_cast<std::size_t>(i)];
+        const TRechteck& f = q.Seite[static_cast<std::size_t>(i)];
         EXPECT_TRUE(f.Gueltig);
         EXPECT_TRUE(GleicherVektor(f.Mitte, soll[i].mitte));
         EXPECT_TRUE(GleicherVektor(f.Achse1, soll[i].achse1));
@@ -171,7 +171,7 @@ TEST(BildeQuader, DrehtErstUmXDannYDannZUndVerschiebt)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const TQuader q = BildeQuader(Vektor(10, 20, 30), 2, 4, 6, f.wx, f.wy, f.wz, Farben);
-        const TFlaeche& s = q.Seite[static_cast<std::size_t>(f.seite - 1)];
+        const TRechteck& s = q.Seite[static_cast<std::size_t>(f.seite - 1)];
         EXPECT_TRUE(s.Gueltig);
         EXPECT_TRUE(GleicherVektor(s.Mitte, f.mitte, 1e-13));
         EXPECT_TRUE(GleicherVektor(s.Normale, f.normale, 1e-15));
@@ -185,25 +185,25 @@ TEST(BildeQuader, NullAusdehnungIstUngueltig)
         SCOPED_TRACE(testing::Message() << "Breite " << m[0] << ", Tiefe " << m[1] << ", Hoehe " << m[2]);
         const TQuader q = BildeQuader(Vektor(0, 0, 0), m[0], m[1], m[2], 0, 0, 0, Farben);
         EXPECT_FALSE(q.Gueltig);
-        for (const TFlaeche& f : q.Seite)
+        for (const TRechteck& f : q.Seite)
             EXPECT_FALSE(f.Gueltig);
     }
 }
 
 // Square faces of edge 2 in the plane x = ebene, seen from +x or from -x.
-TFlaeche FlaecheBeiX(double ebene, bool sichtbarVonPlusX)
+TRechteck RechteckBeiX(double ebene, bool sichtbarVonPlusX)
 {
     const TVektor b = Vektor(ebene, -1, -1);
     if (sichtbarVonPlusX)
-        return BildeFlaeche(Vektor(ebene, -1, 1), b, Vektor(ebene, 1, -1), 7);
-    return BildeFlaeche(Vektor(ebene, 1, -1), b, Vektor(ebene, -1, 1), 7);
+        return BildeRechteck(Vektor(ebene, -1, 1), b, Vektor(ebene, 1, -1), 7);
+    return BildeRechteck(Vektor(ebene, 1, -1), b, Vektor(ebene, -1, 1), 7);
 }
 
 TStrahl StrahlNachPlusX(double y, double z) { return BildeStrahl(Vektor(0, y, z), Vektor(1, 0, 0)); }
 
-TEST(SchneideFlaeche, LichtVonHinten)
+TEST(SchneideRechteck, LichtVonHinten)
 {
-    const TTreffer t = SchneideFlaeche(StrahlNachPlusX(0, 0), FlaecheBeiX(-5, true));
+    const TTreffer t = SchneideRechteck(StrahlNachPlusX(0, 0), RechteckBeiX(-5, true));
     EXPECT_TRUE(t.Getroffen);
     EXPECT_TRUE(GleicherVektor(t.Punkt, Vektor(-5, 0, 0)));
     EXPECT_EQ(t.U, 0);
@@ -212,47 +212,47 @@ TEST(SchneideFlaeche, LichtVonHinten)
 
     // A slanted ray meets the plane at t = -5 along its unit direction.
     const TStrahl schraeg = BildeStrahl(Vektor(0, 0.5, 3.5), Vektor(4, 0, 3));
-    const TTreffer s = SchneideFlaeche(schraeg, FlaecheBeiX(-4, true));
+    const TTreffer s = SchneideRechteck(schraeg, RechteckBeiX(-4, true));
     EXPECT_TRUE(s.Getroffen);
     EXPECT_TRUE(GleicherVektor(s.Punkt, Vektor(-4, 0.5, 0.5), 1e-14));
     EXPECT_NEAR(s.U, 0.5, 1e-14);
     EXPECT_NEAR(s.V, 0.5, 1e-14);
 }
 
-TEST(SchneideFlaeche, KeinTreffer)
+TEST(SchneideRechteck, KeinTreffer)
 {
     struct Fall {
         const char* name;
         TStrahl strahl;
-        TFlaeche flaeche;
+        TRechteck rechteck;
     };
     const TStrahl strahl = StrahlNachPlusX(0, 0);
     TStrahl ungueltigerStrahl = strahl;
     ungueltigerStrahl.Gueltig = false;
-    TFlaeche ungueltigeFlaeche = FlaecheBeiX(-5, true);
-    ungueltigeFlaeche.Gueltig = false;
+    TRechteck ungueltigesRechteck = RechteckBeiX(-5, true);
+    ungueltigesRechteck.Gueltig = false;
     // Normal along +y: the ray runs in the face's plane.
-    const TFlaeche parallel = BildeFlaeche(Vektor(-4, 0, -1), Vektor(-6, 0, -1), Vektor(-6, 0, 1), 7);
+    const TRechteck parallel = BildeRechteck(Vektor(-4, 0, -1), Vektor(-6, 0, -1), Vektor(-6, 0, 1), 7);
     ASSERT_TRUE(GleicherVektor(parallel.Normale, Vektor(0, 1, 0)));
 
     const Fall faelle[] = {
-        {"face ahead of the arrival point", strahl, FlaecheBeiX(5, true)},
-        {"arrival point on the face", BildeStrahl(Vektor(-5, 0, 0), Vektor(1, 0, 0)), FlaecheBeiX(-5, true)},
-        {"normal against the light", strahl, FlaecheBeiX(-5, false)},
+        {"face ahead of the arrival point", strahl, RechteckBeiX(5, true)},
+        {"arrival point on the face", BildeStrahl(Vektor(-5, 0, 0), Vektor(1, 0, 0)), RechteckBeiX(-5, true)},
+        {"normal against the light", strahl, RechteckBeiX(-5, false)},
         {"ray parallel to the face", strahl, parallel},
-        {"invalid ray", ungueltigerStrahl, FlaecheBeiX(-5, true)},
-        {"invalid face", strahl, ungueltigeFlaeche},
+        {"invalid ray", ungueltigerStrahl, RechteckBeiX(-5, true)},
+        {"invalid face", strahl, ungueltigesRechteck},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const TTreffer t = SchneideFlaeche(f.strahl, f.flaeche);
+        const TTreffer t = SchneideRechteck(f.strahl, f.rechteck);
         EXPECT_FALSE(t.Getroffen);
         // Stopped before the plane: no colour handed on.
         EXPECT_EQ(t.Farbe, 0);
     }
 }
 
-TEST(SchneideFlaeche, RandGehoertDazuUndAussenpunktWirdGefuellt)
+TEST(SchneideRechteck, RandGehoertDazuUndAussenpunktWirdGefuellt)
 {
     struct Fall {
         double y, z;
@@ -263,10 +263,10 @@ TEST(SchneideFlaeche, RandGehoertDazuUndAussenpunktWirdGefuellt)
         {1, 0, true},   {-1, 0, true},         {0, 1, true},          {0, -1, true}, {1, -1, true},
         {3, -2, false}, {1.0000001, 0, false}, {0, -1.0000001, false},
     };
-    const TFlaeche flaeche = FlaecheBeiX(-5, true);
+    const TRechteck rechteck = RechteckBeiX(-5, true);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "arriving at (0, " << f.y << ", " << f.z << ")");
-        const TTreffer t = SchneideFlaeche(StrahlNachPlusX(f.y, f.z), flaeche);
+        const TTreffer t = SchneideRechteck(StrahlNachPlusX(f.y, f.z), rechteck);
         EXPECT_EQ(t.Getroffen, f.getroffen);
         EXPECT_TRUE(GleicherVektor(t.Punkt, Vektor(-5, f.y, f.z)));
         EXPECT_EQ(t.U, f.y);
@@ -275,7 +275,7 @@ TEST(SchneideFlaeche, RandGehoertDazuUndAussenpunktWirdGefuellt)
     }
 }
 
-TEST(SchneideFlaeche, PunktLiegtAufEbeneUndStrahlZufall)
+TEST(SchneideRechteck, PunktLiegtAufEbeneUndStrahlZufall)
 {
     // Invariant: the hit record is filled exactly when the light leaves the visible side
     // and the arrival point lies on that side; then Punkt lies on the face's plane and on
@@ -296,9 +296,9 @@ TEST(SchneideFlaeche, PunktLiegtAufEbeneUndStrahlZufall)
         const TQuader quader = BildeQuader(mitte, breite, tiefe, hoehe, wx, wy, wz, farben);
         const TVektor aufpunkt = zufallsvektor();
         const TStrahl strahl = BildeStrahl(aufpunkt, zufallsvektor());
-        for (const TFlaeche& f : quader.Seite) {
+        for (const TRechteck& f : quader.Seite) {
             ASSERT_TRUE(f.Gueltig);
-            const TTreffer t = SchneideFlaeche(strahl, f);
+            const TTreffer t = SchneideRechteck(strahl, f);
             const bool vonVorn = Skalarprodukt(strahl.Richtung, f.Normale) > 0
                                  && Skalarprodukt(Subtrahiere(strahl.Aufpunkt, f.Mitte), f.Normale) > 0;
             ASSERT_EQ(t.Farbe == f.Farbe, vonVorn) << "case " << i;
@@ -330,30 +330,30 @@ TEST(SchneideFlaeche, PunktLiegtAufEbeneUndStrahlZufall)
 bool GleicheBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // A renderer prepares each face once for all rays from the aperture and must get
-// exactly the hit SchneideFlaeche gives, or pixels change. Faces of a turned box
+// exactly the hit SchneideRechteck gives, or pixels change. Faces of a turned box
 // seen from inside and outside, rays in all octants, from the origin and from
 // another point; only the length of Punkt is left unmeasured.
-TEST(Schneide, VorbereiteteFlaecheGibtDieBitsVonSchneideFlaeche)
+TEST(Schneide, VorbereitetesRechteckGibtDieBitsVonSchneideRechteck)
 {
     const TQuader quader = BildeQuader(Vektor(-7.3, 1.1, -0.4), 3, 0.25, 5, 10, -20, 33, {1, 2, 3, 4, 5, 6});
-    std::vector<TFlaeche> flaechen(quader.Seite.begin(), quader.Seite.end());
-    flaechen.push_back(FlaecheBeiX(-5, true));
-    TFlaeche ungueltig = FlaecheBeiX(-5, true);
+    std::vector<TRechteck> rechtecke(quader.Seite.begin(), quader.Seite.end());
+    rechtecke.push_back(RechteckBeiX(-5, true));
+    TRechteck ungueltig = RechteckBeiX(-5, true);
     ungueltig.Gueltig = false;
-    flaechen.push_back(ungueltig);
+    rechtecke.push_back(ungueltig);
     const TVektor richtungen[] = {Vektor(1, 0, 0),     Vektor(0.8, 0.6, 0),   Vektor(0.9, -0.1, 0.3),
                                   Vektor(-1, 0.2, 0.1), Vektor(0.3, -0.4, -2), Vektor(1, 1e-9, -1e-9),
                                   Vektor(0, 1, 0)};
     int getroffen = 0;
     for (const TVektor& aufpunkt : {Vektor(0, 0, 0), Vektor(1.5, -0.25, 0.75)}) {
-        for (std::size_t i = 0; i < flaechen.size(); ++i) {
-            const TZielflaeche ziel = BildeZielflaeche(flaechen[i], aufpunkt);
+        for (std::size_t i = 0; i < rechtecke.size(); ++i) {
+            const TZielrechteck ziel = BildeZielrechteck(rechtecke[i], aufpunkt);
             for (const TVektor& r : richtungen) {
                 const TStrahl strahl = BildeStrahl(aufpunkt, r);
                 SCOPED_TRACE(testing::Message() << "face " << i << ", Aufpunkt (" << aufpunkt.X << ", " << aufpunkt.Y
                                                 << ", " << aufpunkt.Z << "), direction (" << strahl.Richtung.X
                                                 << ", " << strahl.Richtung.Y << ", " << strahl.Richtung.Z << ")");
-                const TTreffer soll = SchneideFlaeche(strahl, flaechen[i]);
+                const TTreffer soll = SchneideRechteck(strahl, rechtecke[i]);
                 const TTreffer ist = Schneide(ziel, strahl.Richtung);
                 EXPECT_EQ(ist.Getroffen, soll.Getroffen);
                 EXPECT_EQ(ist.Farbe, soll.Farbe);
@@ -363,7 +363,7 @@ TEST(Schneide, VorbereiteteFlaecheGibtDieBitsVonSchneideFlaeche)
                 EXPECT_TRUE(GleicheBits(ist.U, soll.U));
                 EXPECT_TRUE(GleicheBits(ist.V, soll.V));
                 EXPECT_EQ(ist.Punkt.Betrag, 0.0);
-                // SchneideFlaeche's Punkt carries its length, as Addiere gives it.
+                // SchneideRechteck's Punkt carries its length, as Addiere gives it.
                 EXPECT_TRUE(GleicheBits(soll.Punkt.Betrag, Vektor(soll.Punkt.X, soll.Punkt.Y, soll.Punkt.Z).Betrag));
                 getroffen += soll.Getroffen ? 1 : 0;
             }

@@ -110,7 +110,7 @@ TEST_F(StrahlprobeTest, WhatThePixelsShow)
     // Floor and sky: the bottom row sees the floor at the portrait's foot, the top row nothing.
     const Strahlprobe boden = StrahlProben(Auftrag(), s.Bild.Unten, spalte);
     EXPECT_EQ(boden.Ziel, Strahlziel::Boden);
-    EXPECT_NEAR(boden.Treffpunkt.Z, s.Bodenflaeche.Mitte.Z, 1e-9);
+    EXPECT_NEAR(boden.Treffpunkt.Z, s.Bodenrechteck.Mitte.Z, 1e-9);
     EXPECT_GT(boden.Lichtweg, 0);
     const Strahlprobe himmel = StrahlProben(Auftrag(), s.Bild.Oben, spalte);
     EXPECT_EQ(himmel.Ziel, Strahlziel::Nichts);

@@ -45,13 +45,13 @@ TEST_F(SzeneAufbauenTest, DefaultSceneContractsPositionAndStepAlongTheMotion)
     EXPECT_TRUE(GleicherVektor(AlsVektor(s.Quadermass), Vektor(10 / GammaNullNeun, 50, 54), 1e-9)) << "Quadermass";
 
     // The floor rests in the world, centred under where the camera started, at the portrait's foot.
-    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(30.5122926048, 0, -27), 1e-9)) << "floor centre";
-    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Achse1, Vektor(0, 1, 0), 1e-9)) << "floor Achse1";
-    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Achse2, Vektor(-1, 0, 0), 1e-9)) << "floor Achse2";
-    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Normale, Vektor(0, 0, 1), 1e-9)) << "floor Normale";
-    EXPECT_DOUBLE_EQ(s.Bodenflaeche.Halbachse1, 100000.0);
-    EXPECT_DOUBLE_EQ(s.Bodenflaeche.Halbachse2, 200000.0);
-    EXPECT_EQ(s.Bodenflaeche.Farbe, 110);
+    EXPECT_TRUE(GleicherVektor(s.Bodenrechteck.Mitte, Vektor(30.5122926048, 0, -27), 1e-9)) << "floor centre";
+    EXPECT_TRUE(GleicherVektor(s.Bodenrechteck.Achse1, Vektor(0, 1, 0), 1e-9)) << "floor Achse1";
+    EXPECT_TRUE(GleicherVektor(s.Bodenrechteck.Achse2, Vektor(-1, 0, 0), 1e-9)) << "floor Achse2";
+    EXPECT_TRUE(GleicherVektor(s.Bodenrechteck.Normale, Vektor(0, 0, 1), 1e-9)) << "floor Normale";
+    EXPECT_DOUBLE_EQ(s.Bodenrechteck.Halbachse1, 100000.0);
+    EXPECT_DOUBLE_EQ(s.Bodenrechteck.Halbachse2, 200000.0);
+    EXPECT_EQ(s.Bodenrechteck.Farbe, 110);
 
     EXPECT_EQ(s.Seitenfarbe, (geometrie::Seitenfarben{255, 255, 255, 255, 255, 255}));
     EXPECT_EQ(s.Karofarbe, 100);
@@ -75,7 +75,7 @@ TEST_F(SzeneAufbauenTest, MovingPortraitTakesItsOwnLorentzFactorsAndLeavesThePos
     EXPECT_DOUBLE_EQ(s.Dopplerwurzel, 0.8);
     EXPECT_DOUBLE_EQ(s.Portraitbreite, 72.0 / 1.25);
     EXPECT_TRUE(GleicherVektor(AlsVektor(s.Quadermass), Vektor(10, 40, 54), 1e-9)) << "Quadermass";
-    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(0, 0, -27), 1e-9)) << "floor centre";
+    EXPECT_TRUE(GleicherVektor(s.Bodenrechteck.Mitte, Vektor(0, 0, -27), 1e-9)) << "floor centre";
 }
 
 TEST_F(SzeneAufbauenTest, ObliqueMotionIsContractedAlongItsDirectionNotAxisByAxis)
@@ -94,7 +94,7 @@ TEST_F(SzeneAufbauenTest, ObliqueMotionIsContractedAlongItsDirectionNotAxisByAxi
     EXPECT_EQ(s.Portraitort.Y, -10.0);
     EXPECT_EQ(s.deltay, 2.0);
     EXPECT_EQ(s.Anzeigeort.Y, -10.0);
-    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(70, 10, 5 - 27), 1e-9)) << "floor centre";
+    EXPECT_TRUE(GleicherVektor(s.Bodenrechteck.Mitte, Vektor(70, 10, 5 - 27), 1e-9)) << "floor centre";
 
     // In the camera's frame the portrait's centre is contracted about the camera
     // along v̂ = −(1, 1, 0)/√2 only: of (−70, −10, 5) the part along v̂, 40√2 v̂, shrinks by γ.
@@ -132,7 +132,7 @@ TEST_F(SzeneAufbauenTest, ClassicalSceneReadsTheOtherPortraitAndContractsNothing
     EXPECT_DOUBLE_EQ(s.Portraithoehe, 180.0);
     EXPECT_TRUE(GleicherVektor(AlsVektor(s.Quadermass), Vektor(10, 50, 180), 1e-9)) << "Quadermass";
     EXPECT_EQ(s.Portraitort.X, -70.0);
-    EXPECT_TRUE(GleicherVektor(s.Bodenflaeche.Mitte, Vektor(70, 0, -90), 1e-9)) << "floor centre";
+    EXPECT_TRUE(GleicherVektor(s.Bodenrechteck.Mitte, Vektor(70, 0, -90), 1e-9)) << "floor centre";
 }
 
 TEST_F(SzeneAufbauenTest, PictureWindowAndFilmForEachSize)

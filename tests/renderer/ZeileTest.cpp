@@ -61,7 +61,7 @@ TEST_F(BodenTest, FloorRestingWithTheCameraHasSquaresOf20)
 {
     p.AntwortKamera = u'n';
     Aufbauen();
-    const double zB = s.Bodenflaeche.Mitte.Z;
+    const double zB = s.Bodenrechteck.Mitte.Z;
     struct Fall {
         double X, Y;
         int Farbe;
@@ -81,7 +81,7 @@ TEST_F(BodenTest, MovingCameraContractsTheSquaresAndMovesThemWithThePortrait)
 {
     Aufbauen();
     const TVektor u = s.Relativgeschwindigkeit;
-    const double zB = s.Bodenflaeche.Mitte.Z;
+    const double zB = s.Bodenrechteck.Mitte.Z;
     const double sX = 20 / s.Gamma.X;  // 8.718
     ASSERT_NEAR(sX, 8.7178, 1e-4);
     // An edge of the squares runs under the portrait's position.
