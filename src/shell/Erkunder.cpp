@@ -49,6 +49,7 @@
 #include "flow/Flugrampe.h"
 #include "flow/Probenzeilen.h"
 #include "flow/Szenenbeschreibung.h"
+#include "flow/Zahltext.h"
 #include "kernel/Dateien.h"
 
 namespace {
@@ -78,11 +79,6 @@ double BetaAus(int regler)
     return std::tanh(regler * Hoechstrapiditaet / Reglerschritte);
 }
 
-double Zahl(const lk::Antworten& a, const char* schluessel)
-{
-    return lk::Antwortzahl(a.value(QLatin1String(schluessel))).value_or(0.0);
-}
-
 // A spin box's value set without telling anyone, and only when it shows another.
 void Stelle(QDoubleSpinBox* feld, double wert)
 {
@@ -100,45 +96,13 @@ QSettings Einstellungen()
 
 } // namespace
 
-// One change of the answers, undone and redone whole; the steps of one gesture
-// (a slider dragged, the wheel turned) merge into one.
-class TAntwortschritt : public QUndoCommand {
-public:
-    TAntwortschritt(TErkunder& e, lk::Antworten alt, lk::Antworten neu, const QString& was, int quelle, quint64 geste)
-        : QUndoCommand(was), e_(e), alt_(std::move(alt)), neu_(std::move(neu)), quelle_(quelle), geste_(geste)
-    {
-    }
-    void undo() override
-    {
-        e_.letzteQuelle_ = -1;
-        e_.AntwortenSetzen(alt_);
-    }
-    void redo() override { e_.AntwortenSetzen(neu_); }
-    int id() const override { return quelle_; }
-    bool mergeWith(const QUndoCommand* anderer) override
-    {
-        const auto* schritt = static_cast<const TAntwortschritt*>(anderer);
-        if (schritt->geste_ != geste_)
-            return false;
-        neu_ = schritt->neu_;
-        setObsolete(neu_ == alt_);
-        return true;
-    }
-
-private:
-    TErkunder& e_;
-    lk::Antworten alt_;
-    lk::Antworten neu_;
-    int quelle_;
-    quint64 geste_;
-};
-
 TErkunder::TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidget* parent, int threads)
-    : QMainWindow(parent), antworten_(antworten), sprache_(sprache)
+    : QMainWindow(parent),
+      modell_(new lk::Erkundermodell(lk::AngabenAusAntworten(antworten, sprache), sprache, this)),
+      sprache_(sprache)
 {
     setObjectName(QStringLiteral("Erkunder"));
     setWindowTitle(T("Lorentzkamera – Erkunden", "Lorentzkamera – Explore"));
-    schritte_ = new QUndoStack(this);
     feldgeste_ = new TFeldgeste(this);
     planer_ = std::make_unique<lk::Bildplaner>(this, [this](const lk::Erkundungsbild& bild) { Anzeigen(bild); },
                                                threads);
@@ -155,7 +119,8 @@ TErkunder::TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidge
     // Never larger than the screen: a window beyond its edge hides the panel's controls.
     const QSize gewuenscht(1280, 900);
     resize(screen() ? gewuenscht.boundedTo(screen()->availableGeometry().size()) : gewuenscht);
-    AntwortenZeigen();
+    connect(modell_, &lk::Erkundermodell::Geaendert, this, &TErkunder::WerteGeaendert);
+    WerteZeigen();
     Wuenschen();
 }
 
@@ -214,13 +179,14 @@ void TErkunder::ErzeugeAktionen()
     connect(schliessen_, &QAction::triggered, this, &QWidget::close);
 
     rueckgaengig_ = Aktion(QStringLiteral("Rueckgaengig"), T("Rückgängig", "Undo"), QKeySequence::Undo, nullptr);
-    connect(rueckgaengig_, &QAction::triggered, schritte_, &QUndoStack::undo);
-    connect(schritte_, &QUndoStack::canUndoChanged, rueckgaengig_, &QAction::setEnabled);
+    QUndoStack* schritte = Schritte();
+    connect(rueckgaengig_, &QAction::triggered, schritte, &QUndoStack::undo);
+    connect(schritte, &QUndoStack::canUndoChanged, rueckgaengig_, &QAction::setEnabled);
     rueckgaengig_->setEnabled(false);
     wiederholen_ = Aktion(QStringLiteral("Wiederholen"), T("Wiederholen", "Redo"), {}, nullptr);
     wiederholen_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(wiederholen_, &QAction::triggered, schritte_, &QUndoStack::redo);
-    connect(schritte_, &QUndoStack::canRedoChanged, wiederholen_, &QAction::setEnabled);
+    connect(wiederholen_, &QAction::triggered, schritte, &QUndoStack::redo);
+    connect(schritte, &QUndoStack::canRedoChanged, wiederholen_, &QAction::setEnabled);
     wiederholen_->setEnabled(false);
     vorgaben_ = Aktion(QStringLiteral("Vorgaben"), T("Vorgaben wiederherstellen", "Reset to defaults"),
                        Qt::CTRL | Qt::SHIFT | Qt::Key_R, &TErkunder::VorgabenClick);
@@ -483,9 +449,9 @@ void TErkunder::ErzeugeBildflaeche()
     });
     connect(feld_, &TErkundungsfeld::Rad, this, [this](double raster) {
         // One notch lengthens the focal length by a tenth: the picture grows.
-        const double brennweite = std::clamp(Zahl(antworten_, "Brennweite") * std::pow(1.1, raster), 0.001, 10.0);
-        Setze(QStringLiteral("Brennweite"), lk::Zahlantwort(brennweite, 4), T("Brennweite", "Focal length"), Rad,
-              true);
+        const double brennweite = std::clamp(modell_->Werte().Brennweite * std::pow(1.1, raster), 0.001, 10.0);
+        Setze([&](lk::Szenenwerte& w) { w.Brennweite = lk::AufStellen(brennweite, 4); }, T("Brennweite", "Focal length"),
+              Rad, true);
     });
     connect(feld_, &TErkundungsfeld::GroesseGeaendert, this, [this] {
         if (flaecheWahl_ && flaecheWahl_->currentIndex() == 0)
@@ -493,11 +459,11 @@ void TErkunder::ErzeugeBildflaeche()
     });
 }
 
-QDoubleSpinBox* TErkunder::Zahlfeld(const char* schluessel, const QString& titel, double min, double max, int stellen,
-                                    double schritt, const QString& einheit, const QString& tipp)
+QDoubleSpinBox* TErkunder::Zahlfeld(const char* name, Zahlzugriff wert, const QString& titel, double min, double max,
+                                    int stellen, double schritt, const QString& einheit, const QString& tipp)
 {
     auto* feld = new QDoubleSpinBox(this);
-    feld->setObjectName(QLatin1String(schluessel) + QStringLiteral("Feld"));
+    feld->setObjectName(QLatin1String(name) + QStringLiteral("Feld"));
     feld->setRange(min, max);
     feld->setDecimals(stellen);
     feld->setSingleStep(schritt);
@@ -506,34 +472,34 @@ QDoubleSpinBox* TErkunder::Zahlfeld(const char* schluessel, const QString& titel
     feld->setKeyboardTracking(false);
     feld->setAccelerated(true);
     feldgeste_->Bewachen(feld);
-    const QString key = QLatin1String(schluessel);
     const QString was = QString(titel).remove(u'&');
     const int quelle = Feld + static_cast<int>(zahlfelder_.size());
-    connect(feld, &QDoubleSpinBox::valueChanged, this,
-            [this, feld, key, stellen, was, quelle](double wert) {
-                Setze(key, lk::Zahlantwort(wert, stellen), was, quelle, feldgeste_->Fortsetzung(feld));
-            });
-    zahlfelder_.emplace_back(key, feld);
+    connect(feld, &QDoubleSpinBox::valueChanged, this, [this, feld, wert, stellen, was, quelle](double zahl) {
+        // Rounded to the field's decimals as the number it shows.
+        Setze([&](lk::Szenenwerte& w) { wert(w) = lk::AufStellen(zahl, stellen); }, was, quelle,
+              feldgeste_->Fortsetzung(feld));
+    });
+    zahlfelder_.emplace_back(wert, feld);
     return feld;
 }
 
-QCheckBox* TErkunder::Jafeld(const char* schluessel, const QString& titel, const QString& tipp)
+QCheckBox* TErkunder::Jafeld(const char* name, bool (*lesen)(const lk::Szenenwerte&),
+                             void (*setzen)(lk::Szenenwerte&, bool), const QString& titel, const QString& tipp)
 {
     auto* feld = new QCheckBox(titel, this);
-    feld->setObjectName(QLatin1String(schluessel) + QStringLiteral("Wahl"));
+    feld->setObjectName(QLatin1String(name) + QStringLiteral("Wahl"));
     feld->setToolTip(tipp);
-    const QString key = QLatin1String(schluessel);
-    connect(feld, &QCheckBox::toggled, this, [this, key, titel](bool ja) {
-        Setze(key, lk::Jabuchstabe(ja, sprache_), QString(titel).remove(u'&'), Feld);
+    connect(feld, &QCheckBox::toggled, this, [this, setzen, titel](bool ja) {
+        Setze([&](lk::Szenenwerte& w) { setzen(w, ja); }, QString(titel).remove(u'&'), Feld);
     });
-    jafelder_.emplace_back(key, feld);
+    jafelder_.emplace_back(lesen, feld);
     return feld;
 }
 
-void TErkunder::Zahlzeile(QFormLayout* form, const char* schluessel, const QString& titel, double min, double max,
-                          int stellen, double schritt, const QString& einheit, const QString& tipp)
+void TErkunder::Zahlzeile(QFormLayout* form, const char* name, Zahlzugriff wert, const QString& titel, double min,
+                          double max, int stellen, double schritt, const QString& einheit, const QString& tipp)
 {
-    QDoubleSpinBox* feld = Zahlfeld(schluessel, titel, min, max, stellen, schritt, einheit, tipp);
+    QDoubleSpinBox* feld = Zahlfeld(name, wert, titel, min, max, stellen, schritt, einheit, tipp);
     auto* text = new QLabel(titel, form->parentWidget());
     text->setBuddy(feld);
     form->addRow(text, feld);
@@ -562,7 +528,7 @@ void TErkunder::ErzeugeSeitenleiste()
                 GeschwindigkeitSetzen(std::round(BetaAus(wert) * 1e6) / 1e6, Regler, fortsetzen);
             });
     connect(betaRegler_, &QSlider::sliderReleased, this, [this] {
-        letzteQuelle_ = -1;
+        modell_->GesteBeenden();
         planer_->Ruht();
         vergleichsplaner_->Ruht();
     });
@@ -630,7 +596,8 @@ void TErkunder::ErzeugeSeitenleiste()
                               "vorbei.",
                               "What moves: the camera through the resting world, or the portrait past the camera."));
     connect(bewegtWahl_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        Setze(QStringLiteral("Kamera"), lk::Jabuchstabe(index == 0, sprache_), T("Bewegt", "Moving"), Bewegt);
+        Setze([index](lk::Szenenwerte& w) { w.Bewegt = index == 0 ? lk::Bewegung::Kamera : lk::Bewegung::Portrait; },
+              T("Bewegt", "Moving"), Bewegt);
     });
     auto* bewegtText = new QLabel(T("Es bewegt sich &", "&Moving"), bewegung);
     bewegtText->setBuddy(bewegtWahl_);
@@ -640,20 +607,28 @@ void TErkunder::ErzeugeSeitenleiste()
     // The scene.
     auto* szene = new QGroupBox(T("Szene", "Scene"), leiste);
     auto* szenenform = new QFormLayout(szene);
-    Zahlzeile(szenenform, "x", T("Portrait &x", "Portrait &x"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+    Zahlzeile(szenenform, "x", [](lk::Szenenwerte& w) -> double& { return w.Portraitort.X; },
+              T("Portrait &x", "Portrait &x"), -100000, 100000, 2, 1, QStringLiteral(" m"),
                                 T("x des Portraits. Die Kamera blickt entlang −x.",
                                   "x of the portrait. The camera looks along −x."));
-    Zahlzeile(szenenform, "y", T("Portrait &y", "Portrait &y"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+    Zahlzeile(szenenform, "y", [](lk::Szenenwerte& w) -> double& { return w.Portraitort.Y; },
+              T("Portrait &y", "Portrait &y"), -100000, 100000, 2, 1, QStringLiteral(" m"),
                                 T("y des Portraits: seitlich.", "y of the portrait: sideways."));
-    Zahlzeile(szenenform, "z", T("Portrait &z", "Portrait &z"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+    Zahlzeile(szenenform, "z", [](lk::Szenenwerte& w) -> double& { return w.Portraitort.Z; },
+              T("Portrait &z", "Portrait &z"), -100000, 100000, 2, 1, QStringLiteral(" m"),
                                 T("z des Portraits: nach oben.", "z of the portrait: upwards."));
     // From 0, so that a scene's focal length of 0 is shown as it is, not as the smallest step.
-    Zahlzeile(szenenform, "Brennweite", T("&Brennweite", "&Focal length"), 0, 10, 4, 0.001, QStringLiteral(" m"),
+    Zahlzeile(szenenform, "Brennweite", [](lk::Szenenwerte& w) -> double& { return w.Brennweite; },
+              T("&Brennweite", "&Focal length"), 0, 10, 4, 0.001, QStringLiteral(" m"),
                                 T("Brennweite der Kamera. Auch das Mausrad über dem Bild.",
                                   "Focal length of the camera. Also the mouse wheel over the picture."));
-    Zahlzeile(szenenform, "Vergroesserung", T("&Vergrößerung", "&Magnification"), 0.01, 100, 3, 0.05, QString(),
+    Zahlzeile(szenenform, "Vergroesserung", [](lk::Szenenwerte& w) -> double& { return w.Vergroesserung; },
+              T("&Vergrößerung", "&Magnification"), 0.01, 100, 3, 0.05, QString(),
                                 T("Vergrößerung des Portraits.", "Magnification of the portrait."));
-    szenenform->addRow(Jafeld("Nachfuehren", T("Kamera zum Portrait &drehen", "&Turn the camera to the portrait"),
+    szenenform->addRow(Jafeld("Nachfuehren",
+                              [](const lk::Szenenwerte& w) { return w.Nachfuehren; },
+                              [](lk::Szenenwerte& w, bool ja) { w.Nachfuehren = ja; },
+                              T("Kamera zum Portrait &drehen", "&Turn the camera to the portrait"),
                               T("Dreht die Kamera dorthin, wo das Portrait stand, als sein Licht es verließ.",
                                 "Turns the camera to where the portrait stood when its light left it.")));
     spalte->addWidget(szene);
@@ -661,15 +636,26 @@ void TErkunder::ErzeugeSeitenleiste()
     // How it is drawn.
     auto* darstellung = new QGroupBox(T("Darstellung", "Rendering"), leiste);
     auto* darstellungsform = new QFormLayout(darstellung);
-    darstellungsform->addRow(Jafeld("Relativ", T("&relativistisch (sonst klassisch)", "&relativistic (else classical)"),
+    darstellungsform->addRow(Jafeld("Relativ",
+                                    [](const lk::Szenenwerte& w) { return w.Art == lk::Darstellung::Relativistisch; },
+                                    [](lk::Szenenwerte& w, bool ja) {
+                                        w.Art = ja ? lk::Darstellung::Relativistisch : lk::Darstellung::Klassisch;
+                                    },
+                                    T("&relativistisch (sonst klassisch)", "&relativistic (else classical)"),
                                     T("Relativistisch: Aberration, Lichtlaufzeit, Lorentz-Kontraktion. Klassisch: "
                                       "Galileische Lichtlaufzeit zum Vergleich.",
                                       "Relativistic: aberration, light travel time, Lorentz contraction. Classical: "
                                       "Galilean light travel for comparison.")));
-    darstellungsform->addRow(Jafeld("Doppler", T("D&oppler-Verschiebung", "D&oppler shift"),
+    darstellungsform->addRow(Jafeld("Doppler",
+                                    [](const lk::Szenenwerte& w) { return w.Doppler; },
+                                    [](lk::Szenenwerte& w, bool ja) { w.Doppler = ja; },
+                                    T("D&oppler-Verschiebung", "D&oppler shift"),
                                     T("Verschiebt die Farben um den Doppler-Faktor.",
                                       "Shifts the colours by the Doppler factor.")));
-    darstellungsform->addRow(Jafeld("Farbig", T("&farbig (sonst schwarz-weiß)", "in &colour (else black and white)"),
+    darstellungsform->addRow(Jafeld("Farbig",
+                                    [](const lk::Szenenwerte& w) { return !w.Schwarzweiss; },
+                                    [](lk::Szenenwerte& w, bool ja) { w.Schwarzweiss = !ja; },
+                                    T("&farbig (sonst schwarz-weiß)", "in &colour (else black and white)"),
                                     T("In Schwarz-Weiß folgt die Helligkeit dem Helligkeitsfaktor D² (Scheinwerfereffekt).",
                                       "In black and white the brightness follows the brightness factor D² (searchlight effect).")));
     flaecheWahl_ = new QComboBox(darstellung);
@@ -694,15 +680,19 @@ void TErkunder::ErzeugeSeitenleiste()
     // The animation.
     auto* animation = new QGroupBox(T("Animation", "Animation"), leiste);
     auto* animationsform = new QFormLayout(animation);
-    Zahlzeile(animationsform, "xMax", QStringLiteral("xMax"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+    Zahlzeile(animationsform, "xMax", [](lk::Szenenwerte& w) -> double& { return w.xMax; },
+              QStringLiteral("xMax"), -100000, 100000, 2, 1, QStringLiteral(" m"),
                                                             T("Die Animation endet, wenn x größer wird als xMax.",
                                                               "The animation ends once x exceeds xMax."));
-    Zahlzeile(animationsform, "deltax", QStringLiteral("deltax"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+    Zahlzeile(animationsform, "deltax", [](lk::Szenenwerte& w) -> double& { return w.deltax; },
+              QStringLiteral("deltax"), -100000, 100000, 2, 1, QStringLiteral(" m"),
                                                               T("Schritt von x je Bild.", "Step of x per frame."));
-    Zahlzeile(animationsform, "yMin", QStringLiteral("yMin"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+    Zahlzeile(animationsform, "yMin", [](lk::Szenenwerte& w) -> double& { return w.yMin; },
+              QStringLiteral("yMin"), -100000, 100000, 2, 1, QStringLiteral(" m"),
                                                             T("Die Animation endet, wenn y kleiner wird als yMin.",
                                                               "The animation ends once y falls below yMin."));
-    Zahlzeile(animationsform, "deltay", QStringLiteral("deltay"), -100000, 100000, 2, 1, QStringLiteral(" m"),
+    Zahlzeile(animationsform, "deltay", [](lk::Szenenwerte& w) -> double& { return w.deltay; },
+              QStringLiteral("deltay"), -100000, 100000, 2, 1, QStringLiteral(" m"),
                                                               T("Schritt von y je Bild.", "Step of y per frame."));
     bildRegler_ = new QSlider(Qt::Horizontal, animation);
     bildRegler_->setObjectName(QStringLiteral("BildRegler"));
@@ -816,30 +806,30 @@ void TErkunder::ErzeugeDialoge()
 
 // --- The answers ---------------------------------------------------------------
 
-void TErkunder::AntwortenSetzen(const lk::Antworten& antworten)
+void TErkunder::WerteGeaendert()
 {
-    antworten_ = antworten;
     exaktGezeigt_ = false;
-    AntwortenZeigen();
+    WerteZeigen();
     SzenentextZeigen();
     Wuenschen();
 }
 
-void TErkunder::AntwortenZeigen()
+void TErkunder::WerteZeigen()
 {
     zeigend_ = true;
-    for (const auto& [schluessel, feld] : zahlfelder_)
-        Stelle(feld, lk::Antwortzahl(antworten_.value(schluessel)).value_or(feld->value()));
-    for (const auto& [schluessel, feld] : jafelder_) {
+    lk::Szenenwerte werte = modell_->Werte();
+    for (const auto& [wert, feld] : zahlfelder_)
+        Stelle(feld, wert(werte));
+    for (const auto& [lesen, feld] : jafelder_) {
         const QSignalBlocker stumm(feld);
-        feld->setChecked(lk::JaAntwort(antworten_.value(schluessel)));
+        feld->setChecked(lesen(werte));
     }
     {
         const QSignalBlocker stumm(bewegtWahl_);
-        bewegtWahl_->setCurrentIndex(lk::JaAntwort(antworten_.value(QStringLiteral("Kamera"))) ? 0 : 1);
+        bewegtWahl_->setCurrentIndex(werte.Bewegt == lk::Bewegung::Kamera ? 0 : 1);
     }
-    const double vx = Zahl(antworten_, "vx"), vy = Zahl(antworten_, "vy"), vz = Zahl(antworten_, "vz");
-    const lk::geometrie::TVektor v = lk::geometrie::Vektor(vx, vy, vz);
+    const lk::Wert3& g = modell_->Geschwindigkeit();
+    const lk::geometrie::TVektor v = lk::geometrie::Vektor(g.X, g.Y, g.Z);
     const double beta = v.Betrag;
     richtung_ = lk::geometrie::RichtungVon(v, richtung_);
     Stelle(betaFeld_, std::min(beta, betaFeld_->maximum()));
@@ -849,46 +839,28 @@ void TErkunder::AntwortenZeigen()
         const QSignalBlocker stumm(betaRegler_);
         betaRegler_->setValue(ReglerAus(beta));
     }
-    komponenten_->setText(QStringLiteral("(%1, %2, %3)")
-                              .arg(vx, 0, 'f', 4)
-                              .arg(vy, 0, 'f', 4)
-                              .arg(vz, 0, 'f', 4));
+    komponenten_->setText(QStringLiteral("(%1, %2, %3)").arg(g.X, 0, 'f', 4).arg(g.Y, 0, 'f', 4).arg(g.Z, 0, 'f', 4));
     zeigend_ = false;
 }
 
-void TErkunder::Aendern(const lk::Antworten& neu, const QString& was, int quelle, bool fortsetzen)
+// A change from the panel; none while the panel is being set from the values.
+void TErkunder::Setze(const std::function<void(lk::Szenenwerte&)>& aenderung, const QString& was, int quelle,
+                      bool fortsetzen)
 {
-    if (zeigend_ || neu == antworten_)
-        return;
-    if (!fortsetzen || quelle != letzteQuelle_)
-        ++geste_;
-    letzteQuelle_ = quelle;
-    schritte_->push(new TAntwortschritt(*this, antworten_, neu, was, quelle, geste_));
-}
-
-void TErkunder::Setze(const QString& schluessel, const QString& wert, const QString& was, int quelle, bool fortsetzen)
-{
-    lk::Antworten neu = antworten_;
-    neu[schluessel] = wert;
-    Aendern(neu, was, quelle, fortsetzen);
+    if (!zeigend_)
+        modell_->Aendern(aenderung, was, quelle, fortsetzen);
 }
 
 double TErkunder::Beta() const
 {
-    const double vx = Zahl(antworten_, "vx"), vy = Zahl(antworten_, "vy"), vz = Zahl(antworten_, "vz");
-    return std::sqrt(vx * vx + vy * vy + vz * vz);
+    const lk::Wert3& v = modell_->Geschwindigkeit();
+    return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
 }
 
-// The three components from the speed and the two angles; a component that
-// rounds to zero is zero, so that motion along an axis stays along it.
 void TErkunder::GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen)
 {
-    const lk::geometrie::TVektor v = lk::geometrie::GeschwindigkeitAus(beta, richtung_);
-    lk::Antworten neu = antworten_;
-    neu[QStringLiteral("vx")] = lk::Zahlantwort(v.X, 9);
-    neu[QStringLiteral("vy")] = lk::Zahlantwort(v.Y, 9);
-    neu[QStringLiteral("vz")] = lk::Zahlantwort(v.Z, 9);
-    Aendern(neu, T("Geschwindigkeit", "Velocity"), quelle, fortsetzen);
+    if (!zeigend_)
+        modell_->GeschwindigkeitSetzen(beta, richtung_, T("Geschwindigkeit", "Velocity"), quelle, fortsetzen);
 }
 
 // --- Frames --------------------------------------------------------------------
@@ -906,7 +878,7 @@ QSize TErkunder::Zeichenflaeche() const
 lk::Bildwunsch TErkunder::Wunsch() const
 {
     lk::Bildwunsch wunsch;
-    wunsch.Antworttexte = antworten_;
+    wunsch.Werte = modell_->Werte();
     wunsch.Zeichenflaeche = Zeichenflaeche();
     wunsch.Sprachwahl = sprache_;
     wunsch.Bildindex = bildindex_;
@@ -922,12 +894,11 @@ void TErkunder::Wuenschen()
     const lk::Bildwunsch wunsch = Wunsch();
     planer_->Wuenschen(wunsch);
     if (wunsch.GleichesPortrait) {
-        // The same answers rendered the other way.
+        // The same values rendered the other way.
+        const bool relativistisch = wunsch.Werte.Art == lk::Darstellung::Relativistisch;
         lk::Bildwunsch anders = wunsch;
-        const QString relativ = QStringLiteral("Relativ");
-        anders.Antworttexte[relativ] = lk::Jabuchstabe(!lk::JaAntwort(wunsch.Antworttexte.value(relativ)), sprache_);
+        anders.Werte.Art = relativistisch ? lk::Darstellung::Klassisch : lk::Darstellung::Relativistisch;
         vergleichsplaner_->Wuenschen(anders);
-        const bool relativistisch = lk::JaAntwort(wunsch.Antworttexte.value(relativ));
         feldTitel_->setText(relativistisch ? T("relativistisch", "relativistic") : T("klassisch", "classical"));
         vergleichTitel_->setText(relativistisch ? T("klassisch", "classical") : T("relativistisch", "relativistic"));
     }
@@ -1114,7 +1085,7 @@ void TErkunder::LegendeZeigen()
         return;
     const lk::Erkundungsbild& bild = feld_->Bild();
     const std::optional<lk::Strahlprobe> probe = zeigerDrinnen_ ? lk::Proben(bild, zeiger_) : probe_;
-    legende_->Zeige(!lk::JaAntwort(antworten_.value(QStringLiteral("Farbig"))), bild.Farbtabelle, probe);
+    legende_->Zeige(modell_->Werte().Schwarzweiss, bild.Farbtabelle, probe);
 }
 
 // The plots for the answers' speed, the pinned pixel marked where it hit something moving.
@@ -1122,8 +1093,8 @@ void TErkunder::DiagrammZeigen()
 {
     lk::Kurvenlage lage;
     lage.Beta = std::min(Beta(), 0.999999);
-    lage.KameraBewegt = lk::JaAntwort(antworten_.value(QStringLiteral("Kamera")));
-    lage.Relativistisch = lk::JaAntwort(antworten_.value(QStringLiteral("Relativ")));
+    lage.KameraBewegt = modell_->Werte().Bewegt == lk::Bewegung::Kamera;
+    lage.Relativistisch = modell_->Werte().Art == lk::Darstellung::Relativistisch;
     diagramm_->Zeige(lage, probe_ ? lk::Blickwinkel(*probe_) : std::nullopt);
 }
 
@@ -1144,22 +1115,16 @@ lk::Erkundungsbild TErkunder::ExaktesBild()
 bool TErkunder::SzeneOeffnen(const QString& datei)
 {
     try {
-        // A scene is whole: what it leaves out is the default, and the animation starts at its first frame.
-        lk::Antworten neu = lk::Standardantworten(sprache_);
-        // Read once: a pipe gives its bytes only once, and the texts belong to these answers.
+        // Read once: a pipe gives its bytes only once, and the texts belong to these values.
         const QString text = lk::TextAusBytes(lk::DateiinhaltLesen(datei));
-        const lk::Antworten gelesen = lk::ParameterAusText(text, datei, sprache_);
-        for (auto a = gelesen.constBegin(); a != gelesen.constEnd(); ++a)
-            neu[a.key()] = a.value();
-        szene_ = lk::SzenenbeschreibungAusText(text, datei);
-        szenenantworten_ = neu;
+        // A scene is whole: what it leaves out is the default, and the animation starts at its first frame.
+        const lk::Szenenangaben neu = lk::AngabenAusAntworten(lk::ParameterAusText(text, datei, sprache_), sprache_);
         {
             const QSignalBlocker stumm(bildRegler_);
             bildRegler_->setValue(0);
         }
         bildindex_ = 0;
-        letzteQuelle_ = -1;
-        Aendern(neu, T("Szene öffnen", "Open scene"), -1, false);
+        modell_->SzeneOeffnen(neu, lk::SzenenbeschreibungAusText(text, datei), T("Szene öffnen", "Open scene"));
     } catch (const lk::DateiFehler& fehler) {
         Warne(T("Die Szene kann nicht gelesen werden.", "The scene cannot be read."),
               QString::fromStdString(fehler.what()));
@@ -1194,17 +1159,18 @@ void TErkunder::SzeneWaehlen(const QString& datei)
 // none. Once an answer differs from the scene's, the text says it no longer applies.
 void TErkunder::SzenentextZeigen()
 {
-    const QString titel = szene_.Titel[sprache_];
+    const lk::Szenenbeschreibung& szene = modell_->Szene();
+    const QString titel = szene.Titel[sprache_];
     szenenrahmen_->setVisible(!titel.isEmpty());
     if (titel.isEmpty())
         return;
-    const bool geaendert = antworten_ != szenenantworten_;
+    const bool geaendert = modell_->SzeneGeaendert();
     szenentext_->setText(
         geaendert ? QStringLiteral("<b>%1</b> – <i>%2</i><br><span style=\"color:gray\">%3</span>")
                         .arg(titel.toHtmlEscaped(), T("geändert: die Erklärung galt der Szene, wie sie geöffnet wurde",
                                                       "changed: the explanation was for the scene as opened"),
-                             szene_.Erklaerung[sprache_].toHtmlEscaped())
-                  : QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(), szene_.Erklaerung[sprache_].toHtmlEscaped()));
+                             szene.Erklaerung[sprache_].toHtmlEscaped())
+                  : QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(), szene.Erklaerung[sprache_].toHtmlEscaped()));
     SzenenhoeheSetzen();
 }
 
@@ -1253,15 +1219,17 @@ void TErkunder::NebeneinanderClick(bool an)
     Wuenschen();
 }
 
-// The answers of the picture shown: the animation's frame as a position of its own.
+// The answers of the picture shown, as a flight records them: the animation's
+// frame as a position of its own, to a micrometre.
 lk::Antworten TErkunder::Bildantworten() const
 {
-    lk::Antworten antworten = antworten_;
+    lk::Szenenangaben angaben = modell_->Angaben();
+    lk::Szenenwerte& w = angaben.Werte;
     if (bildindex_ > 0) {
-        antworten[QStringLiteral("x")] = lk::Zahlantwort(Zahl(antworten_, "x") + bildindex_ * Zahl(antworten_, "deltax"), 6);
-        antworten[QStringLiteral("y")] = lk::Zahlantwort(Zahl(antworten_, "y") + bildindex_ * Zahl(antworten_, "deltay"), 6);
+        w.Portraitort.X = lk::AufStellen(w.Portraitort.X + bildindex_ * w.deltax, 6);
+        w.Portraitort.Y = lk::AufStellen(w.Portraitort.Y + bildindex_ * w.deltay, 6);
     }
-    return antworten;
+    return lk::AntwortenAusAngaben(angaben, sprache_);
 }
 
 // While recording, a key frame with the keys the last change set.
@@ -1330,16 +1298,20 @@ void TErkunder::PortraitGezogen(QPointF ort, bool fertig)
         return;
     const bool erster = !zugbeginn_;
     if (erster)
-        zugbeginn_.emplace(antworten_, ansicht->Portraitmitte);
+        zugbeginn_.emplace(modell_->Werte(), ansicht->Portraitmitte);
     const auto& [basis, mitte] = *zugbeginn_;
-    lk::Antworten neu = basis;
     const QPointF weg = ansicht->Dehnung.map(ort - mitte);
-    neu[QStringLiteral("x")] = lk::Zahlantwort(Zahl(basis, "x") + weg.x(), 2);
-    neu[QStringLiteral("y")] = lk::Zahlantwort(Zahl(basis, "y") + weg.y(), 2);
-    Aendern(neu, T("Portrait verschoben", "Portrait moved"), Draufsichtzug, !erster);
+    // To a centimetre, as the position's fields show it.
+    Setze(
+        [&](lk::Szenenwerte& w) {
+            w = basis;
+            w.Portraitort.X = lk::AufStellen(basis.Portraitort.X + weg.x(), 2);
+            w.Portraitort.Y = lk::AufStellen(basis.Portraitort.Y + weg.y(), 2);
+        },
+        T("Portrait verschoben", "Portrait moved"), Draufsichtzug, !erster);
     if (fertig) {
         zugbeginn_.reset();
-        letzteQuelle_ = -1;
+        modell_->GesteBeenden();
         planer_->Ruht();
         vergleichsplaner_->Ruht();
     }
@@ -1390,7 +1362,7 @@ void TErkunder::SzeneSpeichernClick()
     if (datei.isEmpty() || !Ersetzen({datei}))
         return;
     QSaveFile ziel(datei);
-    const QByteArray text = lk::Szenendatei(antworten_, sprache_).toUtf8();
+    const QByteArray text = lk::Szenendatei(modell_->Angaben(), sprache_).toUtf8();
     if (!ziel.open(QIODevice::WriteOnly) || ziel.write(text) != text.size() || !ziel.commit()) {
         Warne(T("Die Szene kann nicht gespeichert werden.", "The scene cannot be saved."),
               datei + QStringLiteral(": ") + ziel.errorString());
@@ -1462,8 +1434,8 @@ void TErkunder::AnimationBerechnenClick()
     const QString verzeichnis = QFileInfo(datei).absolutePath();
     std::shared_ptr<lk::Animationsrechnung> rechnung;
     try {
-        rechnung = std::make_shared<lk::Animationsrechnung>(antworten_, Zeichenflaeche(), sprache_, verzeichnis,
-                                                           datei, 100);
+        rechnung = std::make_shared<lk::Animationsrechnung>(lk::AntwortenAusAngaben(modell_->Angaben(), sprache_),
+                                                           Zeichenflaeche(), sprache_, verzeichnis, datei, 100);
     } catch (const std::exception& fehler) {
         Warne(T("Die Animation kann nicht berechnet werden.", "The animation cannot be rendered."),
               QString::fromStdString(fehler.what()));
@@ -1529,8 +1501,8 @@ void TErkunder::AnimationAbbrechen()
 
 void TErkunder::VorgabenClick()
 {
-    letzteQuelle_ = -1;
-    Aendern(lk::Standardantworten(sprache_), T("Vorgaben", "Defaults"), -1, false);
+    modell_->GesteBeenden();
+    modell_->Aendern(lk::Standardangaben(sprache_), T("Vorgaben", "Defaults"), lk::Erkundermodell::Einzeln);
 }
 
 void TErkunder::AbspielenClick()
@@ -1549,7 +1521,7 @@ void TErkunder::NaechstesBild()
 
 void TErkunder::VorwahlClick(int stufe)
 {
-    letzteQuelle_ = -1;
+    modell_->GesteBeenden();
     // Recorded, a preset drives to its speed in the second before the key press.
     vorwahl_ = true;
     GeschwindigkeitSetzen(Vorwahlen[stufe], Betafeld, false);

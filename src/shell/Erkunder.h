@@ -1,7 +1,7 @@
 #pragma once
-// The explorer: the large picture of a set of answers, redrawn live while the
-// answers change in a side panel, exact as soon as they rest. Its state is the
-// answers of a scene file; every change of them is a step on an undo stack.
+// The explorer: the large picture of a scene's values, redrawn live while they
+// change in a side panel, exact as soon as they rest. Its state is a model
+// (flow/Erkundermodell.h): the values, their undo stack, the prepared scene.
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "flow/Bildplaner.h"
+#include "flow/Erkundermodell.h"
 #include "flow/Erkundung.h"
 #include "flow/Szenenbeschreibung.h"
 #include "flow/Flug.h"
@@ -44,11 +45,11 @@ class TErkunder : public QMainWindow {
     Q_OBJECT
 
 public:
-    // threads: those the live frames may use; 0 for every core.
+    // antworten: the dialogue's, read here once. threads: those the live frames may use; 0 for every core.
     TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidget* parent = nullptr, int threads = 0);
     ~TErkunder() override;
 
-    const lk::Antworten& Antworten() const { return antworten_; }
+    const lk::Erkundermodell& Modell() const { return *modell_; }
     lk::Sprache Sprachwahl() const { return sprache_; }
     // The frame shown last, with the number of frames shown so far.
     const lk::Erkundungsbild& GezeigtesBild() const;
@@ -57,7 +58,7 @@ public:
     bool ExaktGezeigt() const { return exaktGezeigt_; }
     // The drawing area the frames are laid out in.
     QSize Zeichenflaeche() const;
-    QUndoStack* Schritte() const { return schritte_; }
+    QUndoStack* Schritte() const { return &modell_->Schritte(); }
 
     // Opens a scene file as the "Open scene" command does, reporting failures.
     bool SzeneOeffnen(const QString& datei);
@@ -98,8 +99,6 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    friend class TAntwortschritt;
-
     // Construction.
     void ErzeugeAktionen();
     void ErzeugeMenues();
@@ -114,18 +113,21 @@ private:
     void KurzwahlenUeberall();
     QAction* Aktion(const QString& name, const QString& titel, const QKeySequence& kurzwahl,
                     void (TErkunder::*handler)());
-    QDoubleSpinBox* Zahlfeld(const char* schluessel, const QString& titel, double min, double max, int stellen,
-                             double schritt, const QString& einheit, const QString& tipp);
-    void Zahlzeile(QFormLayout* form, const char* schluessel, const QString& titel, double min, double max,
-                   int stellen, double schritt, const QString& einheit, const QString& tipp);
-    QCheckBox* Jafeld(const char* schluessel, const QString& titel, const QString& tipp);
+    // The value a number field shows and sets.
+    using Zahlzugriff = double& (*)(lk::Szenenwerte&);
+    QDoubleSpinBox* Zahlfeld(const char* name, Zahlzugriff wert, const QString& titel, double min, double max,
+                             int stellen, double schritt, const QString& einheit, const QString& tipp);
+    void Zahlzeile(QFormLayout* form, const char* name, Zahlzugriff wert, const QString& titel, double min,
+                   double max, int stellen, double schritt, const QString& einheit, const QString& tipp);
+    QCheckBox* Jafeld(const char* name, bool (*lesen)(const lk::Szenenwerte&), void (*setzen)(lk::Szenenwerte&, bool),
+                      const QString& titel, const QString& tipp);
     QString T(const char* deutsch, const char* englisch) const;
 
-    // The answers: shown in the panel, changed as undoable steps.
-    void AntwortenSetzen(const lk::Antworten& antworten);
-    void AntwortenZeigen();
-    void Aendern(const lk::Antworten& neu, const QString& was, int quelle, bool fortsetzen);
-    void Setze(const QString& schluessel, const QString& wert, const QString& was, int quelle, bool fortsetzen = false);
+    // The values: shown in the panel, changed in the model.
+    void WerteGeaendert();
+    void WerteZeigen();
+    void Setze(const std::function<void(lk::Szenenwerte&)>& aenderung, const QString& was, int quelle,
+               bool fortsetzen = false);
     void GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen);
     double Beta() const;
 
@@ -173,22 +175,16 @@ private:
     void Warne(const QString& ueberschrift, const QString& text);
     bool Ersetzen(const QStringList& dateien);
 
-    lk::Antworten antworten_;
+    lk::Erkundermodell* modell_;
     lk::Sprache sprache_;
     std::unique_ptr<lk::Bildplaner> planer_;
     std::unique_ptr<lk::Bildplaner> vergleichsplaner_;  // the other picture, side by side
-    QUndoStack* schritte_ = nullptr;
     TFeldgeste* feldgeste_ = nullptr;
     TVortrag* vortrag_ = nullptr;
-    quint64 geste_ = 0;   // steps of one gesture (a drag, wheel turns) become one
-    int letzteQuelle_ = -1;
-    bool zeigend_ = false;  // the panel is being set from the answers
+    bool zeigend_ = false;  // the panel is being set from the values
 
     lk::geometrie::Bewegungsrichtung richtung_;  // kept while the speed is 0
     int bildindex_ = 0;
-    // The prepared scene last opened and the answers it set: its texts hold only while they do.
-    lk::Szenenbeschreibung szene_;
-    lk::Antworten szenenantworten_;
     int bildanzahl_ = 1;
     int gezeigt_ = 0;
     bool exaktGezeigt_ = false;  // the frame shown is the exact one of the answers as they are
@@ -208,8 +204,8 @@ private:
     TLegende* legende_ = nullptr;
     TWinkeldiagramm* diagramm_ = nullptr;
     std::optional<lk::Strahlprobe> probe_;
-    // Dragging the portrait in the top view: the answers and the centre it started from.
-    std::optional<std::pair<lk::Antworten, QPointF>> zugbeginn_;
+    // Dragging the portrait in the top view: the values and the centre it started from.
+    std::optional<std::pair<lk::Szenenwerte, QPointF>> zugbeginn_;
     // Recording: the flight, its clock, and the answers of its last key frame.
     lk::Flug flug_;
     QElapsedTimer flugUhr_;
@@ -229,8 +225,8 @@ private:
     QLabel* bildText_ = nullptr;
     QPushButton* abspielen_ = nullptr;
     QTimer* abspieluhr_ = nullptr;
-    std::vector<std::pair<QString, QDoubleSpinBox*>> zahlfelder_;
-    std::vector<std::pair<QString, QCheckBox*>> jafelder_;
+    std::vector<std::pair<Zahlzugriff, QDoubleSpinBox*>> zahlfelder_;
+    std::vector<std::pair<bool (*)(const lk::Szenenwerte&), QCheckBox*>> jafelder_;
 
     QAction* oeffnen_ = nullptr;
     QAction* speichern_ = nullptr;

@@ -40,16 +40,17 @@ Gesamtansicht TErkunder::Ansicht()
     a.Pixel = feld_->Angeheftet();
     a.Oben = lk::DraufsichtVon(bild);
     a.Probe = a.Pixel ? lk::Proben(bild, QPointF(*a.Pixel) + QPointF(0.5, 0.5)) : std::nullopt;
-    a.Schwarzweiss = !lk::JaAntwort(antworten_.value(QStringLiteral("Farbig")));
+    a.Schwarzweiss = modell_->Werte().Schwarzweiss;
     a.Farbtabelle = bild.Farbtabelle;
-    if (!szene_.Titel[sprache_].isEmpty()) {
-        a.Titel = szene_.Titel[sprache_];
+    const lk::Szenenbeschreibung& szene = modell_->Szene();
+    if (!szene.Titel[sprache_].isEmpty()) {
+        a.Titel = szene.Titel[sprache_];
         // The explanation holds for the scene as opened only.
-        a.Erklaerung = antworten_ == szenenantworten_
-                           ? szene_.Erklaerung[sprache_]
+        a.Erklaerung = !modell_->SzeneGeaendert()
+                           ? szene.Erklaerung[sprache_]
                            : T("Geändert: die Erklärung galt der Szene, wie sie geöffnet wurde. ",
                                "Changed: the explanation was for the scene as opened. ") +
-                                 szene_.Erklaerung[sprache_];
+                                 szene.Erklaerung[sprache_];
     }
     // The readout without what the pointer shows, which paper cannot follow; the
     // travel times even if the window has not got them yet.

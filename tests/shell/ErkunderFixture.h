@@ -97,11 +97,13 @@ protected:
 
     QString Fehlertext() const { return Kind<QLabel>("Fehler")->text(); }
 
+    const Szenenwerte& Werte() const { return e->Modell().Werte(); }
+
     // The colour numbers of the batch command's large single picture for the
     // explorer's answers and drawing area.
     std::vector<std::uint8_t> Befehlsnummern() const
     {
-        Schreiben(ordner.Pfad() + QStringLiteral("/befehl.ini"), Szenendatei(e->Antworten(), e->Sprachwahl()).toUtf8());
+        Schreiben(ordner.Pfad() + QStringLiteral("/befehl.ini"), Szenendatei(e->Modell().Angaben(), e->Sprachwahl()).toUtf8());
         const QSize flaeche = e->Zeichenflaeche();
         QProcess befehl;
         befehl.setWorkingDirectory(ordner.Pfad());
