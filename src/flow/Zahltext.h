@@ -11,8 +11,9 @@ namespace lk {
 QString Zahltext(double wert);
 
 // wert rounded to stellen decimals: exactly the double that reading its text
-// with stellen decimals gives (correctly rounded both ways); zero is +0, as a
-// text without a minus sign reads.
+// with stellen decimals gives, as the dialogue's number texts are written
+// (correctly rounded, an exact tie away from zero); zero is +0, as a text
+// without a minus sign reads.
 double AufStellen(double wert, int stellen);
 
 } // namespace lk
