@@ -1,7 +1,9 @@
 #include "Erkundermodell.h"
 
 #include <QUndoCommand>
+#include <utility>
 
+#include "Flugrampe.h"
 #include "Zahltext.h"
 
 namespace lk {
@@ -76,8 +78,27 @@ void Erkundermodell::GeschwindigkeitSetzen(double beta, geometrie::Bewegungsrich
             fortsetzen);
 }
 
+void Erkundermodell::Vorwahl(double beta, geometrie::Bewegungsrichtung richtung, const QString& was)
+{
+    GesteBeenden();
+    vorwahl_ = true;
+    GeschwindigkeitSetzen(beta, richtung, was, Einzeln, false);
+    vorwahl_ = false;
+}
+
+void Erkundermodell::BildindexSetzen(int index)
+{
+    if (index == bildindex_)
+        return;
+    bildindex_ = index;
+    Aufnehmen();
+    emit BildindexGeaendert();
+}
+
 void Erkundermodell::SzeneOeffnen(const Szenenangaben& angaben, const Szenenbeschreibung& szene, const QString& was)
 {
+    // A scene starts at its animation's first frame.
+    bildindex_ = 0;
     szene_ = szene;
     szenenangaben_ = angaben;
     GesteBeenden();
@@ -87,7 +108,51 @@ void Erkundermodell::SzeneOeffnen(const Szenenangaben& angaben, const Szenenbesc
 void Erkundermodell::Setzen(const Szenenangaben& angaben)
 {
     angaben_ = angaben;
+    Aufnehmen();
     emit Geaendert();
+}
+
+Antworten Erkundermodell::Bildantworten() const
+{
+    Szenenangaben angaben = angaben_;
+    Szenenwerte& w = angaben.Werte;
+    if (bildindex_ > 0) {
+        w.Portraitort.X = AufStellen(w.Portraitort.X + bildindex_ * w.deltax, 6);
+        w.Portraitort.Y = AufStellen(w.Portraitort.Y + bildindex_ * w.deltay, 6);
+    }
+    return AntwortenAusAngaben(angaben, sprache_);
+}
+
+void Erkundermodell::AufnahmeBeginnen()
+{
+    flug_ = {};
+    aufgenommen_.clear();
+    flugUhr_.start();
+    nimmtAuf_ = true;
+    Aufnehmen();
+}
+
+// While recording, a key frame with the keys the last change set.
+void Erkundermodell::Aufnehmen()
+{
+    if (!nimmtAuf_)
+        return;
+    const Antworten jetzt = Bildantworten();
+    Antworten geaendert;
+    for (auto a = jetzt.constBegin(); a != jetzt.constEnd(); ++a)
+        if (!FlugSetztSelbst(a.key()) && aufgenommen_.value(a.key()) != a.value())
+            geaendert[a.key()] = a.value();
+    if (geaendert.isEmpty())
+        return;
+    const Antworten vorher = std::exchange(aufgenommen_, jetzt);
+    const double zeit = flug_.Schritte.empty() ? 0.0 : static_cast<double>(flugUhr_.elapsed()) / 1000.0;
+    // Changes within the same millisecond are one key frame.
+    if (!flug_.Schritte.empty() && flug_.Schritte.back().Zeit == zeit)
+        flug_.Schritte.back().Aenderungen.insert(geaendert);
+    else if (vorwahl_ && !flug_.Schritte.empty())
+        RampeAufnehmen(flug_, zeit, vorher, geaendert, Vorwahlrampe);
+    else
+        flug_.Schritte.push_back({zeit, geaendert, 0});
 }
 
 } // namespace lk

@@ -1,13 +1,15 @@
 #pragma once
 // The explorer's state: the values of the scene it shows, the undo stack of
-// their changes, its language, and the prepared scene last opened. The
-// explorer's widgets show the model and send it changes; nothing else holds
-// the state.
+// their changes, its language, the animation frame shown, the prepared scene
+// last opened, and the flight being recorded. The explorer's widgets show the
+// model and send it changes; nothing else holds the state.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QUndoStack>
 #include <functional>
 
+#include "Flug.h"
 #include "Parameterdatei.h"
 #include "Szenenbeschreibung.h"
 #include "geometry/Bewegungsrichtung.h"
@@ -51,6 +53,13 @@ public:
                                bool fortsetzen);
     // The gesture under way ends: the next change is a step of its own.
     void GesteBeenden() { letzteQuelle_ = Einzeln; }
+    // A preset speed: as GeschwindigkeitSetzen, a step of its own; recorded, the
+    // speed is reached in the second before (Flugrampe.h).
+    void Vorwahl(double beta, geometrie::Bewegungsrichtung richtung, const QString& was);
+
+    // The animation frame whose position is shown; 0 is the values' own.
+    int Bildindex() const { return bildindex_; }
+    void BildindexSetzen(int index);
 
     // A prepared scene opened with its values: its texts hold only while they do.
     // Changes nothing but the scene when the values are the same.
@@ -59,13 +68,25 @@ public:
     // Whether the values differ from the ones the scene last opened set.
     bool SzeneGeaendert() const { return angaben_ != szenenangaben_; }
 
+    // The answers of the picture shown, as a flight holds them: the animation's
+    // frame as a position of its own, to a micrometre.
+    Antworten Bildantworten() const;
+    // Recording: from its start, each change of the picture's answers is a key
+    // frame at its time. The flight recorded so far, or last.
+    void AufnahmeBeginnen();
+    void AufnahmeBeenden() { nimmtAuf_ = false; }
+    bool NimmtAuf() const { return nimmtAuf_; }
+    const Flug& Aufnahme() const { return flug_; }
+
 signals:
     // The values changed: by a change, an undo or a redo.
     void Geaendert();
+    void BildindexGeaendert();
 
 private:
     friend class Werteschritt;
     void Setzen(const Szenenangaben& angaben);
+    void Aufnehmen();
 
     Szenenangaben angaben_;
     Sprache sprache_;
@@ -74,6 +95,14 @@ private:
     Quelle letzteQuelle_ = Einzeln;
     Szenenbeschreibung szene_;
     Szenenangaben szenenangaben_;
+    int bildindex_ = 0;
+
+    bool nimmtAuf_ = false;
+    Flug flug_;
+    QElapsedTimer flugUhr_;
+    Antworten aufgenommen_;  // of the last key frame
+    bool vorwahl_ = false;   // the values change by a preset
+    static constexpr double Vorwahlrampe = 1.0;  // seconds a recorded preset takes to reach its speed
 };
 
 } // namespace lk

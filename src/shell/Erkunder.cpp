@@ -46,7 +46,6 @@
 #include "Probentabelle.h"
 #include "Winkeldiagramm.h"
 #include "errors/Fehler.h"
-#include "flow/Flugrampe.h"
 #include "flow/Probenzeilen.h"
 #include "flow/Szenenbeschreibung.h"
 #include "flow/Zahltext.h"
@@ -98,8 +97,7 @@ QSettings Einstellungen()
 
 TErkunder::TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidget* parent, int threads)
     : QMainWindow(parent),
-      modell_(new lk::Erkundermodell(lk::AngabenAusAntworten(antworten, sprache), sprache, this)),
-      sprache_(sprache)
+      modell_(new lk::Erkundermodell(lk::AngabenAusAntworten(antworten, sprache), sprache, this))
 {
     setObjectName(QStringLiteral("Erkunder"));
     setWindowTitle(T("Lorentzkamera – Erkunden", "Lorentzkamera – Explore"));
@@ -120,6 +118,10 @@ TErkunder::TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidge
     const QSize gewuenscht(1280, 900);
     resize(screen() ? gewuenscht.boundedTo(screen()->availableGeometry().size()) : gewuenscht);
     connect(modell_, &lk::Erkundermodell::Geaendert, this, &TErkunder::WerteGeaendert);
+    connect(modell_, &lk::Erkundermodell::BildindexGeaendert, this, [this] {
+        BildwahlZeigen();
+        Wuenschen();
+    });
     WerteZeigen();
     Wuenschen();
 }
@@ -146,7 +148,7 @@ void TErkunder::KurzwahlenUeberall()
 
 QString TErkunder::T(const char* deutsch, const char* englisch) const
 {
-    return lk::Text(sprache_, deutsch, englisch);
+    return lk::Text(Sprachwahl(), deutsch, englisch);
 }
 
 QAction* TErkunder::Aktion(const QString& name, const QString& titel, const QKeySequence& kurzwahl,
@@ -271,10 +273,10 @@ void TErkunder::ErzeugeSzenenmenue(QMenu* menue)
     const std::vector<lk::Szenenbeschreibung> szenen = lk::MitgelieferteSzenen();
     for (std::size_t i = 0; i < szenen.size(); ++i) {
         const lk::Szenenbeschreibung& szene = szenen[i];
-        const QString titel = szene.Titel[sprache_].isEmpty() ? QFileInfo(szene.Datei).baseName() : szene.Titel[sprache_];
+        const QString titel = szene.Titel[Sprachwahl()].isEmpty() ? QFileInfo(szene.Datei).baseName() : szene.Titel[Sprachwahl()];
         auto* aktion = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(titel), this);
         aktion->setObjectName(QStringLiteral("Szene%1").arg(i + 1));
-        aktion->setToolTip(szene.Erklaerung[sprache_]);
+        aktion->setToolTip(szene.Erklaerung[Sprachwahl()]);
         if (i < 9)
             aktion->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + static_cast<int>(i))));
         const QString datei = szene.Datei;
@@ -312,7 +314,7 @@ void TErkunder::ErzeugeLehrmittel()
         return dock;
     };
 
-    draufsicht_ = new TDraufsicht(sprache_, this);
+    draufsicht_ = new TDraufsicht(Sprachwahl(), this);
     draufsicht_->setObjectName(QStringLiteral("Draufsicht"));
     connect(draufsicht_, &TDraufsicht::PortraitGezogen, this, &TErkunder::PortraitGezogen);
     leiste("DraufsichtLeiste", T("Draufsicht (F3)", "Top view (F3)"), draufsicht_, Qt::LeftDockWidgetArea, Qt::Key_F3,
@@ -329,7 +331,7 @@ void TErkunder::ErzeugeLehrmittel()
                            "A click on the picture pins a pixel (arrow keys move it, Enter pins the centre, Escape "
                            "releases it): its values as the renderer works them out for that pixel."));
 
-    legende_ = new TLegende(sprache_, this);
+    legende_ = new TLegende(Sprachwahl(), this);
     legende_->setObjectName(QStringLiteral("Legende"));
     leiste("LegendenLeiste", T("Legende (F6)", "Legend (F6)"), legende_, Qt::BottomDockWidgetArea,
                            Qt::Key_F6,
@@ -362,7 +364,7 @@ QWidget* TErkunder::ErzeugeDiagrammfeld()
     auto* feld = new QWidget(this);
     auto* spalte = new QVBoxLayout(feld);
     spalte->setContentsMargins(2, 2, 2, 2);
-    diagramm_ = new TWinkeldiagramm(sprache_, feld);
+    diagramm_ = new TWinkeldiagramm(Sprachwahl(), feld);
     diagramm_->setObjectName(QStringLiteral("Diagramm"));
     spalte->addWidget(diagramm_, 1);
     auto* speichern = new QPushButton(T("Diagramme &speichern … (PNG, SVG)", "&Save plots … (PNG, SVG)"), feld);
@@ -701,11 +703,7 @@ void TErkunder::ErzeugeSeitenleiste()
                               "um deltax, deltay weiter.",
                               "Which frame of the animation is shown: the portrait (or the camera) moves on by "
                               "deltax, deltay per frame."));
-    connect(bildRegler_, &QSlider::valueChanged, this, [this](int index) {
-        bildindex_ = index;
-        BildwahlZeigen();
-        Wuenschen();
-    });
+    connect(bildRegler_, &QSlider::valueChanged, modell_, &lk::Erkundermodell::BildindexSetzen);
     abspielen_ = new QPushButton(T("&Abspielen", "&Play"), animation);
     abspielen_->setObjectName(QStringLiteral("Abspielen"));
     abspielen_->setCheckable(true);
@@ -880,8 +878,8 @@ lk::Bildwunsch TErkunder::Wunsch() const
     lk::Bildwunsch wunsch;
     wunsch.Werte = modell_->Werte();
     wunsch.Zeichenflaeche = Zeichenflaeche();
-    wunsch.Sprachwahl = sprache_;
-    wunsch.Bildindex = bildindex_;
+    wunsch.Sprachwahl = Sprachwahl();
+    wunsch.Bildindex = modell_->Bildindex();
     wunsch.GleichesPortrait = nebeneinander_ && nebeneinander_->isChecked();
     return wunsch;
 }
@@ -902,7 +900,6 @@ void TErkunder::Wuenschen()
         feldTitel_->setText(relativistisch ? T("relativistisch", "relativistic") : T("klassisch", "classical"));
         vergleichTitel_->setText(relativistisch ? T("klassisch", "classical") : T("relativistisch", "relativistic"));
     }
-    Aufnehmen();
 }
 
 const lk::Erkundungsbild& TErkunder::VergleichsBild() const
@@ -988,7 +985,7 @@ void TErkunder::BildwahlZeigen()
     {
         const QSignalBlocker stumm(bildRegler_);
         bildRegler_->setRange(0, bildanzahl_ - 1);
-        bildRegler_->setValue(std::min(bildindex_, bildanzahl_ - 1));
+        bildRegler_->setValue(std::min(modell_->Bildindex(), bildanzahl_ - 1));
     }
     bildText_->setText(T("Bild %1 von %2", "Frame %1 of %2").arg(bildRegler_->value() + 1).arg(bildanzahl_));
 }
@@ -1016,7 +1013,7 @@ void TErkunder::MesswerteZeigen()
                       .arg(*m.Dopplerfaktor, 0, 'f', 4)
                       .arg(1.0 / *m.Dopplerfaktor, 0, 'f', 4);
     if (m.Wellenlaenge) {
-        const QString unsichtbar = lk::Unsichtbarname(lk::BereichVon(*m.Wellenlaenge), sprache_);
+        const QString unsichtbar = lk::Unsichtbarname(lk::BereichVon(*m.Wellenlaenge), Sprachwahl());
         zeiger << T("Wellenlänge λ = %1 nm", "wavelength λ = %1 nm").arg(*m.Wellenlaenge, 0, 'f', 1) +
                       (unsichtbar.isEmpty() ? QString() : T(" (%1: schwarz)", " (%1: black)").arg(unsichtbar));
     }
@@ -1032,11 +1029,11 @@ void TErkunder::MesswerteZeigen()
                     "No light from the portrait or the floor arrives here.")};
     // Presenting, the pinned pixel's key values are read from the back row too.
     if (vortrag_ && vortrag_->An() && probe_ && feld_->Angeheftet())
-        zeiger << u'\n' + Probenauszug(lk::Probenzeilen(*probe_, *feld_->Angeheftet(), sprache_));
+        zeiger << u'\n' + Probenauszug(lk::Probenzeilen(*probe_, *feld_->Angeheftet(), Sprachwahl()));
     const std::optional<std::pair<QPoint, QPoint>>& strecke = feld_->Strecke();
-    const QString zeit = Zeittext(lk::ZeitVon(bild), sprache_);
+    const QString zeit = Zeittext(lk::ZeitVon(bild), Sprachwahl());
     const QString messung =
-        Streckentext(strecke ? lk::StreckeMessen(bild, strecke->first, strecke->second) : std::nullopt, sprache_);
+        Streckentext(strecke ? lk::StreckeMessen(bild, strecke->first, strecke->second) : std::nullopt, Sprachwahl());
     messwerte_->setText(text + u'\n' + zeiger.join(QStringLiteral("   ")) + u'\n' +
                         (zeit.isEmpty() ? messung : zeit + QStringLiteral(".  ") + messung));
     LegendeZeigen();
@@ -1061,14 +1058,14 @@ void TErkunder::ProbeZeigen()
                                   "and its ray in the top view."));
         return;
     }
-    const QList<lk::Probenzeile> zeilen = lk::Probenzeilen(*probe_, *pixel, sprache_);
+    const QList<lk::Probenzeile> zeilen = lk::Probenzeilen(*probe_, *pixel, Sprachwahl());
     const std::optional<lk::Strahlprobe> daneben =
         nebeneinander_->isChecked() ? lk::Proben(vergleich_->Bild(), QPointF(*pixel) + QPointF(0.5, 0.5)) : std::nullopt;
     if (!daneben) {
         probentabelle_->Zeige(zeilen);
         return;
     }
-    probentabelle_->Zeige(zeilen, lk::Probenzeilen(*daneben, *pixel, sprache_), feldTitel_->text(),
+    probentabelle_->Zeige(zeilen, lk::Probenzeilen(*daneben, *pixel, Sprachwahl()), feldTitel_->text(),
                           vergleichTitel_->text());
 }
 
@@ -1118,12 +1115,11 @@ bool TErkunder::SzeneOeffnen(const QString& datei)
         // Read once: a pipe gives its bytes only once, and the texts belong to these values.
         const QString text = lk::TextAusBytes(lk::DateiinhaltLesen(datei));
         // A scene is whole: what it leaves out is the default, and the animation starts at its first frame.
-        const lk::Szenenangaben neu = lk::AngabenAusAntworten(lk::ParameterAusText(text, datei, sprache_), sprache_);
+        const lk::Szenenangaben neu = lk::AngabenAusAntworten(lk::ParameterAusText(text, datei, Sprachwahl()), Sprachwahl());
         {
             const QSignalBlocker stumm(bildRegler_);
             bildRegler_->setValue(0);
         }
-        bildindex_ = 0;
         modell_->SzeneOeffnen(neu, lk::SzenenbeschreibungAusText(text, datei), T("Szene öffnen", "Open scene"));
     } catch (const lk::DateiFehler& fehler) {
         Warne(T("Die Szene kann nicht gelesen werden.", "The scene cannot be read."),
@@ -1160,7 +1156,7 @@ void TErkunder::SzeneWaehlen(const QString& datei)
 void TErkunder::SzenentextZeigen()
 {
     const lk::Szenenbeschreibung& szene = modell_->Szene();
-    const QString titel = szene.Titel[sprache_];
+    const QString titel = szene.Titel[Sprachwahl()];
     szenenrahmen_->setVisible(!titel.isEmpty());
     if (titel.isEmpty())
         return;
@@ -1169,8 +1165,8 @@ void TErkunder::SzenentextZeigen()
         geaendert ? QStringLiteral("<b>%1</b> – <i>%2</i><br><span style=\"color:gray\">%3</span>")
                         .arg(titel.toHtmlEscaped(), T("geändert: die Erklärung galt der Szene, wie sie geöffnet wurde",
                                                       "changed: the explanation was for the scene as opened"),
-                             szene.Erklaerung[sprache_].toHtmlEscaped())
-                  : QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(), szene.Erklaerung[sprache_].toHtmlEscaped()));
+                             szene.Erklaerung[Sprachwahl()].toHtmlEscaped())
+                  : QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(), szene.Erklaerung[Sprachwahl()].toHtmlEscaped()));
     SzenenhoeheSetzen();
 }
 
@@ -1219,55 +1215,17 @@ void TErkunder::NebeneinanderClick(bool an)
     Wuenschen();
 }
 
-// The answers of the picture shown, as a flight records them: the animation's
-// frame as a position of its own, to a micrometre.
-lk::Antworten TErkunder::Bildantworten() const
-{
-    lk::Szenenangaben angaben = modell_->Angaben();
-    lk::Szenenwerte& w = angaben.Werte;
-    if (bildindex_ > 0) {
-        w.Portraitort.X = lk::AufStellen(w.Portraitort.X + bildindex_ * w.deltax, 6);
-        w.Portraitort.Y = lk::AufStellen(w.Portraitort.Y + bildindex_ * w.deltay, 6);
-    }
-    return lk::AntwortenAusAngaben(angaben, sprache_);
-}
-
-// While recording, a key frame with the keys the last change set.
-void TErkunder::Aufnehmen()
-{
-    if (!aufnahme_ || !aufnahme_->isChecked())
-        return;
-    const lk::Antworten jetzt = Bildantworten();
-    lk::Antworten geaendert;
-    for (auto a = jetzt.constBegin(); a != jetzt.constEnd(); ++a)
-        if (!lk::FlugSetztSelbst(a.key()) && aufgenommen_.value(a.key()) != a.value())
-            geaendert[a.key()] = a.value();
-    if (geaendert.isEmpty())
-        return;
-    const lk::Antworten vorher = std::exchange(aufgenommen_, jetzt);
-    const double zeit = flug_.Schritte.empty() ? 0.0 : static_cast<double>(flugUhr_.elapsed()) / 1000.0;
-    // Changes within the same millisecond are one key frame.
-    if (!flug_.Schritte.empty() && flug_.Schritte.back().Zeit == zeit)
-        flug_.Schritte.back().Aenderungen.insert(geaendert);
-    else if (vorwahl_ && !flug_.Schritte.empty())
-        lk::RampeAufnehmen(flug_, zeit, vorher, geaendert, Vorwahlrampe);
-    else
-        flug_.Schritte.push_back({zeit, geaendert, 0});
-}
-
 void TErkunder::AufnahmeClick(bool an)
 {
     if (an) {
-        flug_ = {};
-        aufgenommen_.clear();
-        flugUhr_.start();
-        Aufnehmen();
+        modell_->AufnahmeBeginnen();
         statusBar()->showMessage(T("Aufnahme läuft: Ziehen und Abspielen werden aufgenommen (F8 beendet).",
                                    "Recording: dragging and playing are recorded (F8 ends it)."));
         return;
     }
+    modell_->AufnahmeBeenden();
     statusBar()->clearMessage();
-    if (flug_.Schritte.empty())
+    if (modell_->Aufnahme().Schritte.empty())
         return;
     const QString datei = Flugziel(T("flug.flug", "flight.flug"));
     if (datei.isEmpty() || !Ersetzen({datei}))
@@ -1278,8 +1236,8 @@ void TErkunder::AufnahmeClick(bool an)
                              .arg(QFileInfo(datei).fileName())
                              .arg(flaeche.width())
                              .arg(flaeche.height())
-                             .arg(sprache_ == lk::Sprache::Englisch ? QStringLiteral("en") : QStringLiteral("de")) +
-                         lk::FlugAlsText(flug_);
+                             .arg(Sprachwahl() == lk::Sprache::Englisch ? QStringLiteral("en") : QStringLiteral("de")) +
+                         lk::FlugAlsText(modell_->Aufnahme());
     QSaveFile ziel(datei);
     const QByteArray bytes = text.toUtf8();
     if (!ziel.open(QIODevice::WriteOnly) || ziel.write(bytes) != bytes.size() || !ziel.commit()) {
@@ -1362,7 +1320,7 @@ void TErkunder::SzeneSpeichernClick()
     if (datei.isEmpty() || !Ersetzen({datei}))
         return;
     QSaveFile ziel(datei);
-    const QByteArray text = lk::Szenendatei(modell_->Angaben(), sprache_).toUtf8();
+    const QByteArray text = lk::Szenendatei(modell_->Angaben(), Sprachwahl()).toUtf8();
     if (!ziel.open(QIODevice::WriteOnly) || ziel.write(text) != text.size() || !ziel.commit()) {
         Warne(T("Die Szene kann nicht gespeichert werden.", "The scene cannot be saved."),
               datei + QStringLiteral(": ") + ziel.errorString());
@@ -1434,8 +1392,8 @@ void TErkunder::AnimationBerechnenClick()
     const QString verzeichnis = QFileInfo(datei).absolutePath();
     std::shared_ptr<lk::Animationsrechnung> rechnung;
     try {
-        rechnung = std::make_shared<lk::Animationsrechnung>(lk::AntwortenAusAngaben(modell_->Angaben(), sprache_),
-                                                           Zeichenflaeche(), sprache_, verzeichnis, datei, 100);
+        rechnung = std::make_shared<lk::Animationsrechnung>(lk::AntwortenAusAngaben(modell_->Angaben(), Sprachwahl()),
+                                                           Zeichenflaeche(), Sprachwahl(), verzeichnis, datei, 100);
     } catch (const std::exception& fehler) {
         Warne(T("Die Animation kann nicht berechnet werden.", "The animation cannot be rendered."),
               QString::fromStdString(fehler.what()));
@@ -1502,7 +1460,7 @@ void TErkunder::AnimationAbbrechen()
 void TErkunder::VorgabenClick()
 {
     modell_->GesteBeenden();
-    modell_->Aendern(lk::Standardangaben(sprache_), T("Vorgaben", "Defaults"), lk::Erkundermodell::Einzeln);
+    modell_->Aendern(lk::Standardangaben(Sprachwahl()), T("Vorgaben", "Defaults"), lk::Erkundermodell::Einzeln);
 }
 
 void TErkunder::AbspielenClick()
@@ -1516,16 +1474,12 @@ void TErkunder::AbspielenClick()
 
 void TErkunder::NaechstesBild()
 {
-    bildRegler_->setValue(bildanzahl_ > 1 ? (bildindex_ + 1) % bildanzahl_ : 0);
+    bildRegler_->setValue(bildanzahl_ > 1 ? (modell_->Bildindex() + 1) % bildanzahl_ : 0);
 }
 
 void TErkunder::VorwahlClick(int stufe)
 {
-    modell_->GesteBeenden();
-    // Recorded, a preset drives to its speed in the second before the key press.
-    vorwahl_ = true;
-    GeschwindigkeitSetzen(Vorwahlen[stufe], Betafeld, false);
-    vorwahl_ = false;
+    modell_->Vorwahl(Vorwahlen[stufe], richtung_, T("Geschwindigkeit", "Velocity"));
 }
 
 void TErkunder::Warne(const QString& ueberschrift, const QString& text)

@@ -3,7 +3,6 @@
 // change in a side panel, exact as soon as they rest. Its state is a model
 // (flow/Erkundermodell.h): the values, their undo stack, the prepared scene.
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <atomic>
@@ -50,7 +49,7 @@ public:
     ~TErkunder() override;
 
     const lk::Erkundermodell& Modell() const { return *modell_; }
-    lk::Sprache Sprachwahl() const { return sprache_; }
+    lk::Sprache Sprachwahl() const { return modell_->Sprachwahl(); }
     // The frame shown last, with the number of frames shown so far.
     const lk::Erkundungsbild& GezeigtesBild() const;
     int GezeigteBilder() const { return gezeigt_; }
@@ -72,7 +71,7 @@ public:
     TLegende* Legendenfeld() const { return legende_; }
     TWinkeldiagramm* Diagramm() const { return diagramm_; }
     // The flight recorded so far, or last; empty before the first recording.
-    const lk::Flug& Aufnahme() const { return flug_; }
+    const lk::Flug& Aufnahme() const { return modell_->Aufnahme(); }
 
     // The dialogs; tests script them. A dialog returns the chosen file or
     // directory, or an empty text when cancelled.
@@ -142,8 +141,6 @@ private:
     void AnheftungLoesen();
     void LegendeZeigen();
     void DiagrammZeigen();
-    lk::Antworten Bildantworten() const;
-    void Aufnehmen();
     void BildwahlZeigen();
     lk::Erkundungsbild ExaktesBild();
 
@@ -176,7 +173,6 @@ private:
     bool Ersetzen(const QStringList& dateien);
 
     lk::Erkundermodell* modell_;
-    lk::Sprache sprache_;
     std::unique_ptr<lk::Bildplaner> planer_;
     std::unique_ptr<lk::Bildplaner> vergleichsplaner_;  // the other picture, side by side
     TFeldgeste* feldgeste_ = nullptr;
@@ -184,7 +180,6 @@ private:
     bool zeigend_ = false;  // the panel is being set from the values
 
     lk::geometrie::Bewegungsrichtung richtung_;  // kept while the speed is 0
-    int bildindex_ = 0;
     int bildanzahl_ = 1;
     int gezeigt_ = 0;
     bool exaktGezeigt_ = false;  // the frame shown is the exact one of the answers as they are
@@ -206,12 +201,6 @@ private:
     std::optional<lk::Strahlprobe> probe_;
     // Dragging the portrait in the top view: the values and the centre it started from.
     std::optional<std::pair<lk::Szenenwerte, QPointF>> zugbeginn_;
-    // Recording: the flight, its clock, and the answers of its last key frame.
-    lk::Flug flug_;
-    QElapsedTimer flugUhr_;
-    lk::Antworten aufgenommen_;
-    bool vorwahl_ = false;  // the answers change by a preset key
-    static constexpr double Vorwahlrampe = 1.0;  // seconds a recorded preset takes to reach its speed
     QLabel* messwerte_ = nullptr;
     QLabel* fehler_ = nullptr;
     QSlider* betaRegler_ = nullptr;

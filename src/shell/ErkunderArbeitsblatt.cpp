@@ -33,7 +33,7 @@ Gesamtansicht TErkunder::Ansicht()
 {
     const lk::Erkundungsbild bild = ExaktesBild();
     Gesamtansicht a;
-    a.Sprachwahl = sprache_;
+    a.Sprachwahl = Sprachwahl();
     if (!bild.Gueltig())
         return a;
     a.Bild = bild.Bild;
@@ -43,22 +43,22 @@ Gesamtansicht TErkunder::Ansicht()
     a.Schwarzweiss = modell_->Werte().Schwarzweiss;
     a.Farbtabelle = bild.Farbtabelle;
     const lk::Szenenbeschreibung& szene = modell_->Szene();
-    if (!szene.Titel[sprache_].isEmpty()) {
-        a.Titel = szene.Titel[sprache_];
+    if (!szene.Titel[Sprachwahl()].isEmpty()) {
+        a.Titel = szene.Titel[Sprachwahl()];
         // The explanation holds for the scene as opened only.
         a.Erklaerung = !modell_->SzeneGeaendert()
-                           ? szene.Erklaerung[sprache_]
+                           ? szene.Erklaerung[Sprachwahl()]
                            : T("Geändert: die Erklärung galt der Szene, wie sie geöffnet wurde. ",
                                "Changed: the explanation was for the scene as opened. ") +
-                                 szene.Erklaerung[sprache_];
+                                 szene.Erklaerung[Sprachwahl()];
     }
     // The readout without what the pointer shows, which paper cannot follow; the
     // travel times even if the window has not got them yet.
     lk::LaufzeitenErmitteln(bild);
     const std::optional<std::pair<QPoint, QPoint>>& strecke = feld_->Strecke();
-    a.Messwerte = QStringList{messwerte_->text().section(u'\n', 0, 0), Zeittext(lk::ZeitVon(bild), sprache_),
+    a.Messwerte = QStringList{messwerte_->text().section(u'\n', 0, 0), Zeittext(lk::ZeitVon(bild), Sprachwahl()),
                               strecke ? Streckentext(lk::StreckeMessen(bild, strecke->first, strecke->second),
-                                                     sprache_)
+                                                     Sprachwahl())
                                       : QString()}
                       .join(u'\n')
                       .trimmed();
@@ -108,6 +108,6 @@ void TErkunder::ProbeKopierenClick()
                                  5000);
         return;
     }
-    QGuiApplication::clipboard()->setText(lk::ProbeAlsTabelle(lk::Probenzeilen(*probe_, *pixel, sprache_), sprache_));
+    QGuiApplication::clipboard()->setText(lk::ProbeAlsTabelle(lk::Probenzeilen(*probe_, *pixel, Sprachwahl()), Sprachwahl()));
     statusBar()->showMessage(T("Strahlprobe als Tabelle kopiert.", "Probe copied as a table."), 5000);
 }

@@ -2,6 +2,7 @@
 // the prepared scene's changed marker, and scene files of the values.
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "flow/Erkundermodell.h"
@@ -121,6 +122,36 @@ TEST_F(ErkundermodellTest, SceneFileOfTheValuesReadsBackAsThem)
     // The defaults are those of the dialogue's default answers.
     EXPECT_TRUE(AngabenAusAntworten(Standardantworten(Sprache::Deutsch), Sprache::Deutsch) ==
                 Standardangaben(Sprache::Deutsch));
+}
+
+// Recorded, each change is a key frame with the keys it set: the first holds
+// every key, a frame of the animation is its position to a micrometre, a preset
+// drives to its speed, and undone changes are recorded too.
+TEST_F(ErkundermodellTest, RecordingKeepsTheChangesAsKeyFrames)
+{
+    m.Aendern([](Szenenwerte& w) { w.deltax = 0.1234567; }, QStringLiteral("deltax"), Rad);
+    m.AufnahmeBeginnen();
+    ASSERT_EQ(m.Aufnahme().Schritte.size(), 1u);
+    EXPECT_EQ(m.Aufnahme().Schritte[0].Aenderungen.value(QStringLiteral("vx")), QStringLiteral("-0.9"));
+    EXPECT_FALSE(m.Aufnahme().Schritte[0].Aenderungen.contains(QStringLiteral("Bildname")));
+
+    QTest::qWait(5);
+    m.BildindexSetzen(3);
+    ASSERT_EQ(m.Aufnahme().Schritte.size(), 2u);
+    EXPECT_EQ(m.Aufnahme().Schritte[1].Aenderungen, (Antworten{{QStringLiteral("x"), QStringLiteral("-69.62963")}}));
+
+    QTest::qWait(5);
+    m.Vorwahl(0.5, {180, 0}, QStringLiteral("v"));
+    EXPECT_TRUE(m.Aufnahme().Schritte.back().Glatt);
+    EXPECT_EQ(m.Aufnahme().Schritte.back().Aenderungen.value(QStringLiteral("vx")), QStringLiteral("-0.5"));
+
+    QTest::qWait(5);
+    const std::size_t bisher = m.Aufnahme().Schritte.size();
+    m.Schritte().undo();
+    EXPECT_EQ(m.Aufnahme().Schritte.size(), bisher + 1);
+    m.AufnahmeBeenden();
+    m.Schritte().redo();
+    EXPECT_EQ(m.Aufnahme().Schritte.size(), bisher + 1);
 }
 
 } // namespace
