@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QProgressDialog;
@@ -98,20 +99,28 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    // Construction.
+    // The window, its actions and menus, and the frames (Erkunder.cpp).
     void ErzeugeAktionen();
     void ErzeugeMenues();
-    void ErzeugeBildflaeche();
-    void ErzeugeSeitenleiste();
-    void ErzeugeDialoge();
-    void SchriftSetzen(bool gross);
-    void SzenenhoeheSetzen();
-    void ErzeugeLehrmittel();
-    QWidget* ErzeugeDiagrammfeld();
     void ErzeugeSzenenmenue(QMenu* menue);
     void KurzwahlenUeberall();
     QAction* Aktion(const QString& name, const QString& titel, const QKeySequence& kurzwahl,
                     void (TErkunder::*handler)());
+    QString T(const char* deutsch, const char* englisch) const;
+    void Wuenschen();
+    lk::Bildwunsch Wunsch() const;
+    void Anzeigen(const lk::Erkundungsbild& bild);
+    void LaufzeitenNachreichen(const lk::Erkundungsbild& bild);
+    void VergleichAnzeigen(const lk::Erkundungsbild& bild);
+    void BildwahlZeigen();
+    lk::Erkundungsbild ExaktesBild();
+
+    // The side panel: fields showing the model's values and changing them (ErkunderSeitenleiste.cpp).
+    void ErzeugeSeitenleiste();
+    QGroupBox* ErzeugeBewegungsgruppe(QWidget* leiste);
+    QGroupBox* ErzeugeSzenengruppe(QWidget* leiste);
+    QGroupBox* ErzeugeDarstellungsgruppe(QWidget* leiste);
+    QGroupBox* ErzeugeAnimationsgruppe(QWidget* leiste);
     // The value a number field shows and sets.
     using Zahlzugriff = double& (*)(lk::Szenenwerte&);
     QDoubleSpinBox* Zahlfeld(const char* name, Zahlzugriff wert, const QString& titel, double min, double max,
@@ -120,57 +129,59 @@ private:
                    double max, int stellen, double schritt, const QString& einheit, const QString& tipp);
     QCheckBox* Jafeld(const char* name, bool (*lesen)(const lk::Szenenwerte&), void (*setzen)(lk::Szenenwerte&, bool),
                       const QString& titel, const QString& tipp);
-    QString T(const char* deutsch, const char* englisch) const;
-
-    // The values: shown in the panel, changed in the model.
     void WerteGeaendert();
     void WerteZeigen();
     void Setze(const std::function<void(lk::Szenenwerte&)>& aenderung, const QString& was, int quelle,
                bool fortsetzen = false);
     void GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen);
     double Beta() const;
+    void VorgabenClick();
+    void VorwahlClick(int stufe);
+    void AbspielenClick();
+    void NaechstesBild();
 
-    // Frames.
-    void Wuenschen();
-    lk::Bildwunsch Wunsch() const;
-    void Anzeigen(const lk::Erkundungsbild& bild);
-    void LaufzeitenNachreichen(const lk::Erkundungsbild& bild);
-    void VergleichAnzeigen(const lk::Erkundungsbild& bild);
+    // The picture area: the picture, the other rendering, the scene's text, the
+    // readout's place; presenting (ErkunderBildflaeche.cpp).
+    void ErzeugeBildflaeche();
+    void SzenentextZeigen();
+    void SchriftSetzen(bool gross);
+    void SzenenhoeheSetzen();
+    void VortragClick(bool an);
+    void NebeneinanderClick(bool an);
+
+    // The teaching aids: readout, top view, probe, legend, plots (ErkunderLehrmittel.cpp).
+    void ErzeugeLehrmittel();
+    QWidget* ErzeugeDiagrammfeld();
     void MesswerteZeigen();
     void ProbeZeigen();
     void AnheftungLoesen();
     void LegendeZeigen();
     void DiagrammZeigen();
-    void BildwahlZeigen();
-    lk::Erkundungsbild ExaktesBild();
+    void PortraitGezogen(QPointF ort, bool fertig);
+    void DiagrammSpeichernClick();
 
-    // Commands.
+    // Files and dialogs: scenes, the recent ones, the picture (ErkunderBefehle.cpp).
+    void ErzeugeDialoge();
     void SzeneOeffnenClick();
+    void SzeneWaehlen(const QString& datei);
     void ZuletztZeigen();
     void SzeneSpeichernClick();
     void BildSpeichernClick();
     void BildKopierenClick();
-    void DiagrammSpeichernClick();
+    void Warne(const QString& ueberschrift, const QString& text);
+    bool Ersetzen(const QStringList& dateien);
+
     // The whole view and the worksheet (ErkunderArbeitsblatt.cpp).
     void AnsichtSpeichernClick();
     void ArbeitsblattClick();
     void ProbeKopierenClick();
     Gesamtansicht Ansicht();
     void ErzeugeArbeitsblattaktionen(QMenu* datei);
+
+    // Runs in time: the flight recorded, the animation rendered (ErkunderAufnahme.cpp).
+    void AufnahmeClick(bool an);
     void AnimationBerechnenClick();
     void AnimationAbbrechen();
-    void VorgabenClick();
-    void AbspielenClick();
-    void NaechstesBild();
-    void VorwahlClick(int stufe);
-    void NebeneinanderClick(bool an);
-    void VortragClick(bool an);
-    void AufnahmeClick(bool an);
-    void PortraitGezogen(QPointF ort, bool fertig);
-    void SzeneWaehlen(const QString& datei);
-    void SzenentextZeigen();
-    void Warne(const QString& ueberschrift, const QString& text);
-    bool Ersetzen(const QStringList& dateien);
 
     lk::Erkundermodell* modell_;
     std::unique_ptr<lk::Bildplaner> planer_;

@@ -103,8 +103,44 @@ void TErkunder::ErzeugeSeitenleiste()
 {
     auto* leiste = new QWidget;
     auto* spalte = new QVBoxLayout(leiste);
+    spalte->addWidget(ErzeugeBewegungsgruppe(leiste));
+    spalte->addWidget(ErzeugeSzenengruppe(leiste));
+    spalte->addWidget(ErzeugeDarstellungsgruppe(leiste));
+    spalte->addWidget(ErzeugeAnimationsgruppe(leiste));
 
-    // Speed and direction.
+    auto* vorgabenKnopf = new QPushButton(T("&Vorgaben", "&Defaults"), leiste);
+    vorgabenKnopf->setObjectName(QStringLiteral("VorgabenKnopf"));
+    vorgabenKnopf->setToolTip(T("Alle Antworten zurück auf die Vorgaben (rückgängig zu machen).",
+                                "Every answer back to its default (can be undone)."));
+    connect(vorgabenKnopf, &QPushButton::clicked, this, &TErkunder::VorgabenClick);
+    spalte->addWidget(vorgabenKnopf);
+
+    fehler_ = new QLabel(leiste);
+    fehler_->setObjectName(QStringLiteral("Fehler"));
+    fehler_->setWordWrap(true);
+    fehler_->setTextFormat(Qt::PlainText);
+    QPalette rot = fehler_->palette();
+    rot.setColor(QPalette::WindowText, QColor(190, 0, 0));
+    fehler_->setPalette(rot);
+    spalte->addWidget(fehler_);
+    spalte->addStretch(1);
+
+    auto* rollen = new QScrollArea;
+    rollen->setWidget(leiste);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* dock = new QDockWidget(T("Parameter", "Parameters"), this);
+    dock->setObjectName(QStringLiteral("Parameterleiste"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(rollen);
+    rollen->setMinimumWidth(leiste->sizeHint().width() + rollen->verticalScrollBar()->sizeHint().width());
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+}
+
+// Speed and direction, and what moves.
+QGroupBox* TErkunder::ErzeugeBewegungsgruppe(QWidget* leiste)
+{
     auto* bewegung = new QGroupBox(T("Bewegung", "Motion"), leiste);
     auto* form = new QFormLayout(bewegung);
     betaRegler_ = new QSlider(Qt::Horizontal, bewegung);
@@ -196,9 +232,12 @@ void TErkunder::ErzeugeSeitenleiste()
     auto* bewegtText = new QLabel(T("Es bewegt sich &", "&Moving"), bewegung);
     bewegtText->setBuddy(bewegtWahl_);
     form->addRow(bewegtText, bewegtWahl_);
-    spalte->addWidget(bewegung);
+    return bewegung;
+}
 
-    // The scene.
+// The scene: where the portrait stands, the camera.
+QGroupBox* TErkunder::ErzeugeSzenengruppe(QWidget* leiste)
+{
     auto* szene = new QGroupBox(T("Szene", "Scene"), leiste);
     auto* szenenform = new QFormLayout(szene);
     Zahlzeile(szenenform, "x", [](lk::Szenenwerte& w) -> double& { return w.Portraitort.X; },
@@ -225,9 +264,12 @@ void TErkunder::ErzeugeSeitenleiste()
                               T("Kamera zum Portrait &drehen", "&Turn the camera to the portrait"),
                               T("Dreht die Kamera dorthin, wo das Portrait stand, als sein Licht es verließ.",
                                 "Turns the camera to where the portrait stood when its light left it.")));
-    spalte->addWidget(szene);
+    return szene;
+}
 
-    // How it is drawn.
+// How it is drawn, and the drawing area.
+QGroupBox* TErkunder::ErzeugeDarstellungsgruppe(QWidget* leiste)
+{
     auto* darstellung = new QGroupBox(T("Darstellung", "Rendering"), leiste);
     auto* darstellungsform = new QFormLayout(darstellung);
     darstellungsform->addRow(Jafeld("Relativ",
@@ -269,9 +311,12 @@ void TErkunder::ErzeugeSeitenleiste()
     auto* flaecheText = new QLabel(T("&Zeichenfläche", "Drawing &area"), darstellung);
     flaecheText->setBuddy(flaecheWahl_);
     darstellungsform->addRow(flaecheText, flaecheWahl_);
-    spalte->addWidget(darstellung);
+    return darstellung;
+}
 
-    // The animation.
+// The animation's steps and the frame shown.
+QGroupBox* TErkunder::ErzeugeAnimationsgruppe(QWidget* leiste)
+{
     auto* animation = new QGroupBox(T("Animation", "Animation"), leiste);
     auto* animationsform = new QFormLayout(animation);
     Zahlzeile(animationsform, "xMax", [](lk::Szenenwerte& w) -> double& { return w.xMax; },
@@ -311,37 +356,9 @@ void TErkunder::ErzeugeSeitenleiste()
     bildZeile->addWidget(bildRegler_, 1);
     bildZeile->addWidget(abspielen_);
     animationsform->addRow(bildText_, bildZeile);
-    spalte->addWidget(animation);
-
-    auto* vorgabenKnopf = new QPushButton(T("&Vorgaben", "&Defaults"), leiste);
-    vorgabenKnopf->setObjectName(QStringLiteral("VorgabenKnopf"));
-    vorgabenKnopf->setToolTip(T("Alle Antworten zurück auf die Vorgaben (rückgängig zu machen).",
-                                "Every answer back to its default (can be undone)."));
-    connect(vorgabenKnopf, &QPushButton::clicked, this, &TErkunder::VorgabenClick);
-    spalte->addWidget(vorgabenKnopf);
-
-    fehler_ = new QLabel(leiste);
-    fehler_->setObjectName(QStringLiteral("Fehler"));
-    fehler_->setWordWrap(true);
-    fehler_->setTextFormat(Qt::PlainText);
-    QPalette rot = fehler_->palette();
-    rot.setColor(QPalette::WindowText, QColor(190, 0, 0));
-    fehler_->setPalette(rot);
-    spalte->addWidget(fehler_);
-    spalte->addStretch(1);
-
-    auto* rollen = new QScrollArea;
-    rollen->setWidget(leiste);
-    rollen->setWidgetResizable(true);
-    rollen->setFrameShape(QFrame::NoFrame);
-    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* dock = new QDockWidget(T("Parameter", "Parameters"), this);
-    dock->setObjectName(QStringLiteral("Parameterleiste"));
-    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    dock->setWidget(rollen);
-    rollen->setMinimumWidth(leiste->sizeHint().width() + rollen->verticalScrollBar()->sizeHint().width());
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    return animation;
 }
+
 
 void TErkunder::WerteGeaendert()
 {
