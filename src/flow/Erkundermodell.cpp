@@ -47,9 +47,22 @@ private:
     quint64 geste_;
 };
 
+namespace {
+
+geometrie::TVektor Vektor(const Wert3& v) { return geometrie::Vektor(v.X, v.Y, v.Z); }
+
+} // namespace
+
 Erkundermodell::Erkundermodell(const Szenenangaben& angaben, Sprache sprache, QObject* parent)
-    : QObject(parent), angaben_(angaben), sprache_(sprache)
+    : QObject(parent), angaben_(angaben),
+      richtung_(geometrie::RichtungVon(Vektor(angaben.Werte.Kamerageschwindigkeit), {})), sprache_(sprache)
 {
+}
+
+double Erkundermodell::Beta() const
+{
+    const Wert3& v = Geschwindigkeit();
+    return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
 }
 
 void Erkundermodell::Aendern(const Szenenangaben& neu, const QString& was, Quelle quelle, bool fortsetzen)
@@ -70,19 +83,25 @@ void Erkundermodell::Aendern(const std::function<void(Szenenwerte&)>& aenderung,
     Aendern(neu, was, quelle, fortsetzen);
 }
 
-void Erkundermodell::GeschwindigkeitSetzen(double beta, geometrie::Bewegungsrichtung richtung, const QString& was,
-                                           Quelle quelle, bool fortsetzen)
+void Erkundermodell::GeschwindigkeitSetzen(double beta, const QString& was, Quelle quelle, bool fortsetzen)
 {
-    const Wert3 v = Geschwindigkeitskomponenten(beta, richtung);
+    const Wert3 v = Geschwindigkeitskomponenten(beta, richtung_);
     Aendern([&](Szenenwerte& w) { w.Kamerageschwindigkeit = w.Portraitgeschwindigkeit = v; }, was, quelle,
             fortsetzen);
 }
 
-void Erkundermodell::Vorwahl(double beta, geometrie::Bewegungsrichtung richtung, const QString& was)
+void Erkundermodell::RichtungSetzen(geometrie::Bewegungsrichtung richtung, const QString& was, Quelle quelle,
+                                    bool fortsetzen)
+{
+    richtung_ = richtung;
+    GeschwindigkeitSetzen(Beta(), was, quelle, fortsetzen);
+}
+
+void Erkundermodell::Vorwahl(double beta, const QString& was)
 {
     GesteBeenden();
     vorwahl_ = true;
-    GeschwindigkeitSetzen(beta, richtung, was, Einzeln, false);
+    GeschwindigkeitSetzen(beta, was, Einzeln, false);
     vorwahl_ = false;
 }
 
@@ -108,6 +127,7 @@ void Erkundermodell::SzeneOeffnen(const Szenenangaben& angaben, const Szenenbesc
 void Erkundermodell::Setzen(const Szenenangaben& angaben)
 {
     angaben_ = angaben;
+    richtung_ = geometrie::RichtungVon(Vektor(Geschwindigkeit()), richtung_);
     Aufnehmen();
     emit Geaendert();
 }

@@ -36,8 +36,11 @@ public:
 
     const Szenenangaben& Angaben() const { return angaben_; }
     const Szenenwerte& Werte() const { return angaben_.Werte; }
-    // The velocity of whatever moves.
+    // The velocity of whatever moves, its speed, and its direction, which is
+    // kept while the speed is 0.
     const Wert3& Geschwindigkeit() const { return angaben_.Werte.Kamerageschwindigkeit; }
+    double Beta() const;
+    const geometrie::Bewegungsrichtung& Richtung() const { return richtung_; }
     Sprache Sprachwahl() const { return sprache_; }
     QUndoStack& Schritte() { return schritte_; }
     const QUndoStack& Schritte() const { return schritte_; }
@@ -48,14 +51,15 @@ public:
     // The same for the values as aenderung changes them.
     void Aendern(const std::function<void(Szenenwerte&)>& aenderung, const QString& was, Quelle quelle,
                  bool fortsetzen = false);
-    // The velocity of speed beta in direction richtung (Geschwindigkeitskomponenten).
-    void GeschwindigkeitSetzen(double beta, geometrie::Bewegungsrichtung richtung, const QString& was, Quelle quelle,
-                               bool fortsetzen);
+    // The velocity of speed beta in the direction kept (Geschwindigkeitskomponenten).
+    void GeschwindigkeitSetzen(double beta, const QString& was, Quelle quelle, bool fortsetzen);
+    // The velocity of the same speed in direction richtung, which is kept.
+    void RichtungSetzen(geometrie::Bewegungsrichtung richtung, const QString& was, Quelle quelle, bool fortsetzen);
     // The gesture under way ends: the next change is a step of its own.
     void GesteBeenden() { letzteQuelle_ = Einzeln; }
     // A preset speed: as GeschwindigkeitSetzen, a step of its own; recorded, the
     // speed is reached in the second before (Flugrampe.h).
-    void Vorwahl(double beta, geometrie::Bewegungsrichtung richtung, const QString& was);
+    void Vorwahl(double beta, const QString& was);
 
     // The animation frame whose position is shown; 0 is the values' own.
     int Bildindex() const { return bildindex_; }
@@ -89,6 +93,7 @@ private:
     void Aufnehmen();
 
     Szenenangaben angaben_;
+    geometrie::Bewegungsrichtung richtung_;
     Sprache sprache_;
     QUndoStack schritte_;
     quint64 geste_ = 0;

@@ -16,7 +16,6 @@
 #include "flow/Szenenbeschreibung.h"
 #include "flow/Flug.h"
 #include "shell/Arbeitsblatt.h"
-#include "geometry/Bewegungsrichtung.h"
 #include "kernel/Sprache.h"
 
 class QAction;
@@ -134,7 +133,6 @@ private:
     void Setze(const std::function<void(lk::Szenenwerte&)>& aenderung, const QString& was, int quelle,
                bool fortsetzen = false);
     void GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen);
-    double Beta() const;
     void VorgabenClick();
     void VorwahlClick(int stufe);
     void AbspielenClick();
@@ -190,7 +188,6 @@ private:
     TVortrag* vortrag_ = nullptr;
     bool zeigend_ = false;  // the panel is being set from the values
 
-    lk::geometrie::Bewegungsrichtung richtung_;  // kept while the speed is 0
     int bildanzahl_ = 1;
     int gezeigt_ = 0;
     bool exaktGezeigt_ = false;  // the frame shown is the exact one of the answers as they are

@@ -205,7 +205,7 @@ void TErkunder::LegendeZeigen()
 void TErkunder::DiagrammZeigen()
 {
     lk::Kurvenlage lage;
-    lage.Beta = std::min(Beta(), 0.999999);
+    lage.Beta = std::min(modell_->Beta(), 0.999999);
     lage.KameraBewegt = modell_->Werte().Bewegt == lk::Bewegung::Kamera;
     lage.Relativistisch = modell_->Werte().Art == lk::Darstellung::Relativistisch;
     diagramm_->Zeige(lage, probe_ ? lk::Blickwinkel(*probe_) : std::nullopt);

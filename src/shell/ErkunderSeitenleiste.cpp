@@ -203,8 +203,9 @@ QGroupBox* TErkunder::ErzeugeBewegungsgruppe(QWidget* leiste)
     for (QDoubleSpinBox* winkel : {azimutFeld_, elevationFeld_}) {
         feldgeste_->Bewachen(winkel);
         connect(winkel, &QDoubleSpinBox::valueChanged, this, [this, winkel] {
-            richtung_ = {azimutFeld_->value(), elevationFeld_->value()};
-            GeschwindigkeitSetzen(Beta(), Richtung, feldgeste_->Fortsetzung(winkel));
+            if (!zeigend_)
+                modell_->RichtungSetzen({azimutFeld_->value(), elevationFeld_->value()},
+                                        T("Geschwindigkeit", "Velocity"), Richtung, feldgeste_->Fortsetzung(winkel));
         });
     }
     auto* azimutText = new QLabel(T("&Azimut", "&Azimuth"), bewegung);
@@ -385,10 +386,9 @@ void TErkunder::WerteZeigen()
     const lk::Wert3& g = modell_->Geschwindigkeit();
     const lk::geometrie::TVektor v = lk::geometrie::Vektor(g.X, g.Y, g.Z);
     const double beta = v.Betrag;
-    richtung_ = lk::geometrie::RichtungVon(v, richtung_);
     Stelle(betaFeld_, std::min(beta, betaFeld_->maximum()));
-    Stelle(azimutFeld_, richtung_.Azimut);
-    Stelle(elevationFeld_, richtung_.Elevation);
+    Stelle(azimutFeld_, modell_->Richtung().Azimut);
+    Stelle(elevationFeld_, modell_->Richtung().Elevation);
     if (!betaRegler_->isSliderDown() && ReglerAus(beta) != betaRegler_->value()) {
         const QSignalBlocker stumm(betaRegler_);
         betaRegler_->setValue(ReglerAus(beta));
@@ -405,16 +405,10 @@ void TErkunder::Setze(const std::function<void(lk::Szenenwerte&)>& aenderung, co
         modell_->Aendern(aenderung, was, quelle, fortsetzen);
 }
 
-double TErkunder::Beta() const
-{
-    const lk::Wert3& v = modell_->Geschwindigkeit();
-    return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
-}
-
 void TErkunder::GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen)
 {
     if (!zeigend_)
-        modell_->GeschwindigkeitSetzen(beta, richtung_, T("Geschwindigkeit", "Velocity"), quelle, fortsetzen);
+        modell_->GeschwindigkeitSetzen(beta, T("Geschwindigkeit", "Velocity"), quelle, fortsetzen);
 }
 
 void TErkunder::VorgabenClick()
@@ -425,7 +419,7 @@ void TErkunder::VorgabenClick()
 
 void TErkunder::VorwahlClick(int stufe)
 {
-    modell_->Vorwahl(Vorwahlen[stufe], richtung_, T("Geschwindigkeit", "Velocity"));
+    modell_->Vorwahl(Vorwahlen[stufe], T("Geschwindigkeit", "Velocity"));
 }
 
 void TErkunder::AbspielenClick()

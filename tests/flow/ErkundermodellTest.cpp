@@ -32,7 +32,7 @@ TEST_F(ErkundermodellTest, OneGestureIsOneStep)
     const Szenenangaben anfang = m.Angaben();
     QSignalSpy geaendert(&m, &Erkundermodell::Geaendert);
     for (int i = 1; i <= 5; ++i)
-        m.GeschwindigkeitSetzen(0.1 * i, {180, 0}, QStringLiteral("v"), Regler, i > 1);
+        m.GeschwindigkeitSetzen(0.1 * i, QStringLiteral("v"), Regler, i > 1);
     EXPECT_EQ(m.Schritte().count(), 1);
     EXPECT_EQ(geaendert.count(), 5);
     EXPECT_EQ(m.Geschwindigkeit().X, -0.5);
@@ -67,10 +67,27 @@ TEST_F(ErkundermodellTest, NoStepForNoChange)
     EXPECT_EQ(m.Schritte().count(), 0);
 }
 
+// The direction is kept through the speed 0, and follows the velocity undone.
+TEST_F(ErkundermodellTest, DirectionIsKeptThroughRest)
+{
+    EXPECT_EQ(m.Richtung().Azimut, 180);
+    m.RichtungSetzen({90, 0}, QStringLiteral("v"), Regler, false);
+    EXPECT_EQ(m.Geschwindigkeit().Y, 0.9);
+    m.GeschwindigkeitSetzen(0, QStringLiteral("v"), Regler, false);
+    m.GeschwindigkeitSetzen(0.6, QStringLiteral("v"), Regler, false);
+    EXPECT_EQ(m.Geschwindigkeit().Y, 0.6);
+    EXPECT_EQ(m.Geschwindigkeit().X, 0);
+    for (int i = 0; i < 3; ++i)
+        m.Schritte().undo();
+    EXPECT_EQ(m.Geschwindigkeit().X, -0.9);
+    EXPECT_EQ(m.Richtung().Azimut, 180);
+}
+
 // vx, vy, vz belong to whatever moves: changing what moves keeps the velocity.
 TEST_F(ErkundermodellTest, VelocityStaysWhenTheOtherOneMoves)
 {
-    m.GeschwindigkeitSetzen(0.6, {90, 0}, QStringLiteral("v"), Regler, false);
+    m.RichtungSetzen({90, 0}, QStringLiteral("v"), Regler, false);
+    m.GeschwindigkeitSetzen(0.6, QStringLiteral("v"), Regler, false);
     m.Aendern([](Szenenwerte& w) { w.Bewegt = Bewegung::Portrait; }, QStringLiteral("Bewegt"), Rad);
     EXPECT_EQ(m.Werte().Portraitgeschwindigkeit.Y, 0.6);
     EXPECT_EQ(m.Geschwindigkeit().Y, 0.6);
@@ -141,7 +158,7 @@ TEST_F(ErkundermodellTest, RecordingKeepsTheChangesAsKeyFrames)
     EXPECT_EQ(m.Aufnahme().Schritte[1].Aenderungen, (Antworten{{QStringLiteral("x"), QStringLiteral("-69.62963")}}));
 
     QTest::qWait(5);
-    m.Vorwahl(0.5, {180, 0}, QStringLiteral("v"));
+    m.Vorwahl(0.5, QStringLiteral("v"));
     EXPECT_TRUE(m.Aufnahme().Schritte.back().Glatt);
     EXPECT_EQ(m.Aufnahme().Schritte.back().Aenderungen.value(QStringLiteral("vx")), QStringLiteral("-0.5"));
 
