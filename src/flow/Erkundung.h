@@ -1,12 +1,13 @@
 #pragma once
-// The explorer's frame source: the large single picture of a set of answers for
+// The explorer's frame source: the large single picture of a scene's values for
 // a drawing area, exactly as the batch command draws it, or a coarse preview of
 // it; and what the explorer needs besides of the program flow: the default and
 // last answers, the scene file's text, the animation's frames, the picture and
 // the animation written as the batch command writes them.
 //
 // Everything the explorer asks of the scene set-up, the renderer and the batch
-// engine goes through this interface; it speaks in answers, sizes and pictures.
+// engine goes through this interface; it speaks in values, sizes and pictures,
+// and in answers where scene files and the batch engine need them.
 
 #include <QImage>
 #include <QPointF>
