@@ -243,22 +243,22 @@ QGroupBox* TErkunder::ErzeugeSzenengruppe(QWidget* leiste)
     auto* szenenform = new QFormLayout(szene);
     Zahlzeile(szenenform, "x", [](lk::Szenenwerte& w) -> double& { return w.Portraitort.X; },
               T("Portrait &x", "Portrait &x"), -100000, 100000, 2, 1, QStringLiteral(" m"),
-                                T("x des Portraits. Die Kamera blickt entlang −x.",
-                                  "x of the portrait. The camera looks along −x."));
+              T("x des Portraits. Die Kamera blickt entlang −x.",
+                "x of the portrait. The camera looks along −x."));
     Zahlzeile(szenenform, "y", [](lk::Szenenwerte& w) -> double& { return w.Portraitort.Y; },
               T("Portrait &y", "Portrait &y"), -100000, 100000, 2, 1, QStringLiteral(" m"),
-                                T("y des Portraits: seitlich.", "y of the portrait: sideways."));
+              T("y des Portraits: seitlich.", "y of the portrait: sideways."));
     Zahlzeile(szenenform, "z", [](lk::Szenenwerte& w) -> double& { return w.Portraitort.Z; },
               T("Portrait &z", "Portrait &z"), -100000, 100000, 2, 1, QStringLiteral(" m"),
-                                T("z des Portraits: nach oben.", "z of the portrait: upwards."));
+              T("z des Portraits: nach oben.", "z of the portrait: upwards."));
     // From 0, so that a scene's focal length of 0 is shown as it is, not as the smallest step.
     Zahlzeile(szenenform, "Brennweite", [](lk::Szenenwerte& w) -> double& { return w.Brennweite; },
               T("&Brennweite", "&Focal length"), 0, 10, 4, 0.001, QStringLiteral(" m"),
-                                T("Brennweite der Kamera. Auch das Mausrad über dem Bild.",
-                                  "Focal length of the camera. Also the mouse wheel over the picture."));
+              T("Brennweite der Kamera. Auch das Mausrad über dem Bild.",
+                "Focal length of the camera. Also the mouse wheel over the picture."));
     Zahlzeile(szenenform, "Vergroesserung", [](lk::Szenenwerte& w) -> double& { return w.Vergroesserung; },
               T("&Vergrößerung", "&Magnification"), 0.01, 100, 3, 0.05, QString(),
-                                T("Vergrößerung des Portraits.", "Magnification of the portrait."));
+              T("Vergrößerung des Portraits.", "Magnification of the portrait."));
     szenenform->addRow(Jafeld("Nachfuehren",
                               [](const lk::Szenenwerte& w) { return w.Nachfuehren; },
                               [](lk::Szenenwerte& w, bool ja) { w.Nachfuehren = ja; },
@@ -322,18 +322,18 @@ QGroupBox* TErkunder::ErzeugeAnimationsgruppe(QWidget* leiste)
     auto* animationsform = new QFormLayout(animation);
     Zahlzeile(animationsform, "xMax", [](lk::Szenenwerte& w) -> double& { return w.xMax; },
               QStringLiteral("xMax"), -100000, 100000, 2, 1, QStringLiteral(" m"),
-                                                            T("Die Animation endet, wenn x größer wird als xMax.",
-                                                              "The animation ends once x exceeds xMax."));
+              T("Die Animation endet, wenn x größer wird als xMax.",
+                "The animation ends once x exceeds xMax."));
     Zahlzeile(animationsform, "deltax", [](lk::Szenenwerte& w) -> double& { return w.deltax; },
               QStringLiteral("deltax"), -100000, 100000, 2, 1, QStringLiteral(" m"),
-                                                              T("Schritt von x je Bild.", "Step of x per frame."));
+              T("Schritt von x je Bild.", "Step of x per frame."));
     Zahlzeile(animationsform, "yMin", [](lk::Szenenwerte& w) -> double& { return w.yMin; },
               QStringLiteral("yMin"), -100000, 100000, 2, 1, QStringLiteral(" m"),
-                                                            T("Die Animation endet, wenn y kleiner wird als yMin.",
-                                                              "The animation ends once y falls below yMin."));
+              T("Die Animation endet, wenn y kleiner wird als yMin.",
+                "The animation ends once y falls below yMin."));
     Zahlzeile(animationsform, "deltay", [](lk::Szenenwerte& w) -> double& { return w.deltay; },
               QStringLiteral("deltay"), -100000, 100000, 2, 1, QStringLiteral(" m"),
-                                                              T("Schritt von y je Bild.", "Step of y per frame."));
+              T("Schritt von y je Bild.", "Step of y per frame."));
     bildRegler_ = new QSlider(Qt::Horizontal, animation);
     bildRegler_->setObjectName(QStringLiteral("BildRegler"));
     feldgeste_->Bewachen(bildRegler_);
