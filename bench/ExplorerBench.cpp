@@ -42,7 +42,7 @@ void ExaktesBild(benchmark::State& state)
     pool.setMaxThreadCount(1);
     Erkundung quelle;
     Bildwunsch wunsch;
-    wunsch.Antworttexte = Standardantworten(Sprache::Deutsch);
+    wunsch.Werte = Standardangaben(Sprache::Deutsch).Werte;
     wunsch.Zeichenflaeche = Flaeche(state);
     Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
     if (!bild.Gueltig()) {
@@ -51,7 +51,7 @@ void ExaktesBild(benchmark::State& state)
     }
     std::size_t n = 0;
     for (auto _ : state) {
-        wunsch.Antworttexte[QStringLiteral("vx")] = Geschwindigkeiten[n++ % 2];
+        wunsch.Werte.Kamerageschwindigkeit.X = Antwortzahl(Geschwindigkeiten[n++ % 2]).value();
         bild = quelle.Rechnen(wunsch, pool);
         benchmark::DoNotOptimize(bild.Nummern.data());
     }

@@ -222,7 +222,7 @@ int ProbeAusgeben(const QString& text, bool json, const Antworten& antworten, QS
     const QPoint pixel = PixelAus(text, t);
     QThreadPool pool;
     Erkundung quelle;
-    const Erkundungsbild bild = quelle.Rechnen({antworten, fenster, t.Wahl}, pool);
+    const Erkundungsbild bild = quelle.Rechnen({AngabenAusAntworten(antworten, t.Wahl).Werte, fenster, t.Wahl}, pool);
     if (!bild.Gueltig())
         throw GleitkommaFehler(bild.Fehler.toStdString());
     const std::optional<Strahlprobe> probe = Proben(bild, QPointF(pixel) + QPointF(0.5, 0.5));

@@ -19,6 +19,7 @@
 #include "Stapellauf.h"
 #include "Zeilenverteiler.h"
 #include "Startdialog.h"
+#include "Zahltext.h"
 #include "errors/Fehler.h"
 #include "export/Gif.h"
 #include "kernel/BildAlsGif.h"
@@ -41,8 +42,6 @@ struct Erkundung::Vorlage {
 };
 
 namespace {
-
-QString Ja(Sprache s) { return Text(s, "j", "y"); }
 
 // The program object set up to the point where the answers come in.
 Programm Vorbereitet(Sprache sprache)
@@ -234,6 +233,22 @@ bool GrobZeichnen(Programm& p, int k, QThreadPool& pool, const std::atomic<bool>
     return true;
 }
 
+// The values of the large single picture of the wish, and the focal length's
+// text the header shows, as a scene file of these values gives it.
+void Einzelbildwerte(Parametersatz& p, const Bildwunsch& wunsch)
+{
+    Szenenwerte& w = p.Werte;
+    w = wunsch.Werte;
+    const Wert3& v = w.Bewegt == Bewegung::Kamera ? w.Kamerageschwindigkeit : w.Portraitgeschwindigkeit;
+    GeschwindigkeitPruefen(v, Geschwindigkeitstexte(v), p.Text, wunsch.Sprachwahl);
+    w.Einzelbild = true;
+    w.AbStartnummer = false;
+    w.Groesse = Bildgroesse::Gross;
+    if (wunsch.GleichesPortrait)
+        w.Portrait = Portraitwahl::WieRelativistisch;
+    p.AntwortBrennweite = Zahltext(w.Brennweite);
+}
+
 QString Fehlertext(const std::exception_ptr& fehler, Sprache s)
 {
     try {
@@ -264,7 +279,6 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
     bild.Zeichenflaeche = wunsch.Zeichenflaeche;
     const Sprache sprache = wunsch.Sprachwahl;
     try {
-        AntwortenPruefen(wunsch.Antworttexte, sprache);
         if (!vorlage_ || vorlage_->Zeichenflaeche != wunsch.Zeichenflaeche || vorlage_->Sprachwahl != sprache) {
             vorlage_.reset();
             auto v = std::make_unique<Vorlage>();
@@ -281,20 +295,8 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
         Programm& p = szene->P;
         p = vorlage_->Grund;
 
-        // The animation's steps and limits are asked only when Einzelbild is no.
-        Parametersatz animation = p.Parameter;
-        Antworten eingaben = wunsch.Antworttexte;
-        eingaben[QStringLiteral("Einzelbild")] = QStringLiteral("n");
-        AntwortenEintragen(animation, eingaben, sprache);
-        bild.Bildanzahl = Bildanzahl(animation.Werte);
-
-        eingaben[QStringLiteral("Einzelbild")] = Ja(sprache);
-        eingaben[QStringLiteral("Gross")] = Ja(sprache);
-        AntwortenEintragen(p.Parameter, eingaben, sprache);
-        if (wunsch.GleichesPortrait)
-            p.Parameter.Werte.Portrait = Portraitwahl::WieRelativistisch;
-        p.Parameter.Werte.deltax = animation.Werte.deltax;
-        p.Parameter.Werte.deltay = animation.Werte.deltay;
+        bild.Bildanzahl = Bildanzahl(wunsch.Werte);
+        Einzelbildwerte(p.Parameter, wunsch);
 
         const QSize flaeche = wunsch.Zeichenflaeche;
         Rechnungsbeginn(p, Festfenster(flaeche.width(), flaeche.height()));
@@ -414,6 +416,14 @@ Antworten Standardantworten(Sprache sprache)
     return LetzteAntworten(p->Parameter, sprache);
 }
 
+Szenenangaben Standardangaben(Sprache sprache) { return AngabenAusAntworten({}, sprache); }
+
+Szenenangaben AngabenAusAntworten(const Antworten& antworten, Sprache sprache)
+{
+    const auto p = std::make_unique<Programm>(Vorbereitet(sprache));
+    return AngabenAusAntworten(antworten, p->Parameter);
+}
+
 Antworten LetzteAntworten(const Parametersatz& p, Sprache sprache)
 {
     try {
@@ -441,11 +451,12 @@ QString Szenendatei(const Antworten& antworten, Sprache sprache)
     return zeilen.join(u'\n');
 }
 
+QString Szenendatei(const Szenenangaben& angaben, Sprache sprache)
+{
+    return Szenendatei(AntwortenAusAngaben(angaben, sprache), sprache);
+}
+
 std::optional<double> Antwortzahl(const QString& antwort) { return RealAusAntwort(antwort); }
-
-bool JaAntwort(const QString& antwort) { return !antwort.isEmpty() && IstJa(antwort.back()); }
-
-QString Jabuchstabe(bool ja, Sprache sprache) { return ja ? Ja(sprache) : QStringLiteral("n"); }
 
 QString Zahlantwort(double wert, int stellen)
 {
@@ -458,18 +469,6 @@ QString Zahlantwort(double wert, int stellen)
     }
     // No "-0": a component rounded to zero is zero.
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
-
-QString Antwortfehler(const Antworten& antworten, Sprache sprache)
-{
-    try {
-        AntwortenPruefen(antworten, sprache);
-        const auto p = std::make_unique<Programm>(Vorbereitet(sprache));
-        AntwortenEintragen(p->Parameter, antworten, sprache);
-    } catch (const ParameterFehler& fehler) {
-        return QString::fromStdString(fehler.what());
-    }
-    return {};
 }
 
 // --- Files as the batch command writes them ---------------------------------------

@@ -1,12 +1,13 @@
 #pragma once
-// The explorer's frame source: the large single picture of a set of answers for
+// The explorer's frame source: the large single picture of a scene's values for
 // a drawing area, exactly as the batch command draws it, or a coarse preview of
 // it; and what the explorer needs besides of the program flow: the default and
 // last answers, the scene file's text, the animation's frames, the picture and
 // the animation written as the batch command writes them.
 //
 // Everything the explorer asks of the scene set-up, the renderer and the batch
-// engine goes through this interface; it speaks in answers, sizes and pictures.
+// engine goes through this interface; it speaks in values, sizes and pictures,
+// and in answers where scene files and the batch engine need them.
 
 #include <QImage>
 #include <QPointF>
@@ -34,7 +35,7 @@ struct Parametersatz;
 
 // What a frame is asked for.
 struct Bildwunsch {
-    Antworten Antworttexte;  // as in a scene file; Einzelbild and Gross are taken as yes
+    Szenenwerte Werte;  // as a scene file gives them; Einzelbild and Gross are taken as yes
     QSize Zeichenflaeche{800, 578};  // the window's drawing area the picture is laid out in
     Sprache Sprachwahl = Sprache::Deutsch;
     int Raster = 1;     // 1: exact; k: every k-th pixel of every k-th row
@@ -116,8 +117,8 @@ public:
     Erkundung& operator=(const Erkundung&) = delete;
 
     // The frame for wunsch, its rows shared out among the calling thread and the
-    // pool's free threads. Throws nothing: a refused answer, a speed of light or
-    // more or a missing portrait file come back as Fehler. Once halt is set the frame is given up after the rows in hand.
+    // pool's free threads. Throws nothing: a speed of light or more or a missing
+    // portrait file come back as Fehler. Once halt is set the frame is given up after the rows in hand.
     Erkundungsbild Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, const std::atomic<bool>* halt = nullptr);
 
 private:
@@ -129,23 +130,22 @@ private:
 
 // The dialogue's default answers in that language (English presets yes as y).
 Antworten Standardantworten(Sprache sprache);
+// The same as values.
+Szenenangaben Standardangaben(Sprache sprache);
+// Checked answers as values, each key read once; a key not given takes its default.
+Szenenangaben AngabenAusAntworten(const Antworten& antworten, Sprache sprache);
 // The answers a finished dialogue leaves behind, as the next one presets them;
 // the defaults where they cannot be read.
 Antworten LetzteAntworten(const Parametersatz& p, Sprache sprache);
 // A complete scene file in the batch command's format: every key with its prompt
 // as a comment, the value given in antworten or else the default.
 QString Szenendatei(const Antworten& antworten, Sprache sprache);
+// The scene file of the values: every key written from them.
+QString Szenendatei(const Szenenangaben& angaben, Sprache sprache);
 // An answer's number as the dialogue reads it (a point or a comma), if it is one.
 std::optional<double> Antwortzahl(const QString& antwort);
-// Whether a letter answer says yes: its last letter is j, J, y or Y.
-bool JaAntwort(const QString& antwort);
-// The letter answer for ja in that language.
-QString Jabuchstabe(bool ja, Sprache sprache);
 // A number as an answer: at most stellen decimals, without trailing zeros.
 QString Zahlantwort(double wert, int stellen);
-// Why the dialogue refuses antworten, or empty: the first refused key, or the
-// velocity reaching the speed of light together.
-QString Antwortfehler(const Antworten& antworten, Sprache sprache);
 
 // --- Files as the batch command writes them ---------------------------------------
 

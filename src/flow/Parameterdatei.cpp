@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Eingabe.h"
+#include "Zahltext.h"
 #include "kernel/Dateien.h"
 #include "kernel/Sichtbar.h"
 
@@ -32,6 +33,8 @@ struct Schluessel {
     bool (*Gefragt)(const Parametersatz& p);
     // Takes an answer the key's reader accepts: its text for the prompts, its value for the calculation.
     void (*Setzen)(Parametersatz& p, const QString& antwort);
+    // The answer a scene file holds for the values.
+    QString (*Wert)(const Szenenangaben& a, Sprache sprache);
 };
 
 bool Immer(const Parametersatz&) { return true; }
@@ -54,92 +57,118 @@ Wert3& Geschwindigkeit(Parametersatz& p)
     return p.Werte.Bewegt == Bewegung::Kamera ? p.Werte.Kamerageschwindigkeit : p.Werte.Portraitgeschwindigkeit;
 }
 
+const Wert3& Geschwindigkeit(const Szenenwerte& w)
+{
+    return w.Bewegt == Bewegung::Kamera ? w.Kamerageschwindigkeit : w.Portraitgeschwindigkeit;
+}
+
 // In the order the dialogue asks.
 const Schluessel Schluesseltabelle[] = {
     {"Vergroesserung", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextVergroesserung[s]; },
      [](const Parametersatz& p) { return p.AntwortVergroesserung; }, Immer,
-     [](Parametersatz& p, const QString& a) { p.Werte.Vergroesserung = Real(p.AntwortVergroesserung = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Vergroesserung = Real(p.AntwortVergroesserung = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(a.Werte.Vergroesserung); }},
     {"Einzelbild", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextEinzelbild[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortEinzelbild); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortEinzelbild, a);
          FlagsAusAntworten(p);
-     }},
+     },
+     [](const Szenenangaben& a, Sprache s) { return Jabuchstabe(a.Werte.Einzelbild, s); }},
     {"Startnummer", Leser::Ganzzahl, [](const Texte& t, Sprache s) { return t.TextStartnummer[s]; },
      [](const Parametersatz& p) { return p.AntwortStartnummer; }, FuerAnimationen,
-     [](Parametersatz& p, const QString& a) { p.Werte.Startnummer = Ganz(p.AntwortStartnummer = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Startnummer = Ganz(p.AntwortStartnummer = a); },
+     [](const Szenenangaben& a, Sprache) { return QString::number(a.Werte.Startnummer); }},
     {"Farbig", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextFarbig[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortFarbig); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortFarbig, a);
          FlagsAusAntworten(p);
-     }},
+     },
+     [](const Szenenangaben& a, Sprache s) { return Jabuchstabe(!a.Werte.Schwarzweiss, s); }},
     {"Gross", Leser::JaNein, [](const Texte& t, Sprache s) { return t.TextGross[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortGross); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortGross, a);
          FlagsAusAntworten(p);
-     }},
+     },
+     [](const Szenenangaben& a, Sprache s) { return Jabuchstabe(a.Werte.Groesse == Bildgroesse::Gross, s); }},
     {"Relativ", Leser::JaNein, [](const Texte& t, Sprache s) { return t.TextRelativ[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortRelativ); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortRelativ, a);
          FlagsAusAntworten(p);
-     }},
+     },
+     [](const Szenenangaben& a, Sprache s) { return Jabuchstabe(a.Werte.Art == Darstellung::Relativistisch, s); }},
     {"Kamera", Leser::JaNein, [](const Texte& t, Sprache s) { return t.TextKamera[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortKamera); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortKamera, a);
          FlagsAusAntworten(p);
-     }},
+     },
+     [](const Szenenangaben& a, Sprache s) { return Jabuchstabe(a.Werte.Bewegt == Bewegung::Kamera, s); }},
     {"Doppler", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextDoppler[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortDoppler); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortDoppler, a);
          FlagsAusAntworten(p);
-     }},
+     },
+     [](const Szenenangaben& a, Sprache s) { return Jabuchstabe(a.Werte.Doppler, s); }},
     {"x", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextX[s]; },
      [](const Parametersatz& p) { return p.AntwortPortraitort.X; }, Immer,
-     [](Parametersatz& p, const QString& a) { p.Werte.Portraitort.X = Real(p.AntwortPortraitort.X = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Portraitort.X = Real(p.AntwortPortraitort.X = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(a.Werte.Portraitort.X); }},
     {"y", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextY[s]; },
      [](const Parametersatz& p) { return p.AntwortPortraitort.Y; }, Immer,
-     [](Parametersatz& p, const QString& a) { p.Werte.Portraitort.Y = Real(p.AntwortPortraitort.Y = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Portraitort.Y = Real(p.AntwortPortraitort.Y = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(a.Werte.Portraitort.Y); }},
     {"z", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextZ[s]; },
      [](const Parametersatz& p) { return p.AntwortPortraitort.Z; }, Immer,
-     [](Parametersatz& p, const QString& a) { p.Werte.Portraitort.Z = Real(p.AntwortPortraitort.Z = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Portraitort.Z = Real(p.AntwortPortraitort.Z = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(a.Werte.Portraitort.Z); }},
     {"Brennweite", Leser::Zahl, [](const Texte& t, Sprache s) { return t.TextBrennweite[s]; },
      [](const Parametersatz& p) { return p.AntwortBrennweite; }, Immer,
-     [](Parametersatz& p, const QString& a) { p.Werte.Brennweite = Real(p.AntwortBrennweite = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.Brennweite = Real(p.AntwortBrennweite = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(a.Werte.Brennweite); }},
     {"Nachfuehren", Leser::Buchstabe, [](const Texte& t, Sprache s) { return t.TextNachfuehren[s]; },
      [](const Parametersatz& p) { return QString(p.AntwortNachfuehren); }, Immer,
      [](Parametersatz& p, const QString& a) {
          Buchstabe(p.AntwortNachfuehren, a);
          FlagsAusAntworten(p);
-     }},
+     },
+     [](const Szenenangaben& a, Sprache s) { return Jabuchstabe(a.Werte.Nachfuehren, s); }},
     {"xMax", Leser::Zahl, [](const Texte&, Sprache) { return TextXMax; },
      [](const Parametersatz& p) { return p.AntwortXMax; }, FuerAnimationen,
-     [](Parametersatz& p, const QString& a) { p.Werte.xMax = Real(p.AntwortXMax = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.xMax = Real(p.AntwortXMax = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(a.Werte.xMax); }},
     {"deltax", Leser::Zahl, [](const Texte&, Sprache) { return TextDeltaX; },
      [](const Parametersatz& p) { return p.AntwortDeltaX; }, FuerAnimationen,
-     [](Parametersatz& p, const QString& a) { p.Werte.deltax = Real(p.AntwortDeltaX = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.deltax = Real(p.AntwortDeltaX = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(a.Werte.deltax); }},
     {"yMin", Leser::Zahl, [](const Texte&, Sprache) { return TextYMin; },
      [](const Parametersatz& p) { return p.AntwortYMin; }, FuerAnimationen,
-     [](Parametersatz& p, const QString& a) { p.Werte.yMin = Real(p.AntwortYMin = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.yMin = Real(p.AntwortYMin = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(a.Werte.yMin); }},
     {"deltay", Leser::Zahl, [](const Texte&, Sprache) { return TextDeltaY; },
      [](const Parametersatz& p) { return p.AntwortDeltaY; }, FuerAnimationen,
-     [](Parametersatz& p, const QString& a) { p.Werte.deltay = Real(p.AntwortDeltaY = a); }},
+     [](Parametersatz& p, const QString& a) { p.Werte.deltay = Real(p.AntwortDeltaY = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(a.Werte.deltay); }},
     {"vx", Leser::Geschwindigkeit, [](const Texte& t, Sprache s) { return t.TextVx[s]; },
      [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.X; }, Immer,
-     [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).X = Real(p.AntwortGeschwindigkeit.X = a); }},
+     [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).X = Real(p.AntwortGeschwindigkeit.X = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(Geschwindigkeit(a.Werte).X); }},
     {"vy", Leser::Geschwindigkeit, [](const Texte& t, Sprache s) { return t.TextVy[s]; },
      [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.Y; }, Immer,
-     [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).Y = Real(p.AntwortGeschwindigkeit.Y = a); }},
+     [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).Y = Real(p.AntwortGeschwindigkeit.Y = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(Geschwindigkeit(a.Werte).Y); }},
     {"vz", Leser::Geschwindigkeit, [](const Texte& t, Sprache s) { return t.TextVz[s]; },
      [](const Parametersatz& p) { return p.AntwortGeschwindigkeit.Z; }, Immer,
-     [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).Z = Real(p.AntwortGeschwindigkeit.Z = a); }},
+     [](Parametersatz& p, const QString& a) { Geschwindigkeit(p).Z = Real(p.AntwortGeschwindigkeit.Z = a); },
+     [](const Szenenangaben& a, Sprache) { return Zahltext(Geschwindigkeit(a.Werte).Z); }},
     {"Bildname", Leser::Text, [](const Texte& t, Sprache s) { return t.TextBildname[s]; },
      [](const Parametersatz& p) { return p.Bildname; }, GrossesEinzelbildGefragt,
-     [](Parametersatz& p, const QString& a) { p.Bildname = a; }},
+     [](Parametersatz& p, const QString& a) { p.Bildname = a; },
+     [](const Szenenangaben& a, Sprache) { return a.Bildname; }},
 };
 
 const Schluessel* Finde(const QString& name)
@@ -316,13 +345,43 @@ void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, Sprache sp
         s.Setzen(p, gegeben != antworten.constEnd() ? *gegeben : s.Vorgabe(p));
     }
     // Each component is below the speed of light; together they may not be.
-    const Wert3& v = Geschwindigkeit(p);
-    const double betrag = geometrie::Vektor(v.X, v.Y, v.Z).Betrag;
-    if (betrag >= 1) {
-        const Antwort3& a = p.AntwortGeschwindigkeit;
-        throw ParameterFehler("vx, vy, vz = " + Zitat(a.X, sprache) + ", " + Zitat(a.Y, sprache) + ", " +
-                              Zitat(a.Z, sprache) + ": " + p.Text.TextUeberlicht[sprache].arg(betrag).simplified());
-    }
+    GeschwindigkeitPruefen(Geschwindigkeit(p), p.AntwortGeschwindigkeit, p.Text, sprache);
 }
+
+void GeschwindigkeitPruefen(const Wert3& v, const Antwort3& antworten, const Texte& texte, Sprache sprache)
+{
+    const double betrag = geometrie::Vektor(v.X, v.Y, v.Z).Betrag;
+    if (betrag < 1)
+        return;
+    const Antwort3& a = antworten;
+    throw ParameterFehler("vx, vy, vz = " + Zitat(a.X, sprache) + ", " + Zitat(a.Y, sprache) + ", " +
+                          Zitat(a.Z, sprache) + ": " + texte.TextUeberlicht[sprache].arg(betrag).simplified());
+}
+
+QString Jabuchstabe(bool ja, Sprache sprache) { return ja ? Text(sprache, "j", "y") : QStringLiteral("n"); }
+
+Szenenangaben AngabenAusAntworten(const Antworten& antworten, const Parametersatz& vorgaben)
+{
+    Parametersatz p = vorgaben;
+    // Every key, asked or not: a scene's values hold the animation's too.
+    for (const Schluessel& s : Schluesseltabelle) {
+        const auto gegeben = antworten.constFind(QLatin1String(s.Name));
+        s.Setzen(p, gegeben != antworten.constEnd() ? *gegeben : s.Vorgabe(p));
+    }
+    // vx, vy, vz are the velocity of whatever moves, which ever that is.
+    Szenenangaben a{p.Werte, p.Bildname};
+    a.Werte.Kamerageschwindigkeit = a.Werte.Portraitgeschwindigkeit = Geschwindigkeit(p);
+    return a;
+}
+
+Antworten AntwortenAusAngaben(const Szenenangaben& angaben, Sprache sprache)
+{
+    Antworten antworten;
+    for (const Schluessel& s : Schluesseltabelle)
+        antworten[QLatin1String(s.Name)] = s.Wert(angaben, sprache);
+    return antworten;
+}
+
+Antwort3 Geschwindigkeitstexte(const Wert3& v) { return {Zahltext(v.X), Zahltext(v.Y), Zahltext(v.Z)}; }
 
 } // namespace lk

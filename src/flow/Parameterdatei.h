@@ -9,6 +9,7 @@
 
 #include "Programm.h"
 #include "kernel/Sprache.h"
+#include "renderer/Szenenwerte.h"
 
 namespace lk {
 
@@ -53,5 +54,29 @@ QString Standardparameterdatei(const Parametersatz& p, Sprache sprache);
 // they were given; throws ParameterFehler when the three velocity components
 // together reach the speed of light.
 void AntwortenEintragen(Parametersatz& p, const Antworten& antworten, Sprache sprache);
+
+// Why the velocity v is refused when its three components together reach the
+// speed of light, quoting them as antworten; nothing when it is below.
+void GeschwindigkeitPruefen(const Wert3& v, const Antwort3& antworten, const Texte& texte, Sprache sprache);
+// The components as a scene file writes them.
+Antwort3 Geschwindigkeitstexte(const Wert3& v);
+
+// A scene as its file holds it, typed: the values, and the file name a large
+// single picture is written to. Camera and portrait velocity both hold vx, vy,
+// vz: the velocity of whatever moves, kept when the other one moves instead.
+struct Szenenangaben {
+    Szenenwerte Werte;
+    QString Bildname;
+    bool operator==(const Szenenangaben&) const = default;
+};
+
+// The letter answer for ja in that language.
+QString Jabuchstabe(bool ja, Sprache sprache);
+// The values of checked answers, each key read by its reader, asked or not;
+// a key not given keeps the answer vorgaben hold.
+Szenenangaben AngabenAusAntworten(const Antworten& antworten, const Parametersatz& vorgaben);
+// Every key's answer for the values: numbers in the shortest text that reads
+// back as the same double, flags as the language's letters.
+Antworten AntwortenAusAngaben(const Szenenangaben& angaben, Sprache sprache);
 
 } // namespace lk

@@ -153,6 +153,8 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
     BewegungErfragen(p, fenster);
     if (par.Werte.Einzelbild && IstJa(par.AntwortGross))
         BildnameErfragen(p, fenster);
+    // The kinds from their letters, here at the dialogue's end: the calculation reads values only.
+    ArtAusAntworten(par);
     Rechnungsbeginn(p, fenster);
 }
 
@@ -167,7 +169,6 @@ void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster)
 {
     Laufzustand& lauf = p.Lauf;
     Parametersatz& par = p.Parameter;
-    ArtAusAntworten(par);
     SzeneAufbauen(p.Szenerie, par.Werte, p.Kern, p.Portrait, fenster);
     TreiberStarten(p);
     // Keys typed before this calculation (the one that closed the introductory

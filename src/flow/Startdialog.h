@@ -18,8 +18,8 @@ void Parametereingabe(Programm& p, Oberflaeche& fenster);
 void BildnamePruefen(const Programm& p);
 
 // What follows the answers, in the dialogue and in a run that takes them from
-// keys: the kind of picture read from its letters, the scene set up, the frame
-// driver started, the key buffer emptied.
+// keys, once their values are read: the scene set up, the frame driver started,
+// the key buffer emptied.
 void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster);
 
 } // namespace lk

@@ -7,6 +7,7 @@ namespace lk {
 
 struct Wert3 {
     double X = 0, Y = 0, Z = 0;
+    bool operator==(const Wert3&) const = default;
 };
 
 // Small pictures (160 x 112), or large ones: the whole window for a single
@@ -40,6 +41,7 @@ struct Szenenwerte {
     Wert3 Kamerageschwindigkeit;
     Wert3 Portraitgeschwindigkeit;
     Portraitwahl Portrait = Portraitwahl::NachDarstellung;  // set by the explorer only, never asked
+    bool operator==(const Szenenwerte&) const = default;
 };
 
 // A single picture that fills the window below the header.

@@ -1,9 +1,8 @@
 #pragma once
-// The explorer: the large picture of a set of answers, redrawn live while the
-// answers change in a side panel, exact as soon as they rest. Its state is the
-// answers of a scene file; every change of them is a step on an undo stack.
+// The explorer: the large picture of a scene's values, redrawn live while they
+// change in a side panel, exact as soon as they rest. Its state is a model
+// (flow/Erkundermodell.h): the values, their undo stack, the prepared scene.
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <atomic>
@@ -12,11 +11,11 @@
 #include <thread>
 
 #include "flow/Bildplaner.h"
+#include "flow/Erkundermodell.h"
 #include "flow/Erkundung.h"
 #include "flow/Szenenbeschreibung.h"
 #include "flow/Flug.h"
 #include "shell/Arbeitsblatt.h"
-#include "geometry/Bewegungsrichtung.h"
 #include "kernel/Sprache.h"
 
 class QAction;
@@ -24,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QProgressDialog;
@@ -44,12 +44,12 @@ class TErkunder : public QMainWindow {
     Q_OBJECT
 
 public:
-    // threads: those the live frames may use; 0 for every core.
+    // antworten: the dialogue's, read here once. threads: those the live frames may use; 0 for every core.
     TErkunder(const lk::Antworten& antworten, lk::Sprache sprache, QWidget* parent = nullptr, int threads = 0);
     ~TErkunder() override;
 
-    const lk::Antworten& Antworten() const { return antworten_; }
-    lk::Sprache Sprachwahl() const { return sprache_; }
+    const lk::Erkundermodell& Modell() const { return *modell_; }
+    lk::Sprache Sprachwahl() const { return modell_->Sprachwahl(); }
     // The frame shown last, with the number of frames shown so far.
     const lk::Erkundungsbild& GezeigtesBild() const;
     int GezeigteBilder() const { return gezeigt_; }
@@ -57,7 +57,7 @@ public:
     bool ExaktGezeigt() const { return exaktGezeigt_; }
     // The drawing area the frames are laid out in.
     QSize Zeichenflaeche() const;
-    QUndoStack* Schritte() const { return schritte_; }
+    QUndoStack* Schritte() const { return &modell_->Schritte(); }
 
     // Opens a scene file as the "Open scene" command does, reporting failures.
     bool SzeneOeffnen(const QString& datei);
@@ -71,7 +71,7 @@ public:
     TLegende* Legendenfeld() const { return legende_; }
     TWinkeldiagramm* Diagramm() const { return diagramm_; }
     // The flight recorded so far, or last; empty before the first recording.
-    const lk::Flug& Aufnahme() const { return flug_; }
+    const lk::Flug& Aufnahme() const { return modell_->Aufnahme(); }
 
     // The dialogs; tests script them. A dialog returns the chosen file or
     // directory, or an empty text when cancelled.
@@ -98,60 +98,77 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    friend class TAntwortschritt;
-
-    // Construction.
+    // The window, its actions and menus, and the frames (Erkunder.cpp).
     void ErzeugeAktionen();
     void ErzeugeMenues();
-    void ErzeugeBildflaeche();
-    void ErzeugeSeitenleiste();
-    void ErzeugeDialoge();
-    void SchriftSetzen(bool gross);
-    void SzenenhoeheSetzen();
-    void ErzeugeLehrmittel();
-    QWidget* ErzeugeDiagrammfeld();
     void ErzeugeSzenenmenue(QMenu* menue);
     void KurzwahlenUeberall();
     QAction* Aktion(const QString& name, const QString& titel, const QKeySequence& kurzwahl,
                     void (TErkunder::*handler)());
-    QDoubleSpinBox* Zahlfeld(const char* schluessel, const QString& titel, double min, double max, int stellen,
-                             double schritt, const QString& einheit, const QString& tipp);
-    void Zahlzeile(QFormLayout* form, const char* schluessel, const QString& titel, double min, double max,
-                   int stellen, double schritt, const QString& einheit, const QString& tipp);
-    QCheckBox* Jafeld(const char* schluessel, const QString& titel, const QString& tipp);
     QString T(const char* deutsch, const char* englisch) const;
-
-    // The answers: shown in the panel, changed as undoable steps.
-    void AntwortenSetzen(const lk::Antworten& antworten);
-    void AntwortenZeigen();
-    void Aendern(const lk::Antworten& neu, const QString& was, int quelle, bool fortsetzen);
-    void Setze(const QString& schluessel, const QString& wert, const QString& was, int quelle, bool fortsetzen = false);
-    void GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen);
-    double Beta() const;
-
-    // Frames.
     void Wuenschen();
     lk::Bildwunsch Wunsch() const;
     void Anzeigen(const lk::Erkundungsbild& bild);
     void LaufzeitenNachreichen(const lk::Erkundungsbild& bild);
     void VergleichAnzeigen(const lk::Erkundungsbild& bild);
+    void BildwahlZeigen();
+    lk::Erkundungsbild ExaktesBild();
+
+    // The side panel: fields showing the model's values and changing them (ErkunderSeitenleiste.cpp).
+    void ErzeugeSeitenleiste();
+    QGroupBox* ErzeugeBewegungsgruppe(QWidget* leiste);
+    QGroupBox* ErzeugeSzenengruppe(QWidget* leiste);
+    QGroupBox* ErzeugeDarstellungsgruppe(QWidget* leiste);
+    QGroupBox* ErzeugeAnimationsgruppe(QWidget* leiste);
+    // The value a number field shows and sets.
+    using Zahlzugriff = double& (*)(lk::Szenenwerte&);
+    QDoubleSpinBox* Zahlfeld(const char* name, Zahlzugriff wert, const QString& titel, double min, double max,
+                             int stellen, double schritt, const QString& einheit, const QString& tipp);
+    void Zahlzeile(QFormLayout* form, const char* name, Zahlzugriff wert, const QString& titel, double min,
+                   double max, int stellen, double schritt, const QString& einheit, const QString& tipp);
+    QCheckBox* Jafeld(const char* name, bool (*lesen)(const lk::Szenenwerte&), void (*setzen)(lk::Szenenwerte&, bool),
+                      const QString& titel, const QString& tipp);
+    void WerteGeaendert();
+    void WerteZeigen();
+    void Setze(const std::function<void(lk::Szenenwerte&)>& aenderung, const QString& was, int quelle,
+               bool fortsetzen = false);
+    void GeschwindigkeitSetzen(double beta, int quelle, bool fortsetzen);
+    void VorgabenClick();
+    void VorwahlClick(int stufe);
+    void AbspielenClick();
+    void NaechstesBild();
+
+    // The picture area: the picture, the other rendering, the scene's text, the
+    // readout's place; presenting (ErkunderBildflaeche.cpp).
+    void ErzeugeBildflaeche();
+    void SzenentextZeigen();
+    void SchriftSetzen(bool gross);
+    void SzenenhoeheSetzen();
+    void VortragClick(bool an);
+    void NebeneinanderClick(bool an);
+
+    // The teaching aids: readout, top view, probe, legend, plots (ErkunderLehrmittel.cpp).
+    void ErzeugeLehrmittel();
+    QWidget* ErzeugeDiagrammfeld();
     void MesswerteZeigen();
     void ProbeZeigen();
     void AnheftungLoesen();
     void LegendeZeigen();
     void DiagrammZeigen();
-    lk::Antworten Bildantworten() const;
-    void Aufnehmen();
-    void BildwahlZeigen();
-    lk::Erkundungsbild ExaktesBild();
+    void PortraitGezogen(QPointF ort, bool fertig);
+    void DiagrammSpeichernClick();
 
-    // Commands.
+    // Files and dialogs: scenes, the recent ones, the picture (ErkunderBefehle.cpp).
+    void ErzeugeDialoge();
     void SzeneOeffnenClick();
+    void SzeneWaehlen(const QString& datei);
     void ZuletztZeigen();
     void SzeneSpeichernClick();
     void BildSpeichernClick();
     void BildKopierenClick();
-    void DiagrammSpeichernClick();
+    void Warne(const QString& ueberschrift, const QString& text);
+    bool Ersetzen(const QStringList& dateien);
+
     // The whole view and the worksheet (ErkunderArbeitsblatt.cpp).
     void AnsichtSpeichernClick();
     void ArbeitsblattClick();
@@ -166,37 +183,19 @@ private:
     lk::Bildwunsch Vergleichswunsch(const lk::Bildwunsch& wunsch) const;
     lk::Erkundungsbild ExaktesVergleichsbild();
     std::optional<Vergleichsansicht> Danebenansicht(const std::optional<QPoint>& pixel);
+
+    // Runs in time: the flight recorded, the animation rendered (ErkunderAufnahme.cpp).
+    void AufnahmeClick(bool an);
     void AnimationBerechnenClick();
     void AnimationAbbrechen();
-    void VorgabenClick();
-    void AbspielenClick();
-    void NaechstesBild();
-    void VorwahlClick(int stufe);
-    void NebeneinanderClick(bool an);
-    void VortragClick(bool an);
-    void AufnahmeClick(bool an);
-    void PortraitGezogen(QPointF ort, bool fertig);
-    void SzeneWaehlen(const QString& datei);
-    void SzenentextZeigen();
-    void Warne(const QString& ueberschrift, const QString& text);
-    bool Ersetzen(const QStringList& dateien);
 
-    lk::Antworten antworten_;
-    lk::Sprache sprache_;
+    lk::Erkundermodell* modell_;
     std::unique_ptr<lk::Bildplaner> planer_;
     std::unique_ptr<lk::Bildplaner> vergleichsplaner_;  // the other picture, side by side
-    QUndoStack* schritte_ = nullptr;
     TFeldgeste* feldgeste_ = nullptr;
     TVortrag* vortrag_ = nullptr;
-    quint64 geste_ = 0;   // steps of one gesture (a drag, wheel turns) become one
-    int letzteQuelle_ = -1;
-    bool zeigend_ = false;  // the panel is being set from the answers
+    bool zeigend_ = false;  // the panel is being set from the values
 
-    lk::geometrie::Bewegungsrichtung richtung_;  // kept while the speed is 0
-    int bildindex_ = 0;
-    // The prepared scene last opened and the answers it set: its texts hold only while they do.
-    lk::Szenenbeschreibung szene_;
-    lk::Antworten szenenantworten_;
     int bildanzahl_ = 1;
     int gezeigt_ = 0;
     bool exaktGezeigt_ = false;  // the frame shown is the exact one of the answers as they are
@@ -216,14 +215,8 @@ private:
     TLegende* legende_ = nullptr;
     TWinkeldiagramm* diagramm_ = nullptr;
     std::optional<lk::Strahlprobe> probe_;
-    // Dragging the portrait in the top view: the answers and the centre it started from.
-    std::optional<std::pair<lk::Antworten, QPointF>> zugbeginn_;
-    // Recording: the flight, its clock, and the answers of its last key frame.
-    lk::Flug flug_;
-    QElapsedTimer flugUhr_;
-    lk::Antworten aufgenommen_;
-    bool vorwahl_ = false;  // the answers change by a preset key
-    static constexpr double Vorwahlrampe = 1.0;  // seconds a recorded preset takes to reach its speed
+    // Dragging the portrait in the top view: the values and the centre it started from.
+    std::optional<std::pair<lk::Szenenwerte, QPointF>> zugbeginn_;
     QLabel* messwerte_ = nullptr;
     QLabel* fehler_ = nullptr;
     QSlider* betaRegler_ = nullptr;
@@ -237,8 +230,8 @@ private:
     QLabel* bildText_ = nullptr;
     QPushButton* abspielen_ = nullptr;
     QTimer* abspieluhr_ = nullptr;
-    std::vector<std::pair<QString, QDoubleSpinBox*>> zahlfelder_;
-    std::vector<std::pair<QString, QCheckBox*>> jafelder_;
+    std::vector<std::pair<Zahlzugriff, QDoubleSpinBox*>> zahlfelder_;
+    std::vector<std::pair<bool (*)(const lk::Szenenwerte&), QCheckBox*>> jafelder_;
 
     QAction* oeffnen_ = nullptr;
     QAction* speichern_ = nullptr;

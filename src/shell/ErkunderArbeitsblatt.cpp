@@ -33,28 +33,29 @@ Gesamtansicht TErkunder::Ansicht()
 {
     const lk::Erkundungsbild bild = ExaktesBild();
     Gesamtansicht a;
-    a.Sprachwahl = sprache_;
+    a.Sprachwahl = Sprachwahl();
     if (!bild.Gueltig())
         return a;
     a.Bild = bild.Bild;
     a.Pixel = feld_->Angeheftet();
     a.Oben = lk::DraufsichtVon(bild);
     a.Probe = a.Pixel ? lk::Proben(bild, QPointF(*a.Pixel) + QPointF(0.5, 0.5)) : std::nullopt;
-    a.Schwarzweiss = !lk::JaAntwort(antworten_.value(QStringLiteral("Farbig")));
+    a.Schwarzweiss = modell_->Werte().Schwarzweiss;
     a.Farbtabelle = bild.Farbtabelle;
-    if (!szene_.Titel[sprache_].isEmpty()) {
-        a.Titel = szene_.Titel[sprache_];
+    const lk::Szenenbeschreibung& szene = modell_->Szene();
+    if (!szene.Titel[Sprachwahl()].isEmpty()) {
+        a.Titel = szene.Titel[Sprachwahl()];
         // The explanation holds for the scene as opened only.
-        a.Erklaerung = antworten_ == szenenantworten_
-                           ? szene_.Erklaerung[sprache_]
+        a.Erklaerung = !modell_->SzeneGeaendert()
+                           ? szene.Erklaerung[Sprachwahl()]
                            : T("Geändert: die Erklärung galt der Szene, wie sie geöffnet wurde. ",
                                "Changed: the explanation was for the scene as opened. ") +
-                                 szene_.Erklaerung[sprache_];
+                                 szene.Erklaerung[Sprachwahl()];
     }
     // The readout without what the pointer shows, which paper cannot follow; the
     // travel times even if the window has not got them yet.
     lk::LaufzeitenErmitteln(bild);
-    a.Messwerte = QStringList{messwerte_->text().section(u'\n', 0, 0), Zeittext(lk::ZeitVon(bild), sprache_),
+    a.Messwerte = QStringList{messwerte_->text().section(u'\n', 0, 0), Zeittext(lk::ZeitVon(bild), Sprachwahl()),
                               Messfeld().Strecke() ? Messungstext() : QString()}
                       .join(u'\n')
                       .trimmed();
@@ -105,13 +106,13 @@ void TErkunder::ProbeKopierenClick()
                                  5000);
         return;
     }
-    QString tabelle = lk::ProbeAlsTabelle(lk::Probenzeilen(*probe_, *pixel, sprache_), sprache_);
+    QString tabelle = lk::ProbeAlsTabelle(lk::Probenzeilen(*probe_, *pixel, Sprachwahl()), Sprachwahl());
     // Side by side, each picture's table under its title.
     const std::optional<lk::Strahlprobe> daneben =
         Nebeneinander() ? lk::Proben(VergleichsBild(), QPointF(*pixel) + QPointF(0.5, 0.5)) : std::nullopt;
     if (daneben)
         tabelle = feldTitel_->text() + u'\n' + tabelle + u'\n' + vergleichTitel_->text() + u'\n' +
-                  lk::ProbeAlsTabelle(lk::Probenzeilen(*daneben, *pixel, sprache_), sprache_);
+                  lk::ProbeAlsTabelle(lk::Probenzeilen(*daneben, *pixel, Sprachwahl()), Sprachwahl());
     QGuiApplication::clipboard()->setText(tabelle);
     statusBar()->showMessage(T("Strahlprobe als Tabelle kopiert.", "Probe copied as a table."), 5000);
 }

@@ -26,7 +26,7 @@ QString TErkunder::Messungstext() const
     const TErkundungsfeld& feld = Messfeld();
     const std::optional<std::pair<QPoint, QPoint>>& strecke = feld.Strecke();
     const QString text =
-        Streckentext(strecke ? lk::StreckeMessen(feld.Bild(), strecke->first, strecke->second) : std::nullopt, sprache_);
+        Streckentext(strecke ? lk::StreckeMessen(feld.Bild(), strecke->first, strecke->second) : std::nullopt, Sprachwahl());
     // Side by side, the readout says which picture the line is on.
     if (!strecke || !Nebeneinander())
         return text;
@@ -36,8 +36,8 @@ QString TErkunder::Messungstext() const
 lk::Bildwunsch TErkunder::Vergleichswunsch(const lk::Bildwunsch& wunsch) const
 {
     lk::Bildwunsch anders = wunsch;
-    const QString relativ = QStringLiteral("Relativ");
-    anders.Antworttexte[relativ] = lk::Jabuchstabe(!lk::JaAntwort(wunsch.Antworttexte.value(relativ)), sprache_);
+    anders.Werte.Art = wunsch.Werte.Art == lk::Darstellung::Relativistisch ? lk::Darstellung::Klassisch
+                                                                           : lk::Darstellung::Relativistisch;
     return anders;
 }
 

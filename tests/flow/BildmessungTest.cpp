@@ -38,8 +38,9 @@ protected:
 
     Erkundungsbild Bild(const char* ini, int bildindex = 0, int raster = 1, QSize flaeche = {640, 480})
     {
-        Bildwunsch wunsch{ParameterAusText(QString::fromUtf8(ini), QStringLiteral("test"), Sprache::Deutsch),
-                          flaeche, Sprache::Deutsch, raster, bildindex};
+        const Antworten antworten = ParameterAusText(QString::fromUtf8(ini), QStringLiteral("test"), Sprache::Deutsch);
+        Bildwunsch wunsch{AngabenAusAntworten(antworten, Sprache::Deutsch).Werte, flaeche, Sprache::Deutsch, raster,
+                          bildindex};
         Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
         EXPECT_TRUE(bild.Gueltig()) << bild.Fehler.toStdString();
         return bild;

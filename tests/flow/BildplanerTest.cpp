@@ -19,7 +19,8 @@ namespace {
 Bildwunsch WunschMit(int i)
 {
     Bildwunsch w;
-    w.Antworttexte[QStringLiteral("vx")] = QString::number(-0.5 - 0.01 * i);
+    w.Werte = Standardangaben(Sprache::Deutsch).Werte;
+    w.Werte.Kamerageschwindigkeit.X = -0.5 - 0.01 * i;
     w.Zeichenflaeche = QSize(640, 480);
     return w;
 }
@@ -54,7 +55,7 @@ TEST(Bildplaner, ErrorsAreShownInPlaceOfAFrame)
     std::vector<Erkundungsbild> gezeigt;
     Bildplaner planer(&fenster, [&](const Erkundungsbild& b) { gezeigt.push_back(b); }, 2);
     Bildwunsch w = WunschMit(0);
-    w.Antworttexte[QStringLiteral("vy")] = QStringLiteral("0.9");
+    w.Werte.Kamerageschwindigkeit.Y = 0.9;
     planer.Wuenschen(w);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !gezeigt.empty(); }, 20000));
     EXPECT_FALSE(gezeigt.back().Fehler.isEmpty());

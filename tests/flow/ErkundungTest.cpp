@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThreadPool>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -102,7 +103,7 @@ protected:
 
     Bildwunsch Wunsch(const char* ini, QSize flaeche = {800, 578}, Sprache sprache = Sprache::Deutsch, int raster = 1)
     {
-        return {AntwortenAus(ini, sprache), flaeche, sprache, raster, 0};
+        return {AngabenAusAntworten(AntwortenAus(ini, sprache), sprache).Werte, flaeche, sprache, raster, 0};
     }
 
     Arbeitsverzeichnis ordner;
@@ -212,13 +213,15 @@ struct Fehlerfall {
     const char* Teil;  // what the message says
 };
 
-// A refused answer and a speed of light or more come back as messages in the wish's language, with no picture.
+// A speed of light or more comes back as a message in the wish's language, with
+// no picture; a refused answer never becomes values: the scene file's reader refuses it.
 TEST_F(ErkundungTest, BadAnswersGiveAMessageAndNoPicture)
 {
+    EXPECT_THAT([] { AntwortenAus("x=abc\n", Sprache::Deutsch); },
+                ::testing::ThrowsMessage<ParameterFehler>(::testing::HasSubstr("keine Zahl")));
     const Fehlerfall faelle[] = {
         {"speed of light together", "vx=-0.8\nvy=0.7\n", "Lichtgeschwindigkeit"},
         {"a component at the speed of light", "vx=-1\n", "Lichtgeschwindigkeit"},
-        {"not a number", "x=abc\n", "keine Zahl"},
         {"a drawing area too small for the picture", "", "Rechenfehler"},
     };
     for (const Fehlerfall& fall : faelle) {
@@ -226,9 +229,11 @@ TEST_F(ErkundungTest, BadAnswersGiveAMessageAndNoPicture)
         Bildwunsch wunsch;
         wunsch.Zeichenflaeche = QString::fromUtf8(fall.Name).contains(QStringLiteral("small")) ? QSize(90, 60)
                                                                                                : QSize(800, 578);
-        wunsch.Antworttexte = {};
+        // Unchecked, as no reader would let a component of 1 through.
+        Antworten antworten;
         for (const QString& zeile : QString::fromUtf8(fall.Ini).split(u'\n', Qt::SkipEmptyParts))
-            wunsch.Antworttexte[zeile.section(u'=', 0, 0)] = zeile.section(u'=', 1);
+            antworten[zeile.section(u'=', 0, 0)] = zeile.section(u'=', 1);
+        wunsch.Werte = AngabenAusAntworten(antworten, Sprache::Deutsch).Werte;
         const Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
         EXPECT_FALSE(bild.Gueltig());
         EXPECT_TRUE(bild.Bild.isNull());

@@ -97,11 +97,13 @@ protected:
 
     QString Fehlertext() const { return Kind<QLabel>("Fehler")->text(); }
 
+    const Szenenwerte& Werte() const { return e->Modell().Werte(); }
+
     // The batch command's large single picture for the explorer's answers and
     // drawing area, with the options mehr, written to befehl.gif.
     GiflibDatei Befehlsdatei(const QStringList& mehr = {}) const
     {
-        Schreiben(ordner.Pfad() + QStringLiteral("/befehl.ini"), Szenendatei(e->Antworten(), e->Sprachwahl()).toUtf8());
+        Schreiben(ordner.Pfad() + QStringLiteral("/befehl.ini"), Szenendatei(e->Modell().Angaben(), e->Sprachwahl()).toUtf8());
         const QSize flaeche = e->Zeichenflaeche();
         QProcess befehl;
         befehl.setWorkingDirectory(ordner.Pfad());

@@ -32,16 +32,16 @@ TEST_F(ErkunderTest, DigitKeysPresetTheSpeed)
     QWidget* feld = Kind<TErkundungsfeld>("Bildfeld");
     const struct {
         int Taste;
-        const char* vx;
-    } faelle[] = {{Qt::Key_3, "-0.9"}, {Qt::Key_5, "-0.999"}, {Qt::Key_1, "-0.3"}, {Qt::Key_0, "0"}};
+        double vx;
+    } faelle[] = {{Qt::Key_3, -0.9}, {Qt::Key_5, -0.999}, {Qt::Key_1, -0.3}, {Qt::Key_0, 0}};
     for (const auto& fall : faelle) {
         Taste(feld, fall.Taste);
-        EXPECT_EQ(e->Antworten().value(QStringLiteral("vx")), QLatin1String(fall.vx));
-        EXPECT_EQ(e->Antworten().value(QStringLiteral("vy")), QStringLiteral("0"));
+        EXPECT_EQ(Werte().Kamerageschwindigkeit.X, fall.vx);
+        EXPECT_EQ(Werte().Kamerageschwindigkeit.Y, 0);
     }
     // The direction is kept through the speed 0.
     Taste(feld, Qt::Key_4);
-    EXPECT_EQ(e->Antworten().value(QStringLiteral("vx")), QStringLiteral("-0.99"));
+    EXPECT_EQ(Werte().Kamerageschwindigkeit.X, -0.99);
     WarteAufExakt();
     EXPECT_TRUE(e->GezeigtesBild().Nummern == Befehlsnummern());
 }
@@ -49,29 +49,29 @@ TEST_F(ErkunderTest, DigitKeysPresetTheSpeed)
 // Ctrl+Z and Ctrl+Shift+Z walk the answers back and forth, the picture with them.
 TEST_F(ErkunderTest, UndoAndRedoChangeAnswersAndPicture)
 {
-    const Antworten anfang = e->Antworten();
+    const Szenenangaben anfang = e->Modell().Angaben();
     const std::vector<std::uint8_t> anfangsbild = e->GezeigtesBild().Nummern;
     QWidget* feld = Kind<TErkundungsfeld>("Bildfeld");
     Taste(feld, Qt::Key_2);
     Kind<QCheckBox>("DopplerWahl")->click();
-    const Antworten ende = e->Antworten();
-    EXPECT_EQ(ende.value(QStringLiteral("Doppler")), QStringLiteral("j"));
+    const Szenenangaben ende = e->Modell().Angaben();
+    EXPECT_TRUE(ende.Werte.Doppler);
     WarteAufExakt();
     const std::vector<std::uint8_t> endbild = e->GezeigtesBild().Nummern;
     EXPECT_NE(endbild, anfangsbild);
 
     Taste(feld, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(e->Antworten().value(QStringLiteral("Doppler")), QStringLiteral("n"));
+    EXPECT_FALSE(Werte().Doppler);
     EXPECT_FALSE(Kind<QCheckBox>("DopplerWahl")->isChecked());
     Taste(feld, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(e->Antworten(), anfang);
+    EXPECT_TRUE(e->Modell().Angaben() == anfang);
     EXPECT_DOUBLE_EQ(Kind<QDoubleSpinBox>("BetaFeld")->value(), 0.9);
     WarteAufExakt();
     EXPECT_TRUE(e->GezeigtesBild().Nummern == anfangsbild);
 
     Taste(feld, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     Taste(feld, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(e->Antworten(), ende);
+    EXPECT_TRUE(e->Modell().Angaben() == ende);
     WarteAufExakt();
     EXPECT_TRUE(e->GezeigtesBild().Nummern == endbild);
 }
@@ -95,9 +95,9 @@ TEST_F(ErkunderTest, OneGestureIsOneUndoStep)
     }
     EXPECT_EQ(e->Schritte()->count(), 2);
     // Each notch lengthens the focal length by a tenth.
-    EXPECT_EQ(e->Antworten().value(QStringLiteral("Brennweite")), QStringLiteral("0.0333"));
+    EXPECT_EQ(Werte().Brennweite, 0.0333);
     e->Schritte()->undo();
-    EXPECT_EQ(e->Antworten().value(QStringLiteral("Brennweite")), QStringLiteral("0.025"));
+    EXPECT_EQ(Werte().Brennweite, 0.025);
 }
 
 // A speed of light: a message in the panel and on the status line, and the
@@ -155,7 +155,7 @@ TEST_F(ErkunderTest, SceneFromAPipeIsReadOnceAndNotRecent)
     const bool geoeffnet = e->SzeneOeffnen(fifo);
     schreiber.join();
     ASSERT_TRUE(geoeffnet);
-    EXPECT_EQ(e->Antworten().value(QStringLiteral("vx")), QStringLiteral("-0,5"));
+    EXPECT_EQ(Werte().Kamerageschwindigkeit.X, -0.5);
     EXPECT_EQ(Kind<QLabel>("Szenentext")->text().contains(QStringLiteral("Gepiped")), true);
     QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lorentzkamera"),
                             QStringLiteral("erkunder"));
@@ -165,14 +165,14 @@ TEST_F(ErkunderTest, SceneFromAPipeIsReadOnceAndNotRecent)
 // A scene file that cannot be read, or holds a refused answer, changes nothing.
 TEST_F(ErkunderTest, UnreadableSceneIsReportedAndChangesNothing)
 {
-    const Antworten vorher = e->Antworten();
+    const Szenenangaben vorher = e->Modell().Angaben();
     EXPECT_FALSE(e->SzeneOeffnen(ordner.Pfad() + QStringLiteral("/fehlt.ini")));
     Schreiben(ordner.Pfad() + QStringLiteral("/kaputt.ini"), "vx=schnell\n");
     EXPECT_FALSE(e->SzeneOeffnen(ordner.Pfad() + QStringLiteral("/kaputt.ini")));
     ASSERT_EQ(Meldungen.size(), 2);
     EXPECT_TRUE(Meldungen[0].contains(QStringLiteral("fehlt.ini")));
     EXPECT_TRUE(Meldungen[1].contains(QStringLiteral("keine Zahl")));
-    EXPECT_EQ(e->Antworten(), vorher);
+    EXPECT_TRUE(e->Modell().Angaben() == vorher);
     EXPECT_EQ(e->Schritte()->count(), 0);
 }
 
@@ -186,15 +186,15 @@ TEST_F(ErkunderTest, SceneSavedAndOpenedAgain)
     const QString datei = ordner.Pfad() + QStringLiteral("/szene.ini");
     e->Szenenziel = [&](const QString&) { return datei; };
     e->findChild<QAction*>(QStringLiteral("SzeneSpeichern"))->trigger();
-    EXPECT_EQ(QString::fromUtf8(Inhalt(datei)), Szenendatei(e->Antworten(), Sprache::Deutsch));
+    EXPECT_EQ(QString::fromUtf8(Inhalt(datei)), Szenendatei(e->Modell().Angaben(), Sprache::Deutsch));
     WarteAufExakt();
     const std::vector<std::uint8_t> bild = e->GezeigtesBild().Nummern;
-    const Antworten gespeichert = e->Antworten();
+    const Szenenangaben gespeichert = e->Modell().Angaben();
 
     Oeffnen(Standardantworten(Sprache::Deutsch), Sprache::Deutsch);
     e->Szenenwahl = [&](const QString&) { return datei; };
     e->findChild<QAction*>(QStringLiteral("SzeneOeffnen"))->trigger();
-    EXPECT_EQ(e->Antworten(), gespeichert);
+    EXPECT_TRUE(e->Modell().Angaben() == gespeichert);
     WarteAufExakt();
     EXPECT_TRUE(e->GezeigtesBild().Nummern == bild);
     QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lorentzkamera"),
@@ -215,7 +215,7 @@ TEST_F(ErkunderTest, ReplacingAFileIsAsked)
     ersetzen = true;
     e->findChild<QAction*>(QStringLiteral("SzeneSpeichern"))->trigger();
     EXPECT_EQ(Fragen.size(), 2);
-    EXPECT_EQ(QString::fromUtf8(Inhalt(datei)), Szenendatei(e->Antworten(), Sprache::Deutsch));
+    EXPECT_EQ(QString::fromUtf8(Inhalt(datei)), Szenendatei(e->Modell().Angaben(), Sprache::Deutsch));
 }
 
 // The picture saved as GIF is the batch command's file byte for byte; as PNG,
@@ -257,7 +257,7 @@ TEST_F(ErkunderTest, AnimationRenderedInTheBackground)
     ASSERT_TRUE(QTest::qWaitFor([&] { return fertig; }, 60000));
     EXPECT_TRUE(geschrieben) << Meldungen.join(u'\n').toStdString();
 
-    Schreiben(ordner.Pfad() + QStringLiteral("/anim.ini"), Szenendatei(e->Antworten(), Sprache::Deutsch).toUtf8());
+    Schreiben(ordner.Pfad() + QStringLiteral("/anim.ini"), Szenendatei(e->Modell().Angaben(), Sprache::Deutsch).toUtf8());
     QProcess befehl;
     befehl.setWorkingDirectory(ordner.Pfad());
     befehl.start(QStringLiteral(LK_RENDER), {QStringLiteral("anim.ini"), QStringLiteral("-q"), QStringLiteral("--set"),
@@ -339,7 +339,7 @@ TEST_F(ErkunderTest, SpeaksEnglishWhenAskedTo)
     Oeffnen(Standardantworten(Sprache::Englisch), Sprache::Englisch);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Lorentzkamera – Explore"));
     EXPECT_EQ(e->findChild<QAction*>(QStringLiteral("AnimationBerechnen"))->text(), QStringLiteral("Render animation …"));
-    EXPECT_EQ(e->Antworten().value(QStringLiteral("Kamera")), QStringLiteral("y"));
+    EXPECT_EQ(Szenendatei(e->Modell().Angaben(), Sprache::Englisch).contains(QStringLiteral("\nKamera=y\n")), true);
     Schreiben(ordner.Pfad() + QStringLiteral("/fast.ini"), "vx=-0.8\nvy=0.7\n");
     ASSERT_TRUE(e->SzeneOeffnen(ordner.Pfad() + QStringLiteral("/fast.ini")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Fehlertext().contains(QStringLiteral("speed of light")); }, 20000))
@@ -370,12 +370,12 @@ TEST_F(ErkunderTest, ProbeAndTopView)
     QTest::mouseMove(oben, ziel);
     QTest::mouseRelease(oben, Qt::LeftButton, {}, ziel);
     // Across the motion nothing is contracted: 10 m in the view are 10 m entered, to a pixel.
-    EXPECT_NEAR(Antwortzahl(e->Antworten().value(QStringLiteral("y"))).value(), 10, 0.5);
-    EXPECT_EQ(e->Antworten().value(QStringLiteral("x")), QStringLiteral("-70"));
+    EXPECT_NEAR(Werte().Portraitort.Y, 10, 0.5);
+    EXPECT_EQ(Werte().Portraitort.X, -70);
     e->Schritte()->undo();
-    EXPECT_EQ(Antwortzahl(e->Antworten().value(QStringLiteral("y"))).value(), 0);
+    EXPECT_EQ(Werte().Portraitort.Y, 0);
     Taste(oben, Qt::Key_Up);
-    EXPECT_NEAR(Antwortzahl(e->Antworten().value(QStringLiteral("x"))).value(), -70 - 2.294, 0.01);
+    EXPECT_NEAR(Werte().Portraitort.X, -70 - 2.294, 0.01);
 }
 
 // Side by side the other rendering of the same answers is shown, exact and with
@@ -388,8 +388,8 @@ TEST_F(ErkunderTest, SideBySideShowsTheClassicalPictureOfTheSameAnswers)
                                 20000));
     EXPECT_TRUE(e->GezeigtesBild().Nummern == Befehlsnummern());
     Bildwunsch klassisch;
-    klassisch.Antworttexte = e->Antworten();
-    klassisch.Antworttexte[QStringLiteral("Relativ")] = QStringLiteral("n");
+    klassisch.Werte = Werte();
+    klassisch.Werte.Art = Darstellung::Klassisch;
     klassisch.Zeichenflaeche = e->Zeichenflaeche();
     klassisch.GleichesPortrait = true;
     QThreadPool pool;
@@ -404,8 +404,8 @@ TEST_F(ErkunderTest, PreparedSceneIsWholeAndSaysWhenItIsChanged)
     Kind<QDoubleSpinBox>("xMaxFeld")->setValue(-20);
     Kind<QSlider>("BildRegler")->setValue(2);
     e->findChild<QAction*>(QStringLiteral("Szene2"))->trigger();
-    EXPECT_EQ(e->Antworten().value(QStringLiteral("vx")), QStringLiteral("-0.9"));
-    EXPECT_EQ(e->Antworten().value(QStringLiteral("xMax")), Standardantworten(Sprache::Deutsch).value(QStringLiteral("xMax")));
+    EXPECT_EQ(Werte().Kamerageschwindigkeit.X, -0.9);
+    EXPECT_EQ(Werte().xMax, Standardangaben(Sprache::Deutsch).Werte.xMax);
     EXPECT_EQ(Kind<QSlider>("BildRegler")->value(), 0);
     const QLabel* text = Kind<QLabel>("Szenentext");
     EXPECT_TRUE(text->isVisible());
@@ -490,7 +490,7 @@ TEST_F(ErkunderTest, RecordedFlightRendersToTheExplorersPictures)
         if (nummer != 0 && nummer != bilder - 1 && antworten(nummer) == antworten(nummer - 1))
             continue;
         Bildwunsch wunsch;
-        wunsch.Antworttexte = antworten(nummer);
+        wunsch.Werte = AngabenAusAntworten(antworten(nummer), Sprache::Deutsch).Werte;
         wunsch.Zeichenflaeche = flaeche;
         const Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
         ASSERT_TRUE(bild.Gueltig()) << bild.Fehler.toStdString();
@@ -514,8 +514,8 @@ TEST(ErkundenAusDemFenster, OpensWithTheLastAnswers)
     TErkunder* erkunder = fenster.findChild<TErkunder*>();
     ASSERT_NE(erkunder, nullptr);
     EXPECT_TRUE(erkunder->isWindow());
-    EXPECT_EQ(erkunder->Antworten().value(QStringLiteral("vx")), QStringLiteral("-0,5"));
-    EXPECT_EQ(erkunder->Antworten().value(QStringLiteral("Doppler")), QStringLiteral("j"));
+    EXPECT_EQ(erkunder->Modell().Werte().Kamerageschwindigkeit.X, -0.5);
+    EXPECT_TRUE(erkunder->Modell().Werte().Doppler);
     EXPECT_DOUBLE_EQ(erkunder->findChild<QDoubleSpinBox*>(QStringLiteral("BetaFeld"))->value(), 0.5);
     erkunder->close();
 }
