@@ -6,7 +6,7 @@
 
 #include "Animationsfolge.h"
 #include "Bildrahmen.h"
-#include "Programm.h"
+#include "Bildlauf.h"
 #include "kernel/BildAlsGif.h"
 #include "kernel/Dateien.h"
 #include "kernel/Parallel.h"
@@ -55,19 +55,19 @@ std::vector<Flaeche> Flaechen(const Flaeche& vorlage, int threads, std::size_t a
 }
 
 // The window keeps a small single picture on the screen only; here it is written too.
-void KleinesBildSchreiben(Programm& p)
+void KleinesBildSchreiben(Bildlauf& b)
 {
-    if (BildWirdGespeichert(p.Parameter))
+    if (BildWirdGespeichert(b.Werte))
         return;
-    const Bildrechteck& bild = p.Szenerie.Bild;
-    BildAlsGif(p.Kern, Zielpfad(p.Ablauf, p.Treiber.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten,
-               p.Ablauf.Halt);
+    const Bildrechteck& bild = b.Szenerie->Bild;
+    BildAlsGif(b.Kern, Zielpfad(b.Ablauf, b.Treiber.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten,
+               b.Ablauf.Halt);
 }
 
-std::vector<std::uint8_t> Farbnummern(Programm& p)
+std::vector<std::uint8_t> Farbnummern(Bildlauf& b)
 {
-    const Bildrechteck& bild = p.Szenerie.Bild;
-    return BildFarbnummern(p.Kern, bild.Links, bild.Oben, bild.Rechts, bild.Unten).Nummern;
+    const Bildrechteck& bild = b.Szenerie->Bild;
+    return BildFarbnummern(b.Kern, bild.Links, bild.Oben, bild.Rechts, bild.Unten).Nummern;
 }
 
 } // namespace
@@ -85,27 +85,28 @@ void BilderZeichnen(std::size_t anzahl, int threads, const Flaeche& vorlage, con
     // file, in order; the others only work out the rows between.
     for (std::size_t erstes = 0; erstes < anzahl && !(halt && *halt); erstes += flaechen.size()) {
         const std::size_t zahl = std::min(flaechen.size(), anzahl - erstes);
-        std::vector<Programm> bilder;
+        std::vector<Bildlauf> bilder;
+        bilder.reserve(zahl);
         for (std::size_t i = 0; i < zahl; ++i) {
-            bilder.push_back(anfang(erstes + i));
-            bilder.back().Ablauf.Halt = halt;
-            FlaecheTauschen(bilder.back().Kern, flaechen[i]);
-            ZeileZeichnen(bilder.back());
+            Bildlauf& b = bilder.emplace_back(anfang(erstes + i));
+            b.Ablauf.Halt = halt;
+            FlaecheTauschen(b.Kern, flaechen[i]);
+            ZeileZeichnen(TeileVon(b));
         }
         std::vector<std::vector<std::uint8_t>> mittlere(zahl);
         std::atomic<std::size_t> naechstes{0};
         Parallel(static_cast<int>(zahl), [&](int) {
             for (std::size_t i = naechstes++; i < zahl; i = naechstes++)
-                mittlere[i] = MittlereZeilenRechnen(bilder[i], zeilenthreads);
+                mittlere[i] = MittlereZeilenRechnen(TeileVon(bilder[i]), zeilenthreads);
         });
         for (std::size_t i = 0; i < zahl; ++i) {
-            Programm& p = bilder[i];
-            BildBeenden(p, mittlere[i]);
-            KleinesBildSchreiben(p);
+            Bildlauf& b = bilder[i];
+            BildBeenden(TeileVon(b), mittlere[i]);
+            KleinesBildSchreiben(b);
             if (animation)
-                animation->Aufnehmen(erstes + i, Farbnummern(p));
+                animation->Aufnehmen(erstes + i, Farbnummern(b));
             if (ende)
-                ende(erstes + i, p);
+                ende(erstes + i, b);
         }
     }
     if (animation && !(halt && *halt))

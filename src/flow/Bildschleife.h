@@ -11,15 +11,16 @@
 
 namespace lk {
 
+struct Bildlauf;
 struct Flaeche;
-struct Programm;
 class Animationsfolge;
 
-// The state frame nummer (from 0) starts from; called in order, one call at a time.
-using Bildanfang = std::function<Programm(std::size_t nummer)>;
-// Called after frame nummer, in order, on the calling thread. The program holds the finished frame on its surface, to be read (reading colour
-// numbers fills the surface's cache, hence not const).
-using Bildende = std::function<void(std::size_t nummer, Programm& p)>;
+// The frame nummer (from 0) as it starts; called in order, one call at a time.
+using Bildanfang = std::function<Bildlauf(std::size_t nummer)>;
+// Called after frame nummer, in order, on the calling thread. The frame's kernel
+// holds the finished frame on its surface, to be read (reading colour numbers
+// fills the surface's cache, hence not const).
+using Bildende = std::function<void(std::size_t nummer, Bildlauf& b)>;
 
 // Draws frames 0 .. anzahl - 1 and writes their files, a small single picture
 // too, each on a copy of vorlage; a lone frame's rows are shared out among the

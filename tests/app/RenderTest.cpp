@@ -144,7 +144,7 @@ protected:
         Starten(skript);
         BisZumEnde();
         const Bildrechteck& bild = p.Szenerie.Bild;
-        if (!BildWirdGespeichert(p.Parameter))
+        if (!BildWirdGespeichert(p.Parameter.Werte))
             BildAlsGif(p.Kern, p.Treiber.Bildname, bild.Links, bild.Oben, bild.Rechts, bild.Unten);
         return GifInhalte(QDir::currentPath());
     }
