@@ -20,11 +20,12 @@ QString Bilddateiname(const Bildlauf& b)
     return Bilddateiname(*b.Szenerie, b.Werte, b.Bildname, b.Treiber.Bildnummer);
 }
 
-Laufgrund::Laufgrund(Sprache sprache, Flaeche& flaeche, int breite, int hoehe)
+Laufgrund::Laufgrund(Sprache sprache, int breite, int hoehe)
     : sprache_(sprache), vorgaben_(Dialogvorgaben(sprache)), breite_(breite), hoehe_(hoehe)
 {
     Laufzustand lauf;
     KernInitialisieren(kern_, lauf, QString());
+    Flaeche flaeche = NeueFlaeche(breite, hoehe);
     FlaecheAnschliessen(kern_, flaeche);
     EinfuehrungZeichnen(kern_, sprache, breite, hoehe);
     kern_.Farben.Farbig = true;

@@ -44,8 +44,9 @@ QString Bilddateiname(const Bildlauf& b);
 // palette every scene draws in.
 class Laufgrund {
 public:
-    // The introductory text is drawn on flaeche, a drawing area of breite x hoehe.
-    Laufgrund(Sprache sprache, Flaeche& flaeche, int breite, int hoehe);
+    // The introductory text is drawn on a drawing area of breite x hoehe of its
+    // own, which is not kept. Throws std::bad_alloc when there is no memory for it.
+    Laufgrund(Sprache sprache, int breite, int hoehe);
 
     Sprache Sprachwahl() const { return sprache_; }
     // The dialogue's texts and default answers in the run's language.
@@ -54,7 +55,8 @@ public:
     // The first frame of a calculation with these values; brennweite as typed for
     // the header. Each portrait file is read once per run. Throws DateiFehler when
     // the portrait cannot be read, GleitkommaFehler for a drawing area too small for
-    // the picture or a speed of light or more. The frame draws on no surface yet.
+    // the picture or a speed of light or more. The frame is given no surface: its
+    // picture is all it writes, and every pixel of it is drawn.
     Bildlauf Einrichten(const Szenenwerte& werte, const QString& brennweite, const QString& bildname,
                         const Ablaufzustand& ablauf);
 

@@ -1,7 +1,6 @@
 #include "Bildschleife.h"
 
 #include <algorithm>
-#include <new>
 #include <vector>
 
 #include "Animationsfolge.h"
@@ -29,28 +28,17 @@ int SpeicherGrenze(int threads, std::size_t jeThread)
     return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), hoechstens));
 }
 
-// A copy of f that shares neither pixels nor font with it, for another thread.
-Flaeche EigeneFlaeche(const Flaeche& f)
-{
-    Flaeche kopie = f;
-    kopie.Bild = f.Bild.copy();
-    // Qt answers a lack of memory with a null picture, which would draw nothing.
-    if (kopie.Bild.isNull())
-        throw std::bad_alloc();
-    kopie.Schrift = Schriftart(f.Schrift.family(), f.Schrift.pixelSize());
-    return kopie;
-}
-
 // The surfaces of the frames drawn at once, made before any is drawn: a lack of
-// memory shows here, not halfway through a frame.
-std::vector<Flaeche> Flaechen(const Flaeche& vorlage, int threads, std::size_t anzahl)
+// memory shows here, not halfway through a frame. Each has a font of its own, so
+// that no two threads share one.
+std::vector<Flaeche> Flaechen(int breite, int hoehe, int threads, std::size_t anzahl)
 {
-    const std::size_t bytes = static_cast<std::size_t>(vorlage.Bild.width()) *
-                              static_cast<std::size_t>(vorlage.Bild.height()) * BytesJePixel;
+    const std::size_t bytes =
+        static_cast<std::size_t>(std::max(breite, 0)) * static_cast<std::size_t>(std::max(hoehe, 0)) * BytesJePixel;
     const auto zahl = std::clamp<std::size_t>(static_cast<std::size_t>(SpeicherGrenze(threads, bytes)), 1, anzahl);
     std::vector<Flaeche> flaechen;
     for (std::size_t t = 0; t < zahl; ++t)
-        flaechen.push_back(EigeneFlaeche(vorlage));
+        flaechen.push_back(NeueFlaeche(breite, hoehe));
     return flaechen;
 }
 
@@ -72,14 +60,14 @@ std::vector<std::uint8_t> Farbnummern(Bildlauf& b)
 
 } // namespace
 
-void BilderZeichnen(std::size_t anzahl, int threads, const Flaeche& vorlage, const Bildanfang& anfang,
+void BilderZeichnen(std::size_t anzahl, int threads, int breite, int hoehe, const Bildanfang& anfang,
                     const Bildende& ende, Animationsfolge* animation, const std::atomic<bool>* halt)
 {
     if (anzahl == 0)
         return;
-    std::vector<Flaeche> flaechen = Flaechen(vorlage, threads, anzahl);
-    const auto breite = static_cast<std::size_t>(vorlage.Bild.width());
-    const int zeilenthreads = SpeicherGrenze(anzahl == 1 ? threads : 1, breite * BytesJeStrahl);
+    std::vector<Flaeche> flaechen = Flaechen(breite, hoehe, threads, anzahl);
+    const int zeilenthreads =
+        SpeicherGrenze(anzahl == 1 ? threads : 1, static_cast<std::size_t>(std::max(breite, 0)) * BytesJeStrahl);
     // Frames go in rounds of one per surface. Fonts are not safe to use on several
     // threads when memory runs short, so this thread draws every header, label and
     // file, in order; the others only work out the rows between.

@@ -12,7 +12,6 @@
 namespace lk {
 
 struct Bildlauf;
-struct Flaeche;
 class Animationsfolge;
 
 // The frame nummer (from 0) as it starts; called in order, one call at a time.
@@ -23,11 +22,11 @@ using Bildanfang = std::function<Bildlauf(std::size_t nummer)>;
 using Bildende = std::function<void(std::size_t nummer, Bildlauf& b)>;
 
 // Draws frames 0 .. anzahl - 1 and writes their files, a small single picture
-// too, each on a copy of vorlage; a lone frame's rows are shared out among the
-// threads instead. The animation, when there is one, takes every frame and is
-// finished unless halt was set. Throws the first error, std::bad_alloc before
-// any frame when not even one copy of vorlage fits in memory.
-void BilderZeichnen(std::size_t anzahl, int threads, const Flaeche& vorlage, const Bildanfang& anfang,
+// too, each on a surface of its own of breite x hoehe; a lone frame's rows are
+// shared out among the threads instead. The animation, when there is one, takes
+// every frame and is finished unless halt was set. Throws the first error,
+// std::bad_alloc before any frame when not even one surface fits in memory.
+void BilderZeichnen(std::size_t anzahl, int threads, int breite, int hoehe, const Bildanfang& anfang,
                     const Bildende& ende, Animationsfolge* animation, const std::atomic<bool>* halt);
 
 } // namespace lk

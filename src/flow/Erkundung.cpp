@@ -32,8 +32,8 @@ namespace lk {
 struct Erkundung::Vorlage {
     QSize Zeichenflaeche;
     Sprache Sprachwahl = Sprache::Deutsch;
+    std::optional<Laufgrund> Grund;
     Flaeche Arbeitsflaeche;
-    std::optional<Laufgrund> Grund;  // set up on Arbeitsflaeche
     bool Verkleinert = false;  // the surface holds only the header and the labels' rows
 };
 
@@ -255,9 +255,8 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
             auto v = std::make_unique<Vorlage>();
             v->Zeichenflaeche = wunsch.Zeichenflaeche;
             v->Sprachwahl = sprache;
+            v->Grund.emplace(sprache, wunsch.Zeichenflaeche.width(), wunsch.Zeichenflaeche.height());
             v->Arbeitsflaeche = NeueFlaeche(wunsch.Zeichenflaeche.width(), wunsch.Zeichenflaeche.height());
-            v->Grund.emplace(sprache, v->Arbeitsflaeche, wunsch.Zeichenflaeche.width(),
-                             wunsch.Zeichenflaeche.height());
             vorlage_ = std::move(v);
         }
 

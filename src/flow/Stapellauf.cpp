@@ -36,8 +36,8 @@ Ablaufzustand Ablauf(const Stapelauftrag& auftrag)
 } // namespace
 
 Stapellauf::Stapellauf(const Stapelauftrag& auftrag)
-    : auftrag_(auftrag), flaeche_(NeueFlaeche(auftrag.Breite, auftrag.Hoehe)), ablauf_(Ablauf(auftrag)),
-      grund_(auftrag.Sprachwahl, flaeche_, auftrag.Breite, auftrag.Hoehe), vorlage_(Einrichten(auftrag.Antworttexte))
+    : auftrag_(auftrag), ablauf_(Ablauf(auftrag)), grund_(auftrag.Sprachwahl, auftrag.Breite, auftrag.Hoehe),
+      vorlage_(Einrichten(auftrag.Antworttexte))
 {
 }
 
@@ -103,7 +103,7 @@ void Stapellauf::Zeichnen(std::size_t anzahl, const Bildanfang& anfang, int thre
         animation =
             std::make_unique<Animationsfolge>(vorlage_.Szenerie->Bild, vorlage_.Kern.Farben, auftrag_.Animationsdatei,
                                               auftrag_.Verzoegerung, halt);
-    BilderZeichnen(anzahl, threads, flaeche_, anfang, ende, animation.get(), halt);
+    BilderZeichnen(anzahl, threads, auftrag_.Breite, auftrag_.Hoehe, anfang, ende, animation.get(), halt);
 }
 
 } // namespace lk

@@ -7,7 +7,6 @@
 #include <QString>
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "Bildlauf.h"
@@ -78,7 +77,6 @@ public:
 
 private:
     Stapelauftrag auftrag_;
-    Flaeche flaeche_;
     Ablaufzustand ablauf_;  // where the files go, whether they are labelled
     Laufgrund grund_;       // before the answers: after the introductory text
     Bildlauf vorlage_;      // set up, at the first frame
