@@ -371,9 +371,9 @@ std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild)
 {
     if (!bild.Szene)
         return std::nullopt;
-    const Bildlauf& b = bild.Szene->Bild;
-    const Szene& s = *b.Szenerie;
-    const Draufsichtwerte w = DraufsichtwerteVon(s, b.Treiber.Lage, b.Werte);
+    const Bildlauf& bildlauf = bild.Szene->Bild;
+    const Szene& s = *bildlauf.Szenerie;
+    const Draufsichtwerte w = DraufsichtwerteVon(s, bildlauf.Treiber.Lage, bildlauf.Werte);
     const auto punkt = [](const Bodenpunkt& b) { return QPointF(b.X, b.Y); };
     Draufsicht d;
     d.Portraitmitte = punkt(w.Portraitmitte);
