@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "kernel/BildAlsGif.h"
-#include "flow/Festfenster.h"
 #include "flow/Bildberechnung.h"
 #include "flow/Parametersatz.h"
 #include "flow/Szenenaufbau.h"
 #include "renderer/Szene.h"
+#include "support/Festfenster.h"
 #include "support/Kernverdrahtung.h"
 
 namespace {
@@ -74,7 +74,7 @@ std::unique_ptr<Zustand> Vorbereiten(int breite, int hoehe, Bildart art)
         p.Werte.Portraitgeschwindigkeit = {0, 0.6, 0};
     }
     FlagsAusAntworten(p);
-    SzeneAufbauen(l->Szenerie, p.Werte, l->Kern, l->Portrait, Festfenster(fensterbreite, fensterhoehe));
+    SzeneAufbauen(l->Szenerie, p.Werte, l->Kern, l->Portrait, test::Festfenster(fensterbreite, fensterhoehe));
     return l;
 }
 

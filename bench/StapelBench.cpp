@@ -45,7 +45,7 @@ void Messen(const Fall& fall, const QString& ziel, int wiederholungen)
         }
     const double eins = static_cast<double>(bilder.size()) / besteSekunden[1];
     const double zwei = static_cast<double>(bilder.size()) / besteSekunden[2];
-    const Bildrechteck& f = lauf.Vorlage().Szenerie.Bild;
+    const Bildrechteck& f = lauf.Vorlage().Szenerie->Bild;
     std::printf("%s: %zu frame(s) of %d x %d\n", fall.Name, bilder.size(), f.Breite(), f.Hoehe());
     std::printf("  -j 1: %8.2f frames/s\n  -j 2: %8.2f frames/s\n  ratio: %.2f\n", eins, zwei, zwei / eins);
 }

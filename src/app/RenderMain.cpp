@@ -29,7 +29,6 @@
 #include "flow/Flug.h"
 #include "flow/Parameterdatei.h"
 #include "flow/Probenzeilen.h"
-#include "flow/Programmstart.h"
 #include "flow/Rechenschritt.h"
 #include "flow/Stapellauf.h"
 #include "errors/Fehler.h"
@@ -350,10 +349,7 @@ void Auflisten(const std::vector<Bildeintrag>& bilder, const Meldungssprache& t)
 
 void StandardwerteAusgeben(const Meldungssprache& t)
 {
-    const auto p = std::make_unique<Programm>();
-    Programmvorbereitung(*p, QCoreApplication::applicationFilePath());
-    SpracheWaehlen(*p, t.Wahl);
-    Ausgeben(Standardparameterdatei(p->Parameter, t.Wahl).toUtf8(), t);
+    Ausgeben(Standardparameterdatei(Dialogvorgaben(t.Wahl), t.Wahl).toUtf8(), t);
 }
 
 // With -o every picture goes into that directory: a picture name may name a
@@ -613,7 +609,7 @@ int Ausfuehren(const QStringList& argumente, const Meldungssprache& t)
                          [&](Fortschritt& fortschritt) {
                              lauf.Zeichnen(
                                  bilder, threads,
-                                 [&](const Bildeintrag& bild, const Programm&) { fortschritt.Bild(bild); },
+                                 [&](const Bildeintrag& bild, const Bildlauf&) { fortschritt.Bild(bild); },
                                  &Unterbrechung());
                          });
 }

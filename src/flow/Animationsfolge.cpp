@@ -1,6 +1,7 @@
 #include "Animationsfolge.h"
 
-#include "Programm.h"
+#include "kernel/Palette.h"
+#include "renderer/Szene.h"
 #include "kernel/BildAlsGif.h"
 #include "kernel/Dateien.h"
 
@@ -8,20 +9,19 @@ namespace lk {
 
 namespace {
 
-gif::Animationsschreiber Schreiber(const Programm& vorlage, const QString& name, int verzoegerung,
-                                   const std::atomic<bool>* halt)
+gif::Animationsschreiber Schreiber(const Bildrechteck& bild, const Palette& farben, const QString& name,
+                                   int verzoegerung, const std::atomic<bool>* halt)
 {
-    const Bildrechteck& bild = vorlage.Szenerie.Bild;
     const gif::Ausschnitt mass = gif::Zuschneiden(bild.Links, bild.Oben, bild.Rechts, bild.Unten);
-    return gif::Animationsschreiber(Dateiname(name), GifFarbtabelle(vorlage.Kern.Farben), mass.Breite, mass.Hoehe,
-                                    verzoegerung, halt);
+    return gif::Animationsschreiber(Dateiname(name), GifFarbtabelle(farben), mass.Breite, mass.Hoehe, verzoegerung,
+                                    halt);
 }
 
 } // namespace
 
-Animationsfolge::Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung,
-                                 const std::atomic<bool>* halt)
-    : schreiber_(Schreiber(vorlage, name, verzoegerung, halt))
+Animationsfolge::Animationsfolge(const Bildrechteck& bild, const Palette& farben, const QString& name,
+                                 int verzoegerung, const std::atomic<bool>* halt)
+    : schreiber_(Schreiber(bild, farben, name, verzoegerung, halt))
 {
 }
 

@@ -12,14 +12,15 @@
 
 namespace lk {
 
-struct Programm;
+struct Bildrechteck;
+struct Palette;
 
 class Animationsfolge {
 public:
-    // The file is begun at once, with the colour table and picture size of
-    // vorlage's scene: a name that cannot be written fails before any frame is
+    // The file is begun at once, with the colour table of farben and the size of
+    // the picture bild: a name that cannot be written fails before any frame is
     // drawn. halt ends a wait for a named pipe's reader.
-    Animationsfolge(const Programm& vorlage, const QString& name, int verzoegerung,
+    Animationsfolge(const Bildrechteck& bild, const Palette& farben, const QString& name, int verzoegerung,
                     const std::atomic<bool>* halt);
 
     // Frame nummer (from 0) of the run, as the colour numbers of its picture.

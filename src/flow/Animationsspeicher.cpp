@@ -15,7 +15,7 @@ void BildAufnehmen(Programm& p)
 {
     const Bildrechteck& rechteck = p.Szenerie.Bild;
     Bildnummern bild = BildFarbnummern(p.Kern, rechteck.Links, rechteck.Oben, rechteck.Rechts, rechteck.Unten);
-    gif::Bildfolge& folge = p.Treiber.Animation.Laufend;
+    gif::Bildfolge& folge = p.Animation.Laufend;
     // The scene set-up sets the palette once per calculation, so the first
     // frame's colour table is every frame's.
     if (folge.Bilder.empty()) {
@@ -28,7 +28,7 @@ void BildAufnehmen(Programm& p)
 
 void AnimationBeenden(Programm& p)
 {
-    Animationsspeicher& a = p.Treiber.Animation;
+    Animationsspeicher& a = p.Animation;
     if (a.Laufend.Bilder.empty())
         return;
     a.Fertig = std::exchange(a.Laufend, {});
@@ -37,13 +37,13 @@ void AnimationBeenden(Programm& p)
 
 void AnimationVerwerfen(Animationsspeicher& a) { a.Laufend = {}; }
 
-bool FertigeAnimation(const Programm& p) { return !p.Treiber.Animation.Fertig.Bilder.empty(); }
+bool FertigeAnimation(const Programm& p) { return !p.Animation.Fertig.Bilder.empty(); }
 
-QString Animationsvorschlag(const Programm& p) { return p.Treiber.Animation.Vorsilbe + QStringLiteral("-Animation.gif"); }
+QString Animationsvorschlag(const Programm& p) { return p.Animation.Vorsilbe + QStringLiteral("-Animation.gif"); }
 
 void AnimationSpeichern(const Programm& p, const QString& name, int verzoegerungMs)
 {
-    gif::AnimationSchreiben(Dateiname(name), p.Treiber.Animation.Fertig, verzoegerungMs);
+    gif::AnimationSchreiben(Dateiname(name), p.Animation.Fertig, verzoegerungMs);
 }
 
 } // namespace lk

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Bildrahmen.h"
+#include "Bildlauf.h"
 
 namespace lk {
 
-Bildbeschriftung BeschriftungAbheben(const Programm& p, const QImage& unbeschriftetesBand)
+Bildbeschriftung BeschriftungAbheben(const Bildlauf& b, const QImage& unbeschriftetesBand)
 {
-    const Bildrechteck& bild = p.Szenerie.Bild;
-    Bildbeschriftung b{unbeschriftetesBand, Beschriftungen(p), p.Kern.Zeichenflaeche->Schrift};
-    for (Beschriftung& text : b.Texte) {
+    const Bildrechteck& bild = b.Szenerie->Bild;
+    Bildbeschriftung beschriftung{unbeschriftetesBand, Beschriftungen(b), b.Kern.Zeichenflaeche->Schrift};
+    for (Beschriftung& text : beschriftung.Texte) {
         text.X -= bild.Links;
         text.Y -= bild.Oben;
     }
-    return b;
+    return beschriftung;
 }
 
 QImage OhneBeschriftung(const QImage& bild, const Bildbeschriftung& beschriftung)

@@ -11,7 +11,7 @@
 
 namespace lk {
 
-struct Programm;
+struct Bildlauf;
 
 // A coordinate label of a finished frame, white on black; (X, Y) is the
 // lower left corner of its text.
@@ -27,9 +27,9 @@ struct Bildbeschriftung {
     QFont Schrift;  // the kernel's, whose line height the places are made for
 };
 
-// The labels the frame of p is about to get, with its top rows as they are now,
+// The labels frame b is about to get, with its top rows as they are now,
 // unlabelled.
-Bildbeschriftung BeschriftungAbheben(const Programm& p, const QImage& unbeschriftetesBand);
+Bildbeschriftung BeschriftungAbheben(const Bildlauf& b, const QImage& unbeschriftetesBand);
 
 // The picture as it is without its labels: the batch command's --no-labels picture.
 QImage OhneBeschriftung(const QImage& bild, const Bildbeschriftung& beschriftung);

@@ -26,8 +26,6 @@ bool Getroffen(const Strahlprobe& p)
     return p.Ziel == Strahlziel::PortraitVorn || p.Ziel == Strahlziel::PortraitHinten || p.Ziel == Strahlziel::Boden;
 }
 
-Bildauftrag Auftrag(const Programm& p) { return {p.Szenerie, p.Treiber.Lage, p.Parameter.Werte, p.Portrait}; }
-
 void Aufnehmen(std::optional<Laufzeitspanne>& spanne, double lichtweg)
 {
     if (!spanne)
@@ -36,10 +34,10 @@ void Aufnehmen(std::optional<Laufzeitspanne>& spanne, double lichtweg)
     spanne->Laengste = std::max(spanne->Laengste, lichtweg);
 }
 
-Laufzeiten LaufzeitenRechnen(const Programm& p)
+Laufzeiten LaufzeitenRechnen(const Bildlauf& b)
 {
-    const Bildauftrag auftrag = Auftrag(p);
-    const Bildrechteck& r = p.Szenerie.Bild;
+    const Bildauftrag auftrag = AuftragVon(b);
+    const Bildrechteck& r = b.Szenerie->Bild;
     Laufzeiten zeiten;
     for (int zeile = r.Oben; zeile <= r.Unten; ++zeile)
         for (const Strahlprobe& probe : ZeileProben(auftrag, zeile)) {
@@ -60,14 +58,14 @@ std::optional<std::pair<double, double>> Paar(const std::optional<Laufzeitspanne
 
 // The time the body moving with u takes for the step from the first frame's
 // place of the portrait to this frame's, all in the camera's frame.
-std::optional<double> Schrittzeit(const Programm& p)
+std::optional<double> Schrittzeit(const Bildlauf& b)
 {
-    const Szene& s = p.Szenerie;
+    const Szene& s = *b.Szenerie;
     const TVektor& u = s.Relativgeschwindigkeit;
     const double uu = geometrie::Skalarprodukt(u, u);
     TVektor schritt;
     try {
-        schritt = Differenz(p.Treiber.Lage.Kameramitte, BildBeginnen(s, p.Parameter.Werte, ErsterBildort(s)).Kameramitte);
+        schritt = Differenz(b.Treiber.Lage.Kameramitte, BildBeginnen(s, b.Werte, ErsterBildort(s)).Kameramitte);
     } catch (const GleitkommaFehler&) {
         return std::nullopt;
     }
@@ -113,9 +111,8 @@ Bildzeit ZeitVon(const Erkundungsbild& bild)
     if (!bild.Szene)
         return zeit;
     const Erkundungsszene& szene = *bild.Szene;
-    const Programm& p = szene.P;
     zeit.Bild = szene.Bildindex;
-    zeit.SeitErstemBild = Schrittzeit(p);
+    zeit.SeitErstemBild = Schrittzeit(szene.Bild);
     if (!szene.LaufzeitenBereit.load(std::memory_order_acquire))
         return zeit;
     zeit.Portraitlicht = Paar(szene.Lichtlaufzeiten.Portrait);
@@ -129,7 +126,7 @@ void LaufzeitenErmitteln(const Erkundungsbild& bild)
         return;
     const Erkundungsszene& szene = *bild.Szene;
     std::call_once(szene.Laufzeitenfrage, [&] {
-        szene.Lichtlaufzeiten = LaufzeitenRechnen(szene.P);
+        szene.Lichtlaufzeiten = LaufzeitenRechnen(szene.Bild);
         szene.LaufzeitenBereit.store(true, std::memory_order_release);
     });
 }
@@ -150,7 +147,7 @@ std::optional<Streckenmessung> StreckeMessen(const Erkundungsbild& bild, QPoint 
     const TVektor d = Differenz(b->Treffpunkt, a->Treffpunkt);
     m.Abstand = std::sqrt(geometrie::Skalarprodukt(d, d));
     if (GleichBewegt(*a, *b)) {
-        const bool relativistisch = bild.Szene->P.Szenerie.Relativistisch;
+        const bool relativistisch = bild.Szene->Bild.Szenerie->Relativistisch;
         const TVektor r = Ruhestrecke(d, a->Quellgeschwindigkeit, relativistisch);
         m.Ruheabstand = std::sqrt(geometrie::Skalarprodukt(r, r));
         m.Ruhewinkel = WinkelInGrad(a->Ruherichtung, b->Ruherichtung);

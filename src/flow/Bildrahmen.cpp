@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "Animationsspeicher.h"
 #include "kernel/BildAlsGif.h"
 
 namespace lk {
@@ -22,32 +21,35 @@ void OrtstexteSetzen(Ablaufzustand& ablauf, const Wert3& anzeigeort)
 
 } // namespace
 
-Kopftexte KopftexteBilden(const Programm& p)
+Kopftexte KopftexteBilden(const Texte& t, Sprache s, const QString& brennweite, const Szene& sz)
 {
-    const Sprache s = SpracheDes(p.Lauf);
-    const Texte& t = p.Parameter.Text;
-    const Szene& sz = p.Szenerie;
     // With a moving camera the header states the camera's own velocity, else the portrait's.
     const geometrie::TVektor& v = sz.KameraBewegt ? sz.Kamerageschwindigkeit : sz.Relativgeschwindigkeit;
 
     Kopftexte kopf;
     kopf.Darstellung = (sz.Relativistisch ? t.TextRelDarst[s] : t.TextKlassDarst[s]) +
                        (sz.KameraBewegt ? t.TextMitKamera[s] : t.TextMitPortrait[s]);
-    kopf.Mittelpunkt = p.Ablauf.OrtText[0] + " " + p.Ablauf.OrtText[1] + " " + p.Ablauf.OrtText[2];
+    kopf.Mittelpunktname = t.TextMittelpunkt[s];
+    kopf.Geschwindigkeitsname = t.TextGeschwVektor[s];
     kopf.Geschwindigkeit = " " + ZahlAlsText(v.X, Geschwindigkeitsformat) + "  " +
                            ZahlAlsText(v.Y, Geschwindigkeitsformat) + "  " + ZahlAlsText(v.Z, Geschwindigkeitsformat);
-    kopf.Brennweite = t.TextBrennweite[s] + p.Parameter.AntwortBrennweite + " m";
+    kopf.Brennweite = t.TextBrennweite[s] + brennweite + " m";
     return kopf;
 }
 
-std::vector<Beschriftung> Beschriftungen(const Programm& p)
+QString Mittelpunkttext(const Ablaufzustand& ablauf)
 {
-    const Bildrechteck& bild = p.Szenerie.Bild;
-    const geometrie::TVektor& u = p.Szenerie.Relativgeschwindigkeit;
-    const int x = bild.Links + p.Kern.Text.Zeichenbreite;
-    const int y = bild.Oben + p.Kern.Text.Zeilenhoehe + 3;
-    const QString xText = Ortsbeschriftung("x", p.Ablauf.OrtText[0]);
-    const QString yText = Ortsbeschriftung("y", p.Ablauf.OrtText[1]);
+    return ablauf.OrtText[0] + " " + ablauf.OrtText[1] + " " + ablauf.OrtText[2];
+}
+
+std::vector<Beschriftung> Beschriftungen(const Szene& s, const Textausgabe& zelle, const Ablaufzustand& ablauf)
+{
+    const Bildrechteck& bild = s.Bild;
+    const geometrie::TVektor& u = s.Relativgeschwindigkeit;
+    const int x = bild.Links + zelle.Zeichenbreite;
+    const int y = bild.Oben + zelle.Zeilenhoehe + 3;
+    const QString xText = Ortsbeschriftung("x", ablauf.OrtText[0]);
+    const QString yText = Ortsbeschriftung("y", ablauf.OrtText[1]);
 
     // Motion along y only (or along z): the y coordinate is the one that changes.
     if (u.X == 0)
@@ -73,16 +75,15 @@ QString Namensvorsilbe(bool relativistisch, bool kameraBewegt)
     return QStringLiteral("Wo") + (relativistisch ? "R" : "K") + (kameraBewegt ? "K" : "W");
 }
 
-QString Bilddateiname(const Programm& p)
+QString Bilddateiname(const Szene& s, const Szenenwerte& e, const QString& bildname, int nummer)
 {
-    const Parametersatz& par = p.Parameter;
-    if (GrossesEinzelbild(par.Werte))
-        return par.Bildname;
-    return Namensvorsilbe(p.Szenerie.Relativistisch, p.Szenerie.KameraBewegt) +
-           NummerAlsText(p.Treiber.Bildnummer, par.Werte.Groesse == Bildgroesse::Gross) + ".gif";
+    if (GrossesEinzelbild(e))
+        return bildname;
+    return Namensvorsilbe(s.Relativistisch, s.KameraBewegt) + NummerAlsText(nummer, e.Groesse == Bildgroesse::Gross) +
+           ".gif";
 }
 
-bool BildWirdGespeichert(const Parametersatz& par) { return !par.Werte.Einzelbild || GrossesEinzelbild(par.Werte); }
+bool BildWirdGespeichert(const Szenenwerte& e) { return !e.Einzelbild || GrossesEinzelbild(e); }
 
 int NaechsteBildnummer(int nummer)
 {
@@ -94,52 +95,41 @@ QString Zielpfad(const Ablaufzustand& ablauf, const QString& name)
     return ablauf.Zielverzeichnis.isEmpty() ? name : QDir(ablauf.Zielverzeichnis).filePath(name);
 }
 
-void Bildkopf(Programm& p)
+void Bildkopf(const Bildteile& b)
 {
-    Zeichenkern& k = p.Kern;
-    const Sprache s = SpracheDes(p.Lauf);
-    const Texte& t = p.Parameter.Text;
+    Zeichenkern& k = b.Kern;
+    const Kopftexte& kopf = b.Kopf;
     const int h = k.Text.Zeilenhoehe;
 
-    OrtstexteSetzen(p.Ablauf, p.Treiber.Ort.Anzeigeort);
-    p.Lauf.Panel2Text = t.TextAbbruchESC[s];
-    if (!p.Ablauf.Beschriftet)
+    OrtstexteSetzen(b.Ablauf, b.Treiber.Ort.Anzeigeort);
+    if (!b.Ablauf.Beschriftet)
         return;
-    const Kopftexte kopf = KopftexteBilden(p);
     SetzeTextausrichtung(k, Waagerecht::Links, Senkrecht::Unten);
     SchreibeText(k, 0, 2 * h, kopf.Darstellung, 0);
-    SchreibeText(k, 0, 4 * h, t.TextGeschwVektor[s], 0);
+    SchreibeText(k, 0, 4 * h, kopf.Geschwindigkeitsname, 0);
     SchreibeText(k, 450, 4 * h, kopf.Geschwindigkeit, 0);
-    SchreibeText(k, 0, 3 * h, t.TextMittelpunkt[s], 0);
-    SchreibeText(k, 450, 3 * h, kopf.Mittelpunkt, 0);
+    SchreibeText(k, 0, 3 * h, kopf.Mittelpunktname, 0);
+    SchreibeText(k, 450, 3 * h, Mittelpunkttext(b.Ablauf), 0);
     SchreibeText(k, 0, 5 * h, kopf.Brennweite, 0);
 }
 
-void BildAbschliessen(Programm& p)
+void BildAbschliessen(const Bildteile& b)
 {
-    Zeichenkern& k = p.Kern;
-    Laufzustand& lauf = p.Lauf;
-    Bildtreiber& t = p.Treiber;
-    const Parametersatz& par = p.Parameter;
-    const Bildrechteck& bild = p.Szenerie.Bild;
+    Zeichenkern& k = b.Kern;
+    Bildtreiber& t = b.Treiber;
+    const Bildrechteck& bild = b.Szenerie.Bild;
 
-    if (p.Ablauf.Beschriftet) {
+    if (b.Ablauf.Beschriftet) {
         SetzeHintergrundfarbe(k, k.Farben.Schwarz);
-        for (const Beschriftung& b : Beschriftungen(p))
-            SchreibeText(k, b.X, b.Y, b.Text, k.Farben.Weiss);
+        for (const Beschriftung& l : Beschriftungen(b.Szenerie, k.Text, b.Ablauf))
+            SchreibeText(k, l.X, l.Y, l.Text, k.Farben.Weiss);
         SetzeHintergrundfarbe(k, k.Farben.Weiss);
     }
 
-    p.Ablauf.Nummerntext = NummerAlsText(t.Bildnummer, par.Werte.Groesse == Bildgroesse::Gross);
-    t.Bildname = Bilddateiname(p);
+    t.Bildname = Bilddateiname(b.Szenerie, b.Werte, b.Bildname, t.Bildnummer);
     t.Bildnummer = NaechsteBildnummer(t.Bildnummer);
-    if (BildWirdGespeichert(par)) {
-        BildAlsGif(k, Zielpfad(p.Ablauf, t.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten, p.Ablauf.Halt);
-        lauf.Panel3Text = t.Bildname;
-    }
-    if (!par.Werte.Einzelbild)
-        BildAufnehmen(p);
-    lauf.Panel2Text.clear();
+    if (BildWirdGespeichert(b.Werte))
+        BildAlsGif(k, Zielpfad(b.Ablauf, t.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten, b.Ablauf.Halt);
 }
 
 } // namespace lk

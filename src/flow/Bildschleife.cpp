@@ -1,12 +1,11 @@
 #include "Bildschleife.h"
 
 #include <algorithm>
-#include <new>
 #include <vector>
 
 #include "Animationsfolge.h"
 #include "Bildrahmen.h"
-#include "Programm.h"
+#include "Bildlauf.h"
 #include "kernel/BildAlsGif.h"
 #include "kernel/Dateien.h"
 #include "kernel/Parallel.h"
@@ -29,83 +28,73 @@ int SpeicherGrenze(int threads, std::size_t jeThread)
     return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), hoechstens));
 }
 
-// A copy of f that shares neither pixels nor font with it, for another thread.
-Flaeche EigeneFlaeche(const Flaeche& f)
-{
-    Flaeche kopie = f;
-    kopie.Bild = f.Bild.copy();
-    // Qt answers a lack of memory with a null picture, which would draw nothing.
-    if (kopie.Bild.isNull())
-        throw std::bad_alloc();
-    kopie.Schrift = Schriftart(f.Schrift.family(), f.Schrift.pixelSize());
-    return kopie;
-}
-
 // The surfaces of the frames drawn at once, made before any is drawn: a lack of
-// memory shows here, not halfway through a frame.
-std::vector<Flaeche> Flaechen(const Flaeche& vorlage, int threads, std::size_t anzahl)
+// memory shows here, not halfway through a frame. Each has a font of its own, so
+// that no two threads share one.
+std::vector<Flaeche> Flaechen(int breite, int hoehe, int threads, std::size_t anzahl)
 {
-    const std::size_t bytes = static_cast<std::size_t>(vorlage.Bild.width()) *
-                              static_cast<std::size_t>(vorlage.Bild.height()) * BytesJePixel;
+    const std::size_t bytes =
+        static_cast<std::size_t>(std::max(breite, 0)) * static_cast<std::size_t>(std::max(hoehe, 0)) * BytesJePixel;
     const auto zahl = std::clamp<std::size_t>(static_cast<std::size_t>(SpeicherGrenze(threads, bytes)), 1, anzahl);
     std::vector<Flaeche> flaechen;
     for (std::size_t t = 0; t < zahl; ++t)
-        flaechen.push_back(EigeneFlaeche(vorlage));
+        flaechen.push_back(NeueFlaeche(breite, hoehe));
     return flaechen;
 }
 
 // The window keeps a small single picture on the screen only; here it is written too.
-void KleinesBildSchreiben(Programm& p)
+void KleinesBildSchreiben(Bildlauf& b)
 {
-    if (BildWirdGespeichert(p.Parameter))
+    if (BildWirdGespeichert(b.Werte))
         return;
-    const Bildrechteck& bild = p.Szenerie.Bild;
-    BildAlsGif(p.Kern, Zielpfad(p.Ablauf, p.Treiber.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten,
-               p.Ablauf.Halt);
+    const Bildrechteck& bild = b.Szenerie->Bild;
+    BildAlsGif(b.Kern, Zielpfad(b.Ablauf, b.Treiber.Bildname), bild.Links, bild.Oben, bild.Rechts, bild.Unten,
+               b.Ablauf.Halt);
 }
 
-std::vector<std::uint8_t> Farbnummern(Programm& p)
+std::vector<std::uint8_t> Farbnummern(Bildlauf& b)
 {
-    const Bildrechteck& bild = p.Szenerie.Bild;
-    return BildFarbnummern(p.Kern, bild.Links, bild.Oben, bild.Rechts, bild.Unten).Nummern;
+    const Bildrechteck& bild = b.Szenerie->Bild;
+    return BildFarbnummern(b.Kern, bild.Links, bild.Oben, bild.Rechts, bild.Unten).Nummern;
 }
 
 } // namespace
 
-void BilderZeichnen(std::size_t anzahl, int threads, const Flaeche& vorlage, const Bildanfang& anfang,
+void BilderZeichnen(std::size_t anzahl, int threads, int breite, int hoehe, const Bildanfang& anfang,
                     const Bildende& ende, Animationsfolge* animation, const std::atomic<bool>* halt)
 {
     if (anzahl == 0)
         return;
-    std::vector<Flaeche> flaechen = Flaechen(vorlage, threads, anzahl);
-    const auto breite = static_cast<std::size_t>(vorlage.Bild.width());
-    const int zeilenthreads = SpeicherGrenze(anzahl == 1 ? threads : 1, breite * BytesJeStrahl);
+    std::vector<Flaeche> flaechen = Flaechen(breite, hoehe, threads, anzahl);
+    const int zeilenthreads =
+        SpeicherGrenze(anzahl == 1 ? threads : 1, static_cast<std::size_t>(std::max(breite, 0)) * BytesJeStrahl);
     // Frames go in rounds of one per surface. Fonts are not safe to use on several
     // threads when memory runs short, so this thread draws every header, label and
     // file, in order; the others only work out the rows between.
     for (std::size_t erstes = 0; erstes < anzahl && !(halt && *halt); erstes += flaechen.size()) {
         const std::size_t zahl = std::min(flaechen.size(), anzahl - erstes);
-        std::vector<Programm> bilder;
+        std::vector<Bildlauf> bilder;
+        bilder.reserve(zahl);
         for (std::size_t i = 0; i < zahl; ++i) {
-            bilder.push_back(anfang(erstes + i));
-            bilder.back().Ablauf.Halt = halt;
-            FlaecheTauschen(bilder.back().Kern, flaechen[i]);
-            ZeileZeichnen(bilder.back());
+            Bildlauf& b = bilder.emplace_back(anfang(erstes + i));
+            b.Ablauf.Halt = halt;
+            FlaecheTauschen(b.Kern, flaechen[i]);
+            ZeileZeichnen(TeileVon(b));
         }
         std::vector<std::vector<std::uint8_t>> mittlere(zahl);
         std::atomic<std::size_t> naechstes{0};
         Parallel(static_cast<int>(zahl), [&](int) {
             for (std::size_t i = naechstes++; i < zahl; i = naechstes++)
-                mittlere[i] = MittlereZeilenRechnen(bilder[i], zeilenthreads);
+                mittlere[i] = MittlereZeilenRechnen(TeileVon(bilder[i]), zeilenthreads);
         });
         for (std::size_t i = 0; i < zahl; ++i) {
-            Programm& p = bilder[i];
-            BildBeenden(p, mittlere[i]);
-            KleinesBildSchreiben(p);
+            Bildlauf& b = bilder[i];
+            BildBeenden(TeileVon(b), mittlere[i]);
+            KleinesBildSchreiben(b);
             if (animation)
-                animation->Aufnehmen(erstes + i, Farbnummern(p));
+                animation->Aufnehmen(erstes + i, Farbnummern(b));
             if (ende)
-                ende(erstes + i, p);
+                ende(erstes + i, b);
         }
     }
     if (animation && !(halt && *halt))

@@ -11,22 +11,22 @@
 
 namespace lk {
 
-struct Flaeche;
-struct Programm;
+struct Bildlauf;
 class Animationsfolge;
 
-// The state frame nummer (from 0) starts from; called in order, one call at a time.
-using Bildanfang = std::function<Programm(std::size_t nummer)>;
-// Called after frame nummer, in order, on the calling thread. The program holds the finished frame on its surface, to be read (reading colour
-// numbers fills the surface's cache, hence not const).
-using Bildende = std::function<void(std::size_t nummer, Programm& p)>;
+// The frame nummer (from 0) as it starts; called in order, one call at a time.
+using Bildanfang = std::function<Bildlauf(std::size_t nummer)>;
+// Called after frame nummer, in order, on the calling thread. The frame's kernel
+// holds the finished frame on its surface, to be read (reading colour numbers
+// fills the surface's cache, hence not const).
+using Bildende = std::function<void(std::size_t nummer, Bildlauf& b)>;
 
 // Draws frames 0 .. anzahl - 1 and writes their files, a small single picture
-// too, each on a copy of vorlage; a lone frame's rows are shared out among the
-// threads instead. The animation, when there is one, takes every frame and is
-// finished unless halt was set. Throws the first error, std::bad_alloc before
-// any frame when not even one copy of vorlage fits in memory.
-void BilderZeichnen(std::size_t anzahl, int threads, const Flaeche& vorlage, const Bildanfang& anfang,
+// too, each on a surface of its own of breite x hoehe; a lone frame's rows are
+// shared out among the threads instead. The animation, when there is one, takes
+// every frame and is finished unless halt was set. Throws the first error,
+// std::bad_alloc before any frame when not even one surface fits in memory.
+void BilderZeichnen(std::size_t anzahl, int threads, int breite, int hoehe, const Bildanfang& anfang,
                     const Bildende& ende, Animationsfolge* animation, const std::atomic<bool>* halt);
 
 } // namespace lk

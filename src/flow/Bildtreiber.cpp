@@ -2,98 +2,90 @@
 
 #include <span>
 
+#include "Ablaufzustand.h"
 #include "Bildberechnung.h"
 #include "Bildrahmen.h"
-#include "Programm.h"
+#include "kernel/Tastenpuffer.h"
+#include "kernel/Zeichenkern.h"
 
 namespace lk {
 
 namespace {
 
-Bildauftrag Auftrag(const Programm& p) { return {p.Szenerie, p.Treiber.Lage, p.Parameter.Werte, p.Portrait}; }
+Bildauftrag Auftrag(const Bildteile& b) { return {b.Szenerie, b.Treiber.Lage, b.Werte, b.Portrait}; }
 
 // The frame's first row: its position worked out and its header drawn.
-void BildAnfangen(Programm& p)
+void BildAnfangen(const Bildteile& b)
 {
-    p.Lauf.Phasentext = p.Parameter.Text.TextBerechnung[SpracheDes(p.Lauf)];
-    p.Treiber.Lage = BildBeginnen(p.Szenerie, p.Parameter.Werte, p.Treiber.Ort);
-    Bildkopf(p);
+    b.Treiber.Lage = BildBeginnen(b.Szenerie, b.Werte, b.Treiber.Ort);
+    Bildkopf(b);
 }
 
 // After the pixels of every row: one key is looked at, anything but ESC dropped.
 // After the last row the frame is finished unless stopped, and the portrait moves
 // on to the next frame's position, stopped or not.
-void Zeilenende(Programm& p)
+void Zeilenende(const Bildteile& b)
 {
-    Bildtreiber& t = p.Treiber;
-    const Bildrechteck& bild = p.Szenerie.Bild;
+    Bildtreiber& t = b.Treiber;
+    const Bildrechteck& bild = b.Szenerie.Bild;
     ++t.Bildzeile;
-    if (TasteGedrueckt(p.Tasten) && LiesTaste(p.Tasten) == TasteEsc)
+    if (b.Tasten && TasteGedrueckt(*b.Tasten) && LiesTaste(*b.Tasten) == TasteEsc)
         t.Abgebrochen = true;
     if (t.Bildzeile <= bild.Unten)
         return;
     t.Bildzeile = bild.Oben;
     if (!t.Abgebrochen)
-        BildAbschliessen(p);
-    t.Ort = NaechsterBildort(t.Ort, p.Szenerie, p.Parameter.Werte);
+        BildAbschliessen(b);
+    t.Ort = NaechsterBildort(t.Ort, b.Szenerie, b.Werte);
 }
 
 } // namespace
 
-void TreiberStarten(Programm& p)
+void TreiberStarten(Bildtreiber& t, const Szene& s, const Szenenwerte& e)
 {
-    Bildtreiber& t = p.Treiber;
-    t.Ort = ErsterBildort(p.Szenerie);
-    t.Bildzeile = p.Szenerie.Bild.Oben;
+    t.Ort = ErsterBildort(s);
+    t.Bildzeile = s.Bild.Oben;
     t.Abgebrochen = false;
-    if (p.Parameter.Werte.AbStartnummer)
-        t.Bildnummer = p.Parameter.Werte.Startnummer;
-    AnimationBeginnen(t.Animation);
+    if (e.AbStartnummer)
+        t.Bildnummer = e.Startnummer;
 }
 
-void ZeileZeichnen(Programm& p)
+void ZeileZeichnen(const Bildteile& b)
 {
-    Bildtreiber& t = p.Treiber;
-    if (t.Bildzeile == p.Szenerie.Bild.Oben)
-        BildAnfangen(p);
-    SetzeZeile(p.Kern, p.Szenerie.Bild.Links, t.Bildzeile, t.Rechner.Faerben(Auftrag(p), t.Bildzeile));
-    Zeilenende(p);
+    Bildtreiber& t = b.Treiber;
+    if (t.Bildzeile == b.Szenerie.Bild.Oben)
+        BildAnfangen(b);
+    SetzeZeile(b.Kern, b.Szenerie.Bild.Links, t.Bildzeile, t.Rechner.Faerben(Auftrag(b), t.Bildzeile));
+    Zeilenende(b);
 }
 
-std::vector<std::uint8_t> MittlereZeilenRechnen(const Programm& p, int threads)
+std::vector<std::uint8_t> MittlereZeilenRechnen(const Bildteile& b, int threads)
 {
-    const Bildtreiber& t = p.Treiber;
-    const Bildrechteck& bild = p.Szenerie.Bild;
+    const Bildtreiber& t = b.Treiber;
+    const Bildrechteck& bild = b.Szenerie.Bild;
     if (t.Abgebrochen || t.Bildzeile <= bild.Oben || t.Bildzeile >= bild.Unten)
         return {};
-    return ZeilenRechnen(Auftrag(p), t.Bildzeile, bild.Unten, threads);
+    return ZeilenRechnen(Auftrag(b), t.Bildzeile, bild.Unten, threads);
 }
 
-void BildBeenden(Programm& p, const std::vector<std::uint8_t>& mittlere)
+void BildBeenden(const Bildteile& b, const std::vector<std::uint8_t>& mittlere)
 {
-    Bildtreiber& t = p.Treiber;
-    const Bildrechteck& bild = p.Szenerie.Bild;
+    Bildtreiber& t = b.Treiber;
+    const Bildrechteck& bild = b.Szenerie.Bild;
     if (!mittlere.empty()) {
         const auto breite = static_cast<std::size_t>(bild.Breite());
         for (int zeile = t.Bildzeile; zeile < bild.Unten; ++zeile)
-            SetzeZeile(p.Kern, bild.Links, zeile,
+            SetzeZeile(b.Kern, bild.Links, zeile,
                        std::span(mittlere).subspan(static_cast<std::size_t>(zeile - t.Bildzeile) * breite, breite));
         t.Bildzeile = bild.Unten;
     }
     while (!t.Abgebrochen && t.Bildzeile != bild.Oben)
-        ZeileZeichnen(p);
+        ZeileZeichnen(b);
 }
 
-void BildZeichnen(Programm& p, int threads)
+bool AnimationGehtWeiter(const Bildtreiber& t, const Szenenwerte& e)
 {
-    ZeileZeichnen(p);
-    BildBeenden(p, threads > 1 ? MittlereZeilenRechnen(p, threads) : std::vector<std::uint8_t>{});
-}
-
-bool AnimationGehtWeiter(const Programm& p)
-{
-    const Szenenwerte& e = p.Parameter.Werte;
-    const Wert3& ort = p.Treiber.Ort.Anzeigeort;
+    const Wert3& ort = t.Ort.Anzeigeort;
     return ort.X <= e.xMax && ort.Y >= e.yMin && !e.Einzelbild;
 }
 

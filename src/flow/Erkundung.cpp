@@ -1,6 +1,5 @@
 #include "Erkundung.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -10,11 +9,10 @@
 #include <exception>
 
 #include "Ausgabeschutz.h"
+#include "Bildlauf.h"
 #include "Bildrahmen.h"
 #include "Eingabe.h"
 #include "Erkundungsszene.h"
-#include "Programm.h"
-#include "Programmstart.h"
 #include "Rechenschritt.h"
 #include "Stapellauf.h"
 #include "Zeilenverteiler.h"
@@ -26,33 +24,22 @@
 #include "kernel/Dateien.h"
 #include "renderer/Doppler.h"
 #include "renderer/Draufsichtwerte.h"
-#include "flow/Festfenster.h"
 
 namespace lk {
 
-// What every frame of one drawing area and language starts from: the program as
-// the batch command has it after its start, the introductory text drawn (which
-// sets the height of the header's lines), and the surface frames are drawn on.
+// What every frame of one drawing area and language starts from: the run's start
+// as the batch command has it, the introductory text drawn (which sets the height
+// of the header's lines), and the surface frames are drawn on.
 struct Erkundung::Vorlage {
     QSize Zeichenflaeche;
     Sprache Sprachwahl = Sprache::Deutsch;
-    Programm Grund;
+    std::optional<Laufgrund> Grund;
     Flaeche Arbeitsflaeche;
     bool Verkleinert = false;  // the surface holds only the header and the labels' rows
 };
 
 namespace {
 
-// The program object set up to the point where the answers come in.
-Programm Vorbereitet(Sprache sprache)
-{
-    Programm p;
-    const QString programm =
-        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("lorentzkamera");
-    Programmvorbereitung(p, programm);
-    SpracheWaehlen(p, sprache);
-    return p;
-}
 
 // Each answer as a scene file or --set would take it; the first refused one throws
 // ParameterFehler with the reason, without the place a file would name.
@@ -108,12 +95,12 @@ bool ZeilenTeilen(QThreadPool& pool, int zeilen, const std::atomic<bool>* halt, 
 }
 
 // The label of a finished frame as the row end writes it, white on black.
-void Beschriften(Programm& p)
+void Beschriften(Bildlauf& b)
 {
-    Zeichenkern& k = p.Kern;
+    Zeichenkern& k = b.Kern;
     SetzeHintergrundfarbe(k, k.Farben.Schwarz);
-    for (const Beschriftung& b : Beschriftungen(p))
-        SchreibeText(k, b.X, b.Y, b.Text, k.Farben.Weiss);
+    for (const Beschriftung& l : Beschriftungen(b))
+        SchreibeText(k, l.X, l.Y, l.Text, k.Farben.Weiss);
     SetzeHintergrundfarbe(k, k.Farben.Weiss);
 }
 
@@ -140,12 +127,12 @@ int Beschriftungsband(const Zeichenkern& k)
 // (colour number to surface colour, and to the number read back from it); the
 // rows the labels may cover are drawn on the surface too, labelled there and
 // read back.
-bool ExaktZeichnen(Programm& p, QThreadPool& pool, const std::atomic<bool>* halt, Erkundungsbild& bild)
+bool ExaktZeichnen(Bildlauf& p, QThreadPool& pool, const std::atomic<bool>* halt, Erkundungsbild& bild)
 {
-    const Bildrechteck& rechteck = p.Szenerie.Bild;
-    Bildkopf(p);
-    p.Treiber.Lage = BildBeginnen(p.Szenerie, p.Parameter.Werte, p.Treiber.Ort);
-    const Bildauftrag auftrag{p.Szenerie, p.Treiber.Lage, p.Parameter.Werte, p.Portrait};
+    const Bildrechteck& rechteck = p.Szenerie->Bild;
+    Bildkopf(TeileVon(p));
+    p.Treiber.Lage = BildBeginnen(*p.Szenerie, p.Werte, p.Treiber.Ort);
+    const Bildauftrag auftrag = AuftragVon(p);
     const int zeilen = rechteck.Hoehe();
     const int breite = rechteck.Breite();
     const auto spalten = static_cast<std::size_t>(breite);
@@ -199,15 +186,15 @@ bool ExaktZeichnen(Programm& p, QThreadPool& pool, const std::atomic<bool>* halt
 
 // Every k-th pixel of every k-th row, from the exact picture's own film points:
 // the rows are worked out for a picture window k times coarser.
-bool GrobZeichnen(Programm& p, int k, QThreadPool& pool, const std::atomic<bool>* halt, Erkundungsbild& bild)
+bool GrobZeichnen(Bildlauf& p, int k, QThreadPool& pool, const std::atomic<bool>* halt, Erkundungsbild& bild)
 {
-    const Szene& szene = p.Szenerie;
+    const Szene& szene = *p.Szenerie;
     const Bildrechteck& rechteck = szene.Bild;
-    p.Treiber.Lage = BildBeginnen(szene, p.Parameter.Werte, p.Treiber.Ort);
+    p.Treiber.Lage = BildBeginnen(szene, p.Werte, p.Treiber.Ort);
     const int breite = (rechteck.Rechts - rechteck.Links) / k + 1;
     const int hoehe = (rechteck.Unten - rechteck.Oben) / k + 1;
     const Szene grob = GrobeSzene(szene, k);
-    const Bildauftrag auftrag{grob, p.Treiber.Lage, p.Parameter.Werte, p.Portrait};
+    const Bildauftrag auftrag{grob, p.Treiber.Lage, p.Werte, *p.Portrait};
 
     QImage ergebnis(breite, hoehe, QImage::Format_RGB32);
     if (ergebnis.isNull())
@@ -284,26 +271,24 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
             auto v = std::make_unique<Vorlage>();
             v->Zeichenflaeche = wunsch.Zeichenflaeche;
             v->Sprachwahl = sprache;
-            v->Grund = Vorbereitet(sprache);
+            v->Grund.emplace(sprache, wunsch.Zeichenflaeche.width(), wunsch.Zeichenflaeche.height());
             v->Arbeitsflaeche = NeueFlaeche(wunsch.Zeichenflaeche.width(), wunsch.Zeichenflaeche.height());
-            FlaecheAnschliessen(v->Grund.Kern, v->Arbeitsflaeche);
-            EinfuehrungZeichnen(v->Grund, wunsch.Zeichenflaeche.width(), wunsch.Zeichenflaeche.height());
             vorlage_ = std::move(v);
         }
 
         auto szene = std::make_shared<Erkundungsszene>();
-        Programm& p = szene->P;
-        p = vorlage_->Grund;
+        Parametersatz par = vorlage_->Grund->Vorgaben();
 
         bild.Bildanzahl = Bildanzahl(wunsch.Werte);
-        Einzelbildwerte(p.Parameter, wunsch);
+        Einzelbildwerte(par, wunsch);
 
+        Bildlauf& p = szene->Bild;
+        p = vorlage_->Grund->Einrichten(par.Werte, par.AntwortBrennweite, par.Bildname, {});
         const QSize flaeche = wunsch.Zeichenflaeche;
-        Rechnungsbeginn(p, Festfenster(flaeche.width(), flaeche.height()));
         szene->Bildindex = std::clamp(wunsch.Bildindex, 0, bild.Bildanzahl - 1);
         for (int i = 0; i < szene->Bildindex; ++i)
-            NaechstesBild(p.Treiber, p.Szenerie, p.Parameter.Werte);
-        const Bildrechteck& rechteck = p.Szenerie.Bild;
+            NaechstesBild(p.Treiber, *p.Szenerie, p.Werte);
+        const Bildrechteck& rechteck = p.Szenerie->Bild;
         bild.Bildgroesse = QSize(rechteck.Breite(), rechteck.Hoehe());
         FlaecheTauschen(p.Kern, vorlage_->Arbeitsflaeche);
         const bool fertig = bild.Raster == 1 ? ExaktZeichnen(p, pool, halt, bild)
@@ -315,7 +300,6 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
         if (!vorlage_->Verkleinert) {
             const int hoehe = std::min(rechteck.Oben + Beschriftungsband(p.Kern), flaeche.height());
             vorlage_->Arbeitsflaeche = NeueFlaeche(flaeche.width(), std::max(hoehe, 1));
-            FlaecheTauschen(vorlage_->Grund.Kern, vorlage_->Arbeitsflaeche);
             vorlage_->Verkleinert = true;
         }
         if (!fertig) {
@@ -338,13 +322,13 @@ std::optional<Strahlprobe> Proben(const Erkundungsbild& bild, QPointF punkt)
 {
     if (!bild.Szene)
         return std::nullopt;
-    const Programm& p = bild.Szene->P;
-    const Bildrechteck& rechteck = p.Szenerie.Bild;
+    const Bildlauf& b = bild.Szene->Bild;
+    const Bildrechteck& rechteck = b.Szenerie->Bild;
     const int spalte = rechteck.Links + static_cast<int>(std::floor(punkt.x()));
     const int zeile = rechteck.Oben + static_cast<int>(std::floor(punkt.y()));
     if (punkt.x() < 0 || punkt.y() < 0 || spalte > rechteck.Rechts || zeile > rechteck.Unten)
         return std::nullopt;
-    return StrahlProben({p.Szenerie, p.Treiber.Lage, p.Parameter.Werte, p.Portrait}, zeile, spalte);
+    return StrahlProben(AuftragVon(b), zeile, spalte);
 }
 
 Messwerte Messen(const Erkundungsbild& bild, QPointF punkt)
@@ -352,9 +336,9 @@ Messwerte Messen(const Erkundungsbild& bild, QPointF punkt)
     Messwerte m;
     if (!bild.Szene)
         return m;
-    const Programm& p = bild.Szene->P;
-    const Szene& s = p.Szenerie;
-    const Szenenwerte& par = p.Parameter.Werte;
+    const Bildlauf& b = bild.Szene->Bild;
+    const Szene& s = *b.Szenerie;
+    const Szenenwerte& par = b.Werte;
     const Wert3& v = s.KameraBewegt ? par.Kamerageschwindigkeit : par.Portraitgeschwindigkeit;
     m.KameraBewegt = s.KameraBewegt;
     m.Relativistisch = s.Relativistisch;
@@ -390,9 +374,9 @@ std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild)
 {
     if (!bild.Szene)
         return std::nullopt;
-    const Programm& p = bild.Szene->P;
-    const Szene& s = p.Szenerie;
-    const Draufsichtwerte w = DraufsichtwerteVon(s, p.Treiber.Lage, p.Parameter.Werte);
+    const Bildlauf& bildlauf = bild.Szene->Bild;
+    const Szene& s = *bildlauf.Szenerie;
+    const Draufsichtwerte w = DraufsichtwerteVon(s, bildlauf.Treiber.Lage, bildlauf.Werte);
     const auto punkt = [](const Bodenpunkt& b) { return QPointF(b.X, b.Y); };
     Draufsicht d;
     d.Portraitmitte = punkt(w.Portraitmitte);
@@ -412,16 +396,14 @@ std::optional<Draufsicht> DraufsichtVon(const Erkundungsbild& bild)
 
 Antworten Standardantworten(Sprache sprache)
 {
-    const auto p = std::make_unique<Programm>(Vorbereitet(sprache));
-    return LetzteAntworten(p->Parameter, sprache);
+    return LetzteAntworten(Dialogvorgaben(sprache), sprache);
 }
 
 Szenenangaben Standardangaben(Sprache sprache) { return AngabenAusAntworten({}, sprache); }
 
 Szenenangaben AngabenAusAntworten(const Antworten& antworten, Sprache sprache)
 {
-    const auto p = std::make_unique<Programm>(Vorbereitet(sprache));
-    return AngabenAusAntworten(antworten, p->Parameter);
+    return AngabenAusAntworten(antworten, Dialogvorgaben(sprache));
 }
 
 Antworten LetzteAntworten(const Parametersatz& p, Sprache sprache)
@@ -429,15 +411,13 @@ Antworten LetzteAntworten(const Parametersatz& p, Sprache sprache)
     try {
         return ParameterAusText(Standardparameterdatei(p, sprache), QString(), sprache);
     } catch (const ParameterFehler&) {
-        const auto vorgabe = std::make_unique<Programm>(Vorbereitet(sprache));
-        return ParameterAusText(Standardparameterdatei(vorgabe->Parameter, sprache), QString(), sprache);
+        return ParameterAusText(Standardparameterdatei(Dialogvorgaben(sprache), sprache), QString(), sprache);
     }
 }
 
 QString Szenendatei(const Antworten& antworten, Sprache sprache)
 {
-    const auto p = std::make_unique<Programm>(Vorbereitet(sprache));
-    QStringList zeilen = Standardparameterdatei(p->Parameter, sprache).split(u'\n');
+    QStringList zeilen = Standardparameterdatei(Dialogvorgaben(sprache), sprache).split(u'\n');
     for (QString& zeile : zeilen) {
         if (zeile.startsWith(u';'))
             continue;
@@ -528,7 +508,7 @@ void Animationsrechnung::Zeichnen(int threads, const std::function<void(int fert
     int fertig = 0;
     lauf_->Stapel->Zeichnen(
         lauf_->Bilder, threads,
-        [&](const Bildeintrag&, const Programm&) {
+        [&](const Bildeintrag&, const Bildlauf&) {
             if (fortschritt)
                 fortschritt(++fertig, gesamt);
         },

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <optional>
 
-#include "Programm.h"
+#include "Bildlauf.h"
 
 namespace lk {
 
@@ -23,7 +23,7 @@ struct Laufzeiten {
 
 // A frame's scene, its position and the rows' mapping, kept for the readout.
 struct Erkundungsszene {
-    Programm P;  // set up for the frame; its drawing surface is not kept
+    Bildlauf Bild;  // the frame as drawn; its drawing surface is not kept
     int Bildindex = 0;  // the animation's frame drawn, from 0
     // Every pixel's light travel time costs a probe of each pixel: worked out
     // once, away from the window's thread, and read once it is there.

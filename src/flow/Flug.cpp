@@ -230,16 +230,16 @@ void FlugZeichnen(const Flugauftrag& auftrag, long long von, long long bis, int 
     // Frames are handed out in order, so one walk through the flight serves them all.
     Flugstand stand(auftrag.Weg, auftrag.Basis, auftrag.BilderJeSekunde);
     // The first frame is set up before anything is written: bad answers fail here.
-    // The later ones start from its surface and introductory text, so a frame
-    // costs its answers and scene only, and text is measured once.
+    // The later ones start from its run's introductory text and portraits, so a
+    // frame costs its answers and scene only, and text is measured once.
     Stapellauf lauf(Flugauftakt(auftrag, stand.Bild(von)));
     const auto anfang = [&](std::size_t i) {
         return i == 0 ? lauf.Vorlage() : lauf.Einrichten(stand.Bild(von + static_cast<long long>(i)));
     };
     lauf.Zeichnen(static_cast<std::size_t>(bis - von + 1), anfang, threads,
-                  [&](std::size_t i, Programm& p) {
+                  [&](std::size_t i, Bildlauf& b) {
                       if (fertig)
-                          fertig(von + static_cast<long long>(i), p.Treiber.Bildname);
+                          fertig(von + static_cast<long long>(i), b.Treiber.Bildname);
                   },
                   halt);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The program object: owns every module's state for one run of the program.
+// The window program's object: owns every module's state for one run of the
+// window program. Runs without a window draw their frames from a Bildlauf.
 
-#include <QString>
-#include <atomic>
-
+#include "Ablaufzustand.h"
+#include "Animationsspeicher.h"
 #include "Bildtreiber.h"
 #include "kernel/Laufzustand.h"
 #include "kernel/Tastenpuffer.h"
@@ -14,20 +14,6 @@
 
 namespace lk {
 
-// State of the program flow between frames and prompts.
-struct Ablaufzustand {
-    QString OrtText[3];    // Anzeigeort as the frame header wrote it
-    QString Nummerntext;   // the frame number inside a file name
-    QString Textdatei;     // introductory text shown after the language choice
-    QString Zielverzeichnis;  // where frame files go; empty: the working directory
-    // The header and the coordinate labels drawn over the frame; without them the
-    // file holds the scene's pixels alone, as the web page saves a picture.
-    bool Beschriftet = true;
-    // Set by whoever runs the frames to give them up; it also ends a wait for the
-    // reader of a named pipe the frame is written to.
-    const std::atomic<bool>* Halt = nullptr;
-};
-
 struct Programm {
     Laufzustand Lauf;
     Zeichenkern Kern;
@@ -37,6 +23,7 @@ struct Programm {
     Portraitbild Portrait;  // read with the scene
     Bildtreiber Treiber;
     Ablaufzustand Ablauf;
+    Animationsspeicher Animation;  // the frames kept for "Animation speichern"
 };
 
 } // namespace lk

@@ -40,12 +40,38 @@ void Anhalten(Programm& p)
     p.Lauf.Panel3Text.clear();
 }
 
+// One row on the window program's parts, with what the window shows of it: the
+// phase and the ESC hint from a frame's first row on; once the frame is finished,
+// the file written and the frame kept for "Animation speichern".
+void FensterzeileZeichnen(Programm& p)
+{
+    Laufzustand& lauf = p.Lauf;
+    const Parametersatz& par = p.Parameter;
+    const Sprache s = SpracheDes(lauf);
+    const Bildtreiber& t = p.Treiber;
+    const Bildrechteck& bild = p.Szenerie.Bild;
+    const bool ersteZeile = t.Bildzeile == bild.Oben;
+    if (ersteZeile)
+        lauf.Phasentext = par.Text.TextBerechnung[s];
+    const Kopftexte kopf = KopftexteBilden(par.Text, s, par.AntwortBrennweite, p.Szenerie);
+    ZeileZeichnen({p.Szenerie, p.Portrait, par.Werte, kopf, par.Bildname, p.Treiber, p.Kern, p.Ablauf, &p.Tasten});
+    if (ersteZeile)
+        lauf.Panel2Text = par.Text.TextAbbruchESC[s];
+    if (t.Bildzeile != bild.Oben || t.Abgebrochen)
+        return;
+    if (BildWirdGespeichert(par.Werte))
+        lauf.Panel3Text = t.Bildname;
+    if (!par.Werte.Einzelbild)
+        BildAufnehmen(p);
+    lauf.Panel2Text.clear();
+}
+
 void Zeilenschritt(Programm& p)
 {
     Laufzustand& lauf = p.Lauf;
     const Bildtreiber& t = p.Treiber;
     try {
-        ZeileZeichnen(p);
+        FensterzeileZeichnen(p);
     } catch (...) {
         // Stopped once, reported once: the next tick finds no calculation.
         Anhalten(p);
@@ -53,7 +79,7 @@ void Zeilenschritt(Programm& p)
     }
 
     // Mid-frame the row decides; at a frame's end the limits do.
-    lauf.BerechnungLaeuft = AnimationGehtWeiter(p) || t.Bildzeile > p.Szenerie.Bild.Oben;
+    lauf.BerechnungLaeuft = AnimationGehtWeiter(t, p.Parameter.Werte) || t.Bildzeile > p.Szenerie.Bild.Oben;
     if (!lauf.BerechnungLaeuft) {
         lauf.Panel2Text.clear();
         lauf.Panel3Text.clear();
@@ -64,7 +90,7 @@ void Zeilenschritt(Programm& p)
         lauf.BerechnungLaeuft = false;
         lauf.Panel2Text = p.Parameter.Text.TextAbgebrochen[SpracheDes(lauf)];
         lauf.Panel3Text.clear();
-        AnimationVerwerfen(p.Treiber.Animation);
+        AnimationVerwerfen(p.Animation);
     }
 }
 
@@ -86,19 +112,35 @@ void HakenEinsetzen(Programm& p, Oberflaeche& fenster)
 
 void SpracheWaehlen(Programm& p, Sprache sprache)
 {
-    Parametersatz& par = p.Parameter;
     p.Lauf.Sprache = sprache;
-    if (sprache == Sprache::Deutsch) {
-        p.Ablauf.Textdatei = QStringLiteral("Ostrelin.txt");
-    } else {
-        par.AntwortKamera = par.AntwortRelativ = par.AntwortFarbig = par.AntwortEinzelbild = QChar('y');
-        p.Ablauf.Textdatei = QStringLiteral("eOstrelin.txt");
-    }
+    SprachvorgabenSetzen(p.Parameter, sprache);
+    p.Ablauf.Textdatei = Einfuehrungsdatei(sprache);
 }
 
-void EinfuehrungZeichnen(Programm& p, int breite, int hoehe)
+void SprachvorgabenSetzen(Parametersatz& par, Sprache sprache)
 {
-    TextdateiSchreiben(p.Kern, Datenpfad(p.Ablauf.Textdatei), Einfuehrungsgroesse, breite, hoehe);
+    if (sprache == Sprache::Englisch)
+        par.AntwortKamera = par.AntwortRelativ = par.AntwortFarbig = par.AntwortEinzelbild = QChar('y');
+}
+
+Parametersatz Dialogvorgaben(Sprache sprache)
+{
+    Parametersatz par;
+    Laufzustand lauf;
+    Portraitbild portrait;
+    Standardwerte(par, lauf, portrait);
+    SprachvorgabenSetzen(par, sprache);
+    return par;
+}
+
+QString Einfuehrungsdatei(Sprache sprache)
+{
+    return sprache == Sprache::Deutsch ? QStringLiteral("Ostrelin.txt") : QStringLiteral("eOstrelin.txt");
+}
+
+void EinfuehrungZeichnen(Zeichenkern& k, Sprache sprache, int breite, int hoehe)
+{
+    TextdateiSchreiben(k, Datenpfad(Einfuehrungsdatei(sprache)), Einfuehrungsgroesse, breite, hoehe);
 }
 
 } // namespace lk

@@ -1,20 +1,15 @@
 #include "Stapellauf.h"
 
-#include <QCoreApplication>
-
 #include "Animationsfolge.h"
 #include "Bildrahmen.h"
-#include "Programmstart.h"
-#include "Rechenschritt.h"
 #include "Startdialog.h"
-#include "flow/Festfenster.h"
 
 namespace lk {
 
 namespace {
 
 // The next frame's state, without drawing this one.
-void NaechstesBild(Programm& p) { NaechstesBild(p.Treiber, p.Szenerie, p.Parameter.Werte); }
+void NaechstesBild(Bildlauf& b) { NaechstesBild(b.Treiber, *b.Szenerie, b.Werte); }
 
 // The window's surface is the whole screen and keeps a picture wider than the
 // window; here the drawing area is all there is, so the picture must fit in it.
@@ -30,40 +25,39 @@ void BildPasstPruefen(const Bildrechteck& rechteck, const Stapelauftrag& auftrag
                               .arg(bild, flaeche));
 }
 
-} // namespace
-
-Stapellauf::Stapellauf(const Stapelauftrag& auftrag) : auftrag_(auftrag), grund_(std::make_unique<Programm>())
+Ablaufzustand Ablauf(const Stapelauftrag& auftrag)
 {
-    Programm& p = *grund_;
-    const QString programm =
-        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("lorentzkamera");
-    Programmvorbereitung(p, programm);
-    SpracheWaehlen(p, auftrag.Sprachwahl);
-    p.Ablauf.Zielverzeichnis = auftrag.Zielverzeichnis;
-    p.Ablauf.Beschriftet = auftrag.Beschriftet;
-    flaeche_ = NeueFlaeche(auftrag.Breite, auftrag.Hoehe);
-    FlaecheAnschliessen(p.Kern, flaeche_);
-    EinfuehrungZeichnen(p, auftrag.Breite, auftrag.Hoehe);
-    vorlage_ = std::make_unique<Programm>(Einrichten(auftrag.Antworttexte));
+    Ablaufzustand ablauf;
+    ablauf.Zielverzeichnis = auftrag.Zielverzeichnis;
+    ablauf.Beschriftet = auftrag.Beschriftet;
+    return ablauf;
 }
 
-Programm Stapellauf::Einrichten(const Antworten& eingaben) const
+} // namespace
+
+Stapellauf::Stapellauf(const Stapelauftrag& auftrag)
+    : auftrag_(auftrag), ablauf_(Ablauf(auftrag)), grund_(auftrag.Sprachwahl, auftrag.Breite, auftrag.Hoehe),
+      vorlage_(Einrichten(auftrag.Antworttexte))
 {
-    Programm p = *grund_;
-    AntwortenEintragen(p.Parameter, eingaben, auftrag_.Sprachwahl);
-    if (GrossesEinzelbild(p.Parameter.Werte))
-        BildnamePruefen(p);
-    const Festfenster fenster(auftrag_.Breite, auftrag_.Hoehe);
-    Rechnungsbeginn(p, fenster);
-    BildPasstPruefen(p.Szenerie.Bild, auftrag_);
-    return p;
+}
+
+Bildlauf Stapellauf::Einrichten(const Antworten& eingaben)
+{
+    Parametersatz par = grund_.Vorgaben();
+    AntwortenEintragen(par, eingaben, auftrag_.Sprachwahl);
+    if (GrossesEinzelbild(par.Werte))
+        BildnamePruefen(ablauf_, par.Bildname);
+    ArtAusAntworten(par);
+    Bildlauf b = grund_.Einrichten(par.Werte, par.AntwortBrennweite, par.Bildname, ablauf_);
+    BildPasstPruefen(b.Szenerie->Bild, auftrag_);
+    return b;
 }
 
 Stapellauf::~Stapellauf() = default;
 
 std::vector<Bildeintrag> Stapellauf::Bilder(int bis) const
 {
-    Programm p = *vorlage_;
+    Bildlauf b = vorlage_;
     std::vector<Bildeintrag> bilder;
     for (int index = 0; index <= bis; ++index) {
         if (index >= Hoechstzahl)
@@ -71,9 +65,9 @@ std::vector<Bildeintrag> Stapellauf::Bilder(int bis) const
                 Text(auftrag_.Sprachwahl, "die Animation endet nicht innerhalb von %1 Bildern (xMax, deltax, yMin, deltay)",
                      "the animation does not end within %1 frames (xMax, deltax, yMin, deltay)")
                     .arg(Hoechstzahl));
-        bilder.push_back({index, p.Treiber.Ort.Anzeigeort, Bilddateiname(p)});
-        NaechstesBild(p);
-        if (!AnimationGehtWeiter(p))
+        bilder.push_back({index, b.Treiber.Ort.Anzeigeort, Bilddateiname(b)});
+        NaechstesBild(b);
+        if (!AnimationGehtWeiter(b.Treiber, b.Werte))
             break;
     }
     return bilder;
@@ -85,18 +79,18 @@ void Stapellauf::Zeichnen(const std::vector<Bildeintrag>& bilder, int threads, c
     if (bilder.empty())
         return;
     // The next frame's state, handed out in order.
-    Programm naechstes = *vorlage_;
+    Bildlauf naechstes = vorlage_;
     for (int i = 0; i < bilder.front().Index; ++i)
         NaechstesBild(naechstes);
     const auto anfang = [&](std::size_t) {
-        Programm p = naechstes;
+        Bildlauf b = naechstes;
         NaechstesBild(naechstes);
-        return p;
+        return b;
     };
     Zeichnen(bilder.size(), anfang, threads,
-             [&](std::size_t nummer, Programm& p) {
+             [&](std::size_t nummer, Bildlauf& b) {
                  if (fertig)
-                     fertig(bilder[nummer], p);
+                     fertig(bilder[nummer], b);
              },
              halt);
 }
@@ -107,8 +101,9 @@ void Stapellauf::Zeichnen(std::size_t anzahl, const Bildanfang& anfang, int thre
     std::unique_ptr<Animationsfolge> animation;
     if (!auftrag_.Animationsdatei.isEmpty() && anzahl > 0)
         animation =
-            std::make_unique<Animationsfolge>(*vorlage_, auftrag_.Animationsdatei, auftrag_.Verzoegerung, halt);
-    BilderZeichnen(anzahl, threads, flaeche_, anfang, ende, animation.get(), halt);
+            std::make_unique<Animationsfolge>(vorlage_.Szenerie->Bild, vorlage_.Kern.Farben, auftrag_.Animationsdatei,
+                                              auftrag_.Verzoegerung, halt);
+    BilderZeichnen(anzahl, threads, auftrag_.Breite, auftrag_.Hoehe, anfang, ende, animation.get(), halt);
 }
 
 } // namespace lk

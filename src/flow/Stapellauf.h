@@ -1,18 +1,17 @@
 #pragma once
 // A calculation without a window: the start dialogue's answers taken from keys,
 // then the frames drawn by the frame driver and written as the window writes
-// them, several at once. Every frame starts from its own copy of the program
-// state, so the files are the same whatever the number of threads.
+// them, several at once. Every frame starts from a value of its own (Bildlauf),
+// so the files are the same whatever the number of threads.
 
 #include <QString>
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <vector>
 
+#include "Bildlauf.h"
 #include "Bildschleife.h"
 #include "Parameterdatei.h"
-#include "Programm.h"
 
 namespace lk {
 
@@ -35,9 +34,10 @@ struct Bildeintrag {
     QString Datei;   // the file's name as the window gives it
 };
 
-// Called after each frame, in order, on the calling thread. The program holds the finished frame on its drawing surface, to be read
-// (reading colour numbers fills the surface's cache, hence not const).
-using Bildfertig = std::function<void(const Bildeintrag& bild, Programm& p)>;
+// Called after each frame, in order, on the calling thread. The frame's kernel
+// holds it finished on its drawing surface, to be read (reading colour numbers
+// fills the surface's cache, hence not const).
+using Bildfertig = std::function<void(const Bildeintrag& bild, Bildlauf& b)>;
 
 class Stapellauf {
 public:
@@ -68,18 +68,18 @@ public:
     void Zeichnen(std::size_t anzahl, const Bildanfang& anfang, int threads, const Bildende& ende,
                   const std::atomic<bool>* halt = nullptr);
 
-    // The first frame of a run of other answers, set up on this run's surface,
-    // language and introductory text: a flight's frames need no set-up of their
-    // own. Throws as the constructor does.
-    Programm Einrichten(const Antworten& eingaben) const;
+    // The first frame of a run of other answers, set up with this run's
+    // language, introductory text and portraits: a flight's frames need no run of
+    // their own. Throws as the constructor does.
+    Bildlauf Einrichten(const Antworten& eingaben);
 
-    const Programm& Vorlage() const { return *vorlage_; }
+    const Bildlauf& Vorlage() const { return vorlage_; }
 
 private:
     Stapelauftrag auftrag_;
-    Flaeche flaeche_;
-    std::unique_ptr<Programm> grund_;    // before the answers: after the introductory text
-    std::unique_ptr<Programm> vorlage_;  // set up, at the first frame
+    Ablaufzustand ablauf_;  // where the files go, whether they are labelled
+    Laufgrund grund_;       // before the answers: after the introductory text
+    Bildlauf vorlage_;      // set up, at the first frame
 };
 
 } // namespace lk

@@ -130,7 +130,7 @@ void BildnameErfragen(Programm& p, Oberflaeche& fenster)
         par.Bildname = p.Treiber.Bildname;
     for (;;) {
         fenster.StringEingabe(par.Text.TextBildname[s], par.Bildname);
-        BildnamePruefen(p);
+        BildnamePruefen(p.Ablauf, par.Bildname);
         const QString pfad = Zielpfad(p.Ablauf, par.Bildname);
         if (!QFileInfo::exists(pfad) || fenster.Bestaetigen(par.Text.TextErsetzen[s].arg(pfad)))
             return;
@@ -160,9 +160,9 @@ void Erfragen(Programm& p, Oberflaeche& fenster)
 
 } // namespace
 
-void BildnamePruefen(const Programm& p)
+void BildnamePruefen(const Ablaufzustand& ablauf, const QString& bildname)
 {
-    ZielPruefen(Dateiname(Zielpfad(p.Ablauf, p.Parameter.Bildname)));
+    ZielPruefen(Dateiname(Zielpfad(ablauf, bildname)));
 }
 
 void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster)
@@ -170,7 +170,8 @@ void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster)
     Laufzustand& lauf = p.Lauf;
     Parametersatz& par = p.Parameter;
     SzeneAufbauen(p.Szenerie, par.Werte, p.Kern, p.Portrait, fenster);
-    TreiberStarten(p);
+    TreiberStarten(p.Treiber, p.Szenerie, par.Werte);
+    AnimationBeginnen(p.Animation);
     // Keys typed before this calculation (the one that closed the introductory
     // text, say) are not meant for it: an old ESC would stop it at its first row.
     TastenpufferLeeren(p.Tasten);

@@ -15,11 +15,11 @@ void Parametereingabe(Programm& p, Oberflaeche& fenster);
 
 // A large single picture's name is tried when it is given, not after every row
 // is drawn: throws the DateiFehler writing it would throw.
-void BildnamePruefen(const Programm& p);
+void BildnamePruefen(const Ablaufzustand& ablauf, const QString& bildname);
 
 // What follows the answers, in the dialogue and in a run that takes them from
 // keys, once their values are read: the scene set up, the frame driver started,
-// the key buffer emptied.
+// no frames kept of an earlier calculation, the key buffer emptied.
 void Rechnungsbeginn(Programm& p, const Oberflaeche& fenster);
 
 } // namespace lk

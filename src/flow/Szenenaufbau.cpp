@@ -5,10 +5,14 @@
 
 namespace lk {
 
+QString Portraitdatei(const Szenenwerte& p)
+{
+    return Datenpfad(RelativistischesPortrait(p) ? QStringLiteral("vestrand.bmp") : QStringLiteral("karmino.bmp"));
+}
+
 void SzeneAufbauen(Szene& s, const Szenenwerte& p, Zeichenkern& k, Portraitbild& bild, const Oberflaeche& fenster)
 {
-    LadePortrait(bild, Datenpfad(RelativistischesPortrait(p) ? QStringLiteral("vestrand.bmp")
-                                                            : QStringLiteral("karmino.bmp")));
+    LadePortrait(bild, Portraitdatei(p));
     k.Farben.Farbig = true;
     GrafikLoeschen(k);
     RampenPalette(k.Farben);

@@ -9,6 +9,10 @@
 
 namespace lk {
 
+// Where the portrait the values show is read from: vestrand.bmp for the
+// relativistic picture's, karmino.bmp for the classical one's.
+QString Portraitdatei(const Szenenwerte& p);
+
 // Throws DateiFehler when the portrait cannot be read, GleitkommaFehler for a
 // window too small for the picture or a speed of light or more (the border is
 // drawn then).

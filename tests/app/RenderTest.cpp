@@ -144,7 +144,7 @@ protected:
         Starten(skript);
         BisZumEnde();
         const Bildrechteck& bild = p.Szenerie.Bild;
-        if (!BildWirdGespeichert(p.Parameter))
+        if (!BildWirdGespeichert(p.Parameter.Werte))
             BildAlsGif(p.Kern, p.Treiber.Bildname, bild.Links, bild.Oben, bild.Rechts, bild.Unten);
         return GifInhalte(QDir::currentPath());
     }
@@ -642,6 +642,29 @@ TEST(Befehl, FlightFramesAreTheLargePicturesOfTheirAnswersForAnyThreadCount)
 
     const Gelesen animation = LiesAnimation(v.Pfad(QStringLiteral("j1/flug.gif")).toStdString());
     EXPECT_EQ(animation.Bilder.size(), 4u);
+}
+
+// A run reads each portrait file once: a flight that goes from the relativistic
+// picture to the classical one and back shows each frame with its own portrait.
+TEST(Befehl, FlightFramesSwitchingTheKindOfPictureKeepTheirOwnPortrait)
+{
+    const Verzeichnis v;
+    QFile flug(v.Pfad(QStringLiteral("flug.txt")));
+    ASSERT_TRUE(flug.open(QIODevice::WriteOnly));
+    flug.write("0 Kamera=n vx=0 vy=0.6\n0.1 Relativ=n\n0.2 Relativ=j\n");
+    flug.close();
+    const Lauf lauf = Ausfuehren(v.Pfad(), {"--flight", "flug.txt", "--fps", "10", "--window", "300x240", "-q"});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler.toStdString();
+    const Dateien flugbilder = GifInhalte(v.Pfad());
+
+    const QStringList gross = {"--window", "300x240", "--set", "Einzelbild=j", "--set", "Gross=j", "-q"};
+    const std::pair<const char*, const char*> bilder[] = {
+        {"Flug0000.gif", "j"}, {"Flug0001.gif", "n"}, {"Flug0002.gif", "j"}};
+    for (const auto& [name, relativ] : bilder) {
+        const Dateien befehl = Befehlsdateien(
+            gross + Setzen({{"Kamera", "n"}, {"vx", "0"}, {"vy", "0.6"}, {"Relativ", relativ}, {"Bildname", name}}));
+        EXPECT_EQ(befehl.at(name), flugbilder.at(name)) << name;
+    }
 }
 
 TEST(Befehl, BadFlightsAreRefusedWithTheirLine)

@@ -21,7 +21,7 @@ QRect Beschriftungsflaeche(const Programm& p)
 {
     QRect r;
     const QFont& schrift = p.Kern.Zeichenflaeche->Schrift;
-    for (const Beschriftung& b : Beschriftungen(p)) {
+    for (const Beschriftung& b : Beschriftungen(p.Szenerie, p.Kern.Text, p.Ablauf)) {
         const int breite = Textbreite(schrift, b.Text);
         const int hoehe = Texthoehe(schrift, b.Text);
         r |= QRect(b.X - 2, b.Y - hoehe - 2, breite + 4, hoehe + 4);

@@ -60,7 +60,7 @@ TEST_F(AnimationImAblauf, OnlyAnAnimationThatRunsToItsEndReplacesTheLastOne)
 {
     Starten(Animation(QStringLiteral("-45")));
     BisZumEnde();
-    const gif::Bildfolge erste = p.Treiber.Animation.Fertig;
+    const gif::Bildfolge erste = p.Animation.Fertig;
     ASSERT_EQ(erste.Bilder.size(), 3u);
 
     Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "j")});
@@ -74,14 +74,14 @@ TEST_F(AnimationImAblauf, OnlyAnAnimationThatRunsToItsEndReplacesTheLastOne)
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("WoRK0001.gif")));
     Starten(Animation(QStringLiteral("-25")));
     EXPECT_THROW(BisZumEnde(), DateiFehler);
-    EXPECT_EQ(p.Treiber.Animation.Fertig.Bilder, erste.Bilder);
+    EXPECT_EQ(p.Animation.Fertig.Bilder, erste.Bilder);
     EXPECT_EQ(Animationsvorschlag(p), QStringLiteral("WoRK-Animation.gif"));
 
     // Classical, two frames.
     Starten({Enter(), Tippe(T().TextEinzelbild.Deutsch, "n"), Enter(), Enter(), Enter(), Tippe(T().TextRelativ.Deutsch, "n"),
              Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Enter(), Tippe(QStringLiteral("xMax = "), "-55")});
     BisZumEnde();
-    EXPECT_EQ(p.Treiber.Animation.Fertig.Bilder.size(), 2u);
+    EXPECT_EQ(p.Animation.Fertig.Bilder.size(), 2u);
     EXPECT_EQ(Animationsvorschlag(p), QStringLiteral("WoKK-Animation.gif"));
 }
 

@@ -18,9 +18,9 @@ TEST_F(Bildrahmen, HeaderOfTheGermanDefaults)
 
     EXPECT_EQ(p.Ablauf.OrtText[0], "-70.00");
     EXPECT_EQ(p.Ablauf.OrtText[1], "  0.00");
-    const Kopftexte kopf = KopftexteBilden(p);
+    const Kopftexte kopf = KopftexteBilden(T(), Sprache::Deutsch, p.Parameter.AntwortBrennweite, p.Szenerie);
     EXPECT_EQ(kopf.Darstellung, QStringLiteral(" Relativistische Darstellung mit bewegter Kamera! "));
-    EXPECT_EQ(kopf.Mittelpunkt, QStringLiteral("-70.00   0.00   0.00"));
+    EXPECT_EQ(Mittelpunkttext(p.Ablauf), QStringLiteral("-70.00   0.00   0.00"));
     EXPECT_EQ(kopf.Geschwindigkeit, QStringLiteral(" -0.90   0.00   0.00"));
     EXPECT_EQ(kopf.Brennweite, QStringLiteral(" Abstand zwischen Blende u. Film (Brennweite): 0.025 m"));
     EXPECT_EQ(p.Lauf.Panel2Text, QStringLiteral(" Abbruch mit ESC-Taste !"));
@@ -43,9 +43,9 @@ TEST_F(Bildrahmen, HeaderOfAnEnglishClassicalPictureWithMovingPortraitKeepsTheFo
              Enter(), Tippe(T().TextVx.Englisch, "0"), Tippe(T().TextVy.Englisch, "-0.25")});
     Ticken();
 
-    const Kopftexte kopf = KopftexteBilden(p);
+    const Kopftexte kopf = KopftexteBilden(T(), Sprache::Englisch, p.Parameter.AntwortBrennweite, p.Szenerie);
     EXPECT_EQ(kopf.Darstellung, QStringLiteral(" Classical presentation with moving portrait! "));
-    EXPECT_EQ(kopf.Mittelpunkt, QStringLiteral("-70.00  12.50   0.00"));
+    EXPECT_EQ(Mittelpunkttext(p.Ablauf), QStringLiteral("-70.00  12.50   0.00"));
     EXPECT_EQ(kopf.Geschwindigkeit, QStringLiteral("  0.00  -0.25   0.00"));
     EXPECT_EQ(kopf.Brennweite,
               QStringLiteral(" Distance between aperture and film (focal length): 2,50e-2 m"));
@@ -75,7 +75,7 @@ TEST_F(Bildrahmen, LabelsFollowTheDirectionOfTheRelativeVelocity)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.vx << " " << f.vy << " " << f.vz);
         p.Szenerie.Relativgeschwindigkeit = geometrie::Vektor(f.vx, f.vy, f.vz);
-        const std::vector<Beschriftung> b = Beschriftungen(p);
+        const std::vector<Beschriftung> b = Beschriftungen(p.Szenerie, p.Kern.Text, p.Ablauf);
         ASSERT_EQ(b.size(), f.texte.size());
         for (std::size_t i = 0; i < b.size(); ++i) {
             EXPECT_EQ(b[i].Text, f.texte[i]);

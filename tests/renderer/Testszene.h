@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "support/BmpDatei.h"
+#include "support/Festfenster.h"
 #include "support/Kernverdrahtung.h"
-#include "flow/Festfenster.h"
 #include "flow/Bildberechnung.h"
 #include "flow/Szenenaufbau.h"
 #include "kernel/Zeichenkern.h"

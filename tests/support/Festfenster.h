@@ -1,10 +1,10 @@
 #pragma once
-// A window of fixed size that asks nothing: what a scene needs of the window when
-// frames are rendered without one.
+// A window of fixed size that asks nothing: what the window program's scene
+// set-up needs of a window, for tests and benchmarks that set a scene up that way.
 
 #include "kernel/Oberflaeche.h"
 
-namespace lk {
+namespace lk::test {
 
 class Festfenster : public Oberflaeche {
 public:
@@ -24,4 +24,4 @@ private:
     int hoehe_;
 };
 
-} // namespace lk
+} // namespace lk::test
