@@ -43,7 +43,7 @@ void ExaktesBild(benchmark::State& state)
     Erkundung quelle;
     Bildwunsch wunsch;
     wunsch.Werte = Standardangaben(Sprache::Deutsch).Werte;
-    wunsch.Zeichenflaeche = Flaeche(state);
+    wunsch.Zeichenbereich = Flaeche(state);
     Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
     if (!bild.Gueltig()) {
         state.SkipWithError(bild.Fehler.toStdString().c_str());
@@ -108,9 +108,9 @@ void Ziehen(benchmark::State& state)
         }
         QSlider* regler = e.findChild<QSlider*>(QStringLiteral("BetaRegler"));
         int gezeigt = 0, grob = 0;
-        QObject::connect(&e, &TErkunder::BildGezeigt, [&](int raster) {
+        QObject::connect(&e, &TErkunder::BildGezeigt, [&](int grobheit) {
             ++gezeigt;
-            grob += raster > 1;
+            grob += grobheit > 1;
         });
 
         // One precise 1-ms timer both drives the drag at 60 Hz and measures how

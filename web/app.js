@@ -101,9 +101,9 @@ let bereit = false, unterwegs = false, naechster = null, nummer = 0, gezeigt = 0
 let ruhe = null;
 let letztesBild = null;  // the last good frame: { bildbreite, bildhoehe }
 
-function wuenschen(raster) {
+function wuenschen(grobheit) {
   if (aufnahme) aufnahme.merken(werte);
-  naechster = { typ: 'bild', id: ++nummer, werte: kernwerte(), layout: LAYOUT, raster, nebeneinander: nebeneinander() };
+  naechster = { typ: 'bild', id: ++nummer, werte: kernwerte(), layout: LAYOUT, grobheit, nebeneinander: nebeneinander() };
   senden();
 }
 // Coarse at once while something is dragged, the exact frame when it rests.
@@ -158,40 +158,40 @@ const canvas = $('bild');
 const leinwaende = [canvas, $('bild2')];
 const nebeneinander = () => $('nebeneinander').checked;
 
-function teilbildZeigen(leinwand, t, raster) {
+function teilbildZeigen(leinwand, t, grobheit) {
   const kontext = leinwand.getContext('2d');
   if (leinwand.width !== t.bildbreite || leinwand.height !== t.bildhoehe) {
     leinwand.width = t.bildbreite;
     leinwand.height = t.bildhoehe;
   }
   const daten = new ImageData(new Uint8ClampedArray(t.rgba), t.breite, t.hoehe);
-  if (raster === 1) {
+  if (grobheit === 1) {
     kontext.putImageData(daten, 0, 0);
   } else {
     // A coarse frame: pixel k·i of the exact picture is its pixel i, drawn as a block.
     const klein = new OffscreenCanvas(t.breite, t.hoehe);
     klein.getContext('2d').putImageData(daten, 0, 0);
     kontext.imageSmoothingEnabled = false;
-    kontext.drawImage(klein, 0, 0, t.breite * raster, t.hoehe * raster);
+    kontext.drawImage(klein, 0, 0, t.breite * grobheit, t.hoehe * grobheit);
   }
 }
 
 function bildZeigen(b) {
   gezeigt = b.id;
   meldung('');
-  b.bilder.forEach((t, i) => teilbildZeigen(leinwaende[i], t, b.raster));
+  b.bilder.forEach((t, i) => teilbildZeigen(leinwaende[i], t, b.grobheit));
   $('bilder').classList.toggle('zwei', b.bilder.length === 2);
   letztesBild = b;
-  canvas.dataset.bild = b.raster === 1 ? 'exakt' : 'grob';
+  canvas.dataset.bild = b.grobheit === 1 ? 'exakt' : 'grob';
   kopfZeigen();
   letzteDraufsicht = b.bilder[b.bilder.length - 1].draufsicht;
   draufsichtZeichnen($('draufsicht'), letzteDraufsicht, T);
   legendeZeigen();
   const t = b.bilder[0];
-  $('lage').textContent = b.raster === 1
+  $('lage').textContent = b.grobheit === 1
     ? T(`exaktes Bild, ${t.bildbreite} × ${t.bildhoehe} Pixel, ${b.ms.toFixed(0)} ms`,
         `exact picture, ${t.bildbreite} × ${t.bildhoehe} pixels, ${b.ms.toFixed(0)} ms`)
-    : T(`grobes Bild (jedes ${b.raster}. Pixel), ${b.ms.toFixed(0)} ms`, `coarse picture (every ${b.raster}th pixel), ${b.ms.toFixed(0)} ms`);
+    : T(`grobes Bild (jedes ${b.grobheit}. Pixel), ${b.ms.toFixed(0)} ms`, `coarse picture (every ${b.grobheit}th pixel), ${b.ms.toFixed(0)} ms`);
 }
 
 // --- The header, as the desktop's frame header says it ------------------------
@@ -474,7 +474,7 @@ function herunterladen(blob, name) {
 $('png').addEventListener('click', () => leinwaende[nebeneinander() ? 1 : 0].toBlob((blob) => herunterladen(blob, T('bild.png', 'picture.png')), 'image/png'));
 // The GIF comes from the worker's core: the bytes lorentzkamera-render --no-labels writes.
 $('gif').addEventListener('click', () => {
-  if (!letztesBild || letztesBild.raster !== 1)
+  if (!letztesBild || letztesBild.grobheit !== 1)
     return hinweis(T('Das exakte Bild ist noch nicht fertig.', 'The exact picture is not finished yet.'));
   // Side by side, the relativistic picture.
   worker.postMessage({ typ: 'gif', platz: letztesBild.bilder.length - 1 });

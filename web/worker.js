@@ -53,7 +53,7 @@ function teilbild(wunsch, platz, extra) {
   kern._lk_zuruecksetzen();
   for (const [name, wert] of Object.entries({ ...wunsch.werte, ...extra })) setzen(name, wert);
   for (const [name, wert] of Object.entries(wunsch.layout)) setzen(name, wert);
-  const zeiger = kern._lk_rechnen(wunsch.raster);
+  const zeiger = kern._lk_rechnen(wunsch.grobheit);
   if (!zeiger) throw new Error(textAus(kern._lk_fehler()));
   const breite = kern._lk_breite(), hoehe = kern._lk_hoehe();
   const nummern = kern.HEAPU8.subarray(zeiger, zeiger + breite * hoehe);
@@ -78,7 +78,7 @@ function bild(wunsch) {
   } catch (fehler) {
     return { typ: 'fehler', id: wunsch.id, text: String(fehler.message) };
   }
-  return { typ: 'bild', id: wunsch.id, raster: wunsch.raster, ms: performance.now() - beginn, bilder };
+  return { typ: 'bild', id: wunsch.id, grobheit: wunsch.grobheit, ms: performance.now() - beginn, bilder };
 }
 
 // The last exact frame as the batch command's GIF file, made by the core's encoder.

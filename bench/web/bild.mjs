@@ -11,17 +11,17 @@ const szenen = {
   'passing 0.6 c, Doppler': { Kamera: 'n', Doppler: 'j', vx: 0, vy: 0.6, x: -150, y: 90 },
 };
 for (const [name, werte] of Object.entries(szenen)) {
-  for (const raster of [1, 4]) {
-    rechnen(werte, layout, raster);  // warm up
+  for (const grobheit of [1, 4]) {
+    rechnen(werte, layout, grobheit);  // warm up
     const zeiten = [];
     for (let i = 0; i < 15; ++i) {
       const beginn = performance.now();
-      rechnen(werte, layout, raster);
+      rechnen(werte, layout, grobheit);
       zeiten.push(performance.now() - beginn);
     }
     zeiten.sort((a, b) => a - b);
-    const b = rechnen(werte, layout, raster);
-    console.log(`${name}, ${raster === 1 ? 'exact' : 'coarse 1/' + raster} ${b.breite}x${b.hoehe}: ` +
+    const b = rechnen(werte, layout, grobheit);
+    console.log(`${name}, ${grobheit === 1 ? 'exact' : 'coarse 1/' + grobheit} ${b.breite}x${b.hoehe}: ` +
                 `median ${zeiten[7].toFixed(1)} ms, best ${zeiten[0].toFixed(1)} ms`);
   }
 }

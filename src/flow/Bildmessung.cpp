@@ -122,7 +122,7 @@ Bildzeit ZeitVon(const Erkundungsbild& bild)
 
 void LaufzeitenErmitteln(const Erkundungsbild& bild)
 {
-    if (!bild.Szene || bild.Raster != 1)
+    if (!bild.Szene || bild.Grobheit != 1)
         return;
     const Erkundungsszene& szene = *bild.Szene;
     std::call_once(szene.Laufzeitenfrage, [&] {

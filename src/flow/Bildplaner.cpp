@@ -36,11 +36,11 @@ namespace {
 
 double Megapixel(const Bildwunsch& w)
 {
-    return static_cast<double>(w.Zeichenflaeche.width()) * w.Zeichenflaeche.height() / 1e6;
+    return static_cast<double>(w.Zeichenbereich.width()) * w.Zeichenbereich.height() / 1e6;
 }
 
 // Exact at rest; while the input moves, coarse enough to keep within the budget.
-int RasterFuer(const Bildwunsch& w, bool bewegt, double msJeMegapixel)
+int GrobheitFuer(const Bildwunsch& w, bool bewegt, double msJeMegapixel)
 {
     const double erwartet = msJeMegapixel * Megapixel(w);
     if (!bewegt || erwartet <= Bildplaner::Budget)
@@ -112,9 +112,9 @@ void Bildplaner::Arbeiten(const std::shared_ptr<Zustand>& z)
                 z->Neu.reset();
                 nummer = z->Stand;
                 z->Halt = false;
-                wunsch.Raster = RasterFuer(wunsch, z->Bewegt && !z->Ruhig, z->MsJeMegapixel);
+                wunsch.Grobheit = GrobheitFuer(wunsch, z->Bewegt && !z->Ruhig, z->MsJeMegapixel);
             } else if (exaktFolgt) {
-                wunsch.Raster = 1;
+                wunsch.Grobheit = 1;
             } else {
                 z->Laeuft = false;
                 return;
@@ -128,14 +128,14 @@ void Bildplaner::Arbeiten(const std::shared_ptr<Zustand>& z)
         if (bild.Abgebrochen)
             continue;
         const std::lock_guard sperre(z->Schutz);
-        if (wunsch.Raster == 1 && bild.Gueltig()) {
+        if (wunsch.Grobheit == 1 && bild.Gueltig()) {
             const double jeMegapixel = ms / Megapixel(wunsch);
             z->MsJeMegapixel = z->MsJeMegapixel == 0 ? jeMegapixel : 0.5 * (z->MsJeMegapixel + jeMegapixel);
         }
         // Done for a wish that is no longer the newest: dropped.
         if (nummer != z->Stand || !z->Lebt)
             continue;
-        exaktFolgt = wunsch.Raster > 1 && bild.Gueltig();
+        exaktFolgt = wunsch.Grobheit > 1 && bild.Gueltig();
         if (!z->Kontext)
             continue;
         QMetaObject::invokeMethod(

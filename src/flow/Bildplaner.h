@@ -28,7 +28,7 @@ public:
     Bildplaner(const Bildplaner&) = delete;
     Bildplaner& operator=(const Bildplaner&) = delete;
 
-    // The frame to show next; its raster is chosen here.
+    // The frame to show next; its coarseness is chosen here.
     void Wuenschen(const Bildwunsch& wunsch);
     // The input has come to rest (a slider let go): the exact frame of the
     // newest wish follows without waiting for Ruhezeit.

@@ -31,7 +31,7 @@ namespace lk {
 // as the batch command has it, the introductory text drawn (which sets the height
 // of the header's lines), and the surface frames are drawn on.
 struct Erkundung::Vorlage {
-    QSize Zeichenflaeche;
+    QSize Zeichenbereich;
     Sprache Sprachwahl = Sprache::Deutsch;
     std::optional<Laufgrund> Grund;
     Flaeche Arbeitsflaeche;
@@ -262,17 +262,17 @@ Erkundung::~Erkundung() = default;
 Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, const std::atomic<bool>* halt)
 {
     Erkundungsbild bild;
-    bild.Raster = std::max(wunsch.Raster, 1);
-    bild.Zeichenflaeche = wunsch.Zeichenflaeche;
+    bild.Grobheit = std::max(wunsch.Grobheit, 1);
+    bild.Zeichenbereich = wunsch.Zeichenbereich;
     const Sprache sprache = wunsch.Sprachwahl;
     try {
-        if (!vorlage_ || vorlage_->Zeichenflaeche != wunsch.Zeichenflaeche || vorlage_->Sprachwahl != sprache) {
+        if (!vorlage_ || vorlage_->Zeichenbereich != wunsch.Zeichenbereich || vorlage_->Sprachwahl != sprache) {
             vorlage_.reset();
             auto v = std::make_unique<Vorlage>();
-            v->Zeichenflaeche = wunsch.Zeichenflaeche;
+            v->Zeichenbereich = wunsch.Zeichenbereich;
             v->Sprachwahl = sprache;
-            v->Grund.emplace(sprache, wunsch.Zeichenflaeche.width(), wunsch.Zeichenflaeche.height());
-            v->Arbeitsflaeche = NeueFlaeche(wunsch.Zeichenflaeche.width(), wunsch.Zeichenflaeche.height());
+            v->Grund.emplace(sprache, wunsch.Zeichenbereich.width(), wunsch.Zeichenbereich.height());
+            v->Arbeitsflaeche = NeueFlaeche(wunsch.Zeichenbereich.width(), wunsch.Zeichenbereich.height());
             vorlage_ = std::move(v);
         }
 
@@ -284,15 +284,15 @@ Erkundungsbild Erkundung::Rechnen(const Bildwunsch& wunsch, QThreadPool& pool, c
 
         Bildlauf& p = szene->Bild;
         p = vorlage_->Grund->Einrichten(par.Werte, par.AntwortBrennweite, par.Bildname, {});
-        const QSize flaeche = wunsch.Zeichenflaeche;
+        const QSize flaeche = wunsch.Zeichenbereich;
         szene->Bildindex = std::clamp(wunsch.Bildindex, 0, bild.Bildanzahl - 1);
         for (int i = 0; i < szene->Bildindex; ++i)
             NaechstesBild(p.Treiber, *p.Szenerie, p.Werte);
         const Bildrechteck& rechteck = p.Szenerie->Bild;
         bild.Bildgroesse = QSize(rechteck.Breite(), rechteck.Hoehe());
         FlaecheTauschen(p.Kern, vorlage_->Arbeitsflaeche);
-        const bool fertig = bild.Raster == 1 ? ExaktZeichnen(p, pool, halt, bild)
-                                             : GrobZeichnen(p, bild.Raster, pool, halt, bild);
+        const bool fertig = bild.Grobheit == 1 ? ExaktZeichnen(p, pool, halt, bild)
+                                             : GrobZeichnen(p, bild.Grobheit, pool, halt, bild);
         p.Kern.Zeichenflaeche = nullptr;
         // Once the header's height is known, the frames after this one are drawn
         // on a surface that reaches down only as far as the labels may: drawing
@@ -462,30 +462,30 @@ void BildSchreiben(const Erkundungsbild& bild, const QString& datei)
     gif::GifSchreiben(Dateiname(datei), farben, bild.Bildgroesse.width(), bild.Bildgroesse.height(), bild.Nummern);
 }
 
-struct Animationsrechnung::Lauf {
+struct Animationsrechnung::Vorhaben {
     Stapelauftrag Auftrag;
     std::unique_ptr<Stapellauf> Stapel;
     std::vector<Bildeintrag> Bilder;
 };
 
-Animationsrechnung::Animationsrechnung(const Antworten& antworten, QSize zeichenflaeche, Sprache sprache,
+Animationsrechnung::Animationsrechnung(const Antworten& antworten, QSize zeichenbereich, Sprache sprache,
                                        const QString& verzeichnis, const QString& animationsdatei, int verzoegerung)
-    : lauf_(std::make_unique<Lauf>())
+    : vorhaben_(std::make_unique<Vorhaben>())
 {
-    Stapelauftrag& a = lauf_->Auftrag;
+    Stapelauftrag& a = vorhaben_->Auftrag;
     a.Antworttexte = antworten;
     a.Antworttexte[QStringLiteral("Einzelbild")] = QStringLiteral("n");
     a.Sprachwahl = sprache;
-    a.Breite = zeichenflaeche.width();
-    a.Hoehe = zeichenflaeche.height();
+    a.Breite = zeichenbereich.width();
+    a.Hoehe = zeichenbereich.height();
     a.Zielverzeichnis = verzeichnis;
     a.Animationsdatei = animationsdatei;
     a.Verzoegerung = verzoegerung;
     AntwortenPruefen(a.Antworttexte, sprache);
-    lauf_->Stapel = std::make_unique<Stapellauf>(a);
-    lauf_->Bilder = lauf_->Stapel->Bilder();
+    vorhaben_->Stapel = std::make_unique<Stapellauf>(a);
+    vorhaben_->Bilder = vorhaben_->Stapel->Bilder();
     // The batch command's check; an existing file is replaced only after the window asks.
-    AusgabenPruefen({lauf_->Bilder, verzeichnis, animationsdatei, {}, FremdeDateiErsetzen::Ja}, sprache);
+    AusgabenPruefen({vorhaben_->Bilder, verzeichnis, animationsdatei, {}, FremdeDateiErsetzen::Ja}, sprache);
 }
 
 Animationsrechnung::~Animationsrechnung() = default;
@@ -493,21 +493,21 @@ Animationsrechnung::~Animationsrechnung() = default;
 QStringList Animationsrechnung::Dateien() const
 {
     QStringList dateien;
-    const QDir ziel(lauf_->Auftrag.Zielverzeichnis);
-    for (const Bildeintrag& b : lauf_->Bilder)
+    const QDir ziel(vorhaben_->Auftrag.Zielverzeichnis);
+    for (const Bildeintrag& b : vorhaben_->Bilder)
         dateien << QDir::cleanPath(ziel.absoluteFilePath(b.Datei));
-    if (!lauf_->Auftrag.Animationsdatei.isEmpty())
-        dateien << QDir::cleanPath(QDir().absoluteFilePath(lauf_->Auftrag.Animationsdatei));
+    if (!vorhaben_->Auftrag.Animationsdatei.isEmpty())
+        dateien << QDir::cleanPath(QDir().absoluteFilePath(vorhaben_->Auftrag.Animationsdatei));
     return dateien;
 }
 
 void Animationsrechnung::Zeichnen(int threads, const std::function<void(int fertig, int gesamt)>& fortschritt,
                                   const std::atomic<bool>* halt)
 {
-    const int gesamt = static_cast<int>(lauf_->Bilder.size());
+    const int gesamt = static_cast<int>(vorhaben_->Bilder.size());
     int fertig = 0;
-    lauf_->Stapel->Zeichnen(
-        lauf_->Bilder, threads,
+    vorhaben_->Stapel->Zeichnen(
+        vorhaben_->Bilder, threads,
         [&](const Bildeintrag&, const Bildlauf&) {
             if (fortschritt)
                 fortschritt(++fertig, gesamt);

@@ -36,9 +36,9 @@ struct Parametersatz;
 // What a frame is asked for.
 struct Bildwunsch {
     Szenenwerte Werte;  // as a scene file gives them; Einzelbild and Gross are taken as yes
-    QSize Zeichenflaeche{800, 578};  // the window's drawing area the picture is laid out in
+    QSize Zeichenbereich{800, 578};  // the window's drawing area the picture is laid out in
     Sprache Sprachwahl = Sprache::Deutsch;
-    int Raster = 1;     // 1: exact; k: every k-th pixel of every k-th row
+    int Grobheit = 1;     // 1: exact; k: every k-th pixel of every k-th row
     int Bildindex = 0;  // the animation frame whose portrait position is drawn
     // A classical picture with the relativistic picture's portrait, to be set
     // beside it; the window program and the batch command each draw their own.
@@ -50,10 +50,10 @@ struct Erkundungsszene;
 
 // A frame, or why there is none.
 struct Erkundungsbild {
-    QImage Bild;        // Format_RGB32; with a raster of k, smaller by k each way
-    QSize Bildgroesse;  // the picture's own size in pixels, whatever the raster
-    QSize Zeichenflaeche;  // the drawing area it was laid out in
-    int Raster = 1;
+    QImage Bild;        // Format_RGB32; with a coarseness of k, smaller by k each way
+    QSize Bildgroesse;  // the picture's own size in pixels, whatever the coarseness
+    QSize Zeichenbereich;  // the drawing area it was laid out in
+    int Grobheit = 1;
     // Exact frames only: the colour numbers as the batch command's GIF holds
     // them, row by row, and that file's colour table (red, green, blue).
     std::vector<std::uint8_t> Nummern;
@@ -81,7 +81,7 @@ struct Messwerte {
 };
 
 // The readout of bild at a point of its picture, in the picture's own pixels
-// (whatever the raster); only velocity and speed outside the picture. The
+// (whatever the coarseness); only velocity and speed outside the picture. The
 // pixel's values are its ray probe's.
 Messwerte Messen(const Erkundungsbild& bild, QPointF punkt);
 
@@ -162,7 +162,7 @@ public:
     // Sets the calculation up; throws ParameterFehler, DateiFehler or GleitkommaFehler,
     // and ParameterFehler for an animation named as one of its frames or a file
     // the program reads, as the batch command refuses them.
-    Animationsrechnung(const Antworten& antworten, QSize zeichenflaeche, Sprache sprache, const QString& verzeichnis,
+    Animationsrechnung(const Antworten& antworten, QSize zeichenbereich, Sprache sprache, const QString& verzeichnis,
                        const QString& animationsdatei, int verzoegerung);
     ~Animationsrechnung();
     Animationsrechnung(const Animationsrechnung&) = delete;
@@ -177,8 +177,8 @@ public:
                   const std::atomic<bool>* halt);
 
 private:
-    struct Lauf;
-    std::unique_ptr<Lauf> lauf_;
+    struct Vorhaben;  // the batch run, its order and its frames
+    std::unique_ptr<Vorhaben> vorhaben_;
 };
 
 } // namespace lk

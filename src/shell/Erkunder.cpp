@@ -227,7 +227,7 @@ void TErkunder::ErzeugeSzenenmenue(QMenu* menue)
 
 // --- Frames --------------------------------------------------------------------
 
-QSize TErkunder::Zeichenflaeche() const
+QSize TErkunder::Zeichenbereich() const
 {
     const int wahl = flaecheWahl_ ? flaecheWahl_->currentIndex() : 0;
     if (wahl > 0)
@@ -241,7 +241,7 @@ lk::Bildwunsch TErkunder::Wunsch() const
 {
     lk::Bildwunsch wunsch;
     wunsch.Werte = modell_->Werte();
-    wunsch.Zeichenflaeche = Zeichenflaeche();
+    wunsch.Zeichenbereich = Zeichenbereich();
     wunsch.Sprachwahl = Sprachwahl();
     wunsch.Bildindex = modell_->Bildindex();
     wunsch.GleichesPortrait = nebeneinander_ && nebeneinander_->isChecked();
@@ -276,7 +276,7 @@ void TErkunder::VergleichAnzeigen(const lk::Erkundungsbild& bild)
         vergleich_->Zeige(bild);
         ProbeZeigen();
     }
-    emit VergleichGezeigt(bild.Fehler.isEmpty() ? bild.Raster : 0);
+    emit VergleichGezeigt(bild.Fehler.isEmpty() ? bild.Grobheit : 0);
 }
 
 // Probing every pixel for the light's travel times takes about as long as the
@@ -284,11 +284,11 @@ void TErkunder::VergleichAnzeigen(const lk::Erkundungsbild& bild)
 // takes a core from the frames of a drag, and shown in the readout when ready.
 void TErkunder::LaufzeitenNachreichen(const lk::Erkundungsbild& bild)
 {
-    if (bild.Raster != 1 || !bild.Szene)
+    if (bild.Grobheit != 1 || !bild.Szene)
         return;
     lk::Erkundungsbild szenenbild;  // the frame's scene alone: its pixels stay here
     szenenbild.Szene = bild.Szene;
-    szenenbild.Raster = bild.Raster;
+    szenenbild.Grobheit = bild.Grobheit;
     QTimer::singleShot(Laufzeitenpause, this, [this, szenenbild] {
         if (feld_->Bild().Szene != szenenbild.Szene)
             return;
@@ -319,8 +319,8 @@ void TErkunder::Anzeigen(const lk::Erkundungsbild& bild)
     }
     fehler_->clear();
     statusBar()->clearMessage();
-    if (bild.Raster == 1) {
-        rand_ = bild.Zeichenflaeche - bild.Bildgroesse;
+    if (bild.Grobheit == 1) {
+        rand_ = bild.Zeichenbereich - bild.Bildgroesse;
         exaktGezeigt_ = true;
     }
     // A picture of another size (the window resized, a presentation begun): the
@@ -339,7 +339,7 @@ void TErkunder::Anzeigen(const lk::Erkundungsbild& bild)
     }
     MesswerteZeigen();
     ProbeZeigen();
-    emit BildGezeigt(bild.Raster);
+    emit BildGezeigt(bild.Grobheit);
 }
 
 void TErkunder::BildwahlZeigen()
@@ -360,7 +360,7 @@ const lk::Erkundungsbild& TErkunder::GezeigtesBild() const
 // The exact frame of the answers as they are: the one shown, or one worked out now.
 lk::Erkundungsbild TErkunder::ExaktesBild()
 {
-    if (exaktGezeigt_ && feld_->Bild().Raster == 1 && !feld_->Bild().Nummern.empty())
+    if (exaktGezeigt_ && feld_->Bild().Grobheit == 1 && !feld_->Bild().Nummern.empty())
         return feld_->Bild();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     lk::Erkundung quelle;

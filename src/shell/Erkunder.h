@@ -56,7 +56,7 @@ public:
     // Whether the frame shown is the exact one of the answers as they are now.
     bool ExaktGezeigt() const { return exaktGezeigt_; }
     // The drawing area the frames are laid out in.
-    QSize Zeichenflaeche() const;
+    QSize Zeichenbereich() const;
     QUndoStack* Schritte() const { return &modell_->Schritte(); }
 
     // Opens a scene file as the "Open scene" command does, reporting failures.
@@ -88,9 +88,9 @@ public:
 
 signals:
     // A frame or an error reached the window.
-    void BildGezeigt(int raster);
+    void BildGezeigt(int grobheit);
     // The picture beside it reached the window.
-    void VergleichGezeigt(int raster);
+    void VergleichGezeigt(int grobheit);
     // The animation run ended: written, stopped or failed.
     void AnimationBeendet(bool geschrieben);
 

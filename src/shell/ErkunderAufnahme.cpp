@@ -29,7 +29,7 @@ void TErkunder::AufnahmeClick(bool an)
     const QString datei = Flugziel(T("flug.flug", "flight.flug"));
     if (datei.isEmpty() || !Ersetzen({datei}))
         return;
-    const QSize flaeche = Zeichenflaeche();
+    const QSize flaeche = Zeichenbereich();
     // The drawing area the flight was seen in, and how to draw it again.
     const QString text = QStringLiteral("# lorentzkamera-render --flight %1 --window %2x%3 --lang %4\n")
                              .arg(QFileInfo(datei).fileName())
@@ -58,7 +58,7 @@ void TErkunder::AnimationBerechnenClick()
     std::shared_ptr<lk::Animationsrechnung> rechnung;
     try {
         rechnung = std::make_shared<lk::Animationsrechnung>(lk::AntwortenAusAngaben(modell_->Angaben(), Sprachwahl()),
-                                                           Zeichenflaeche(), Sprachwahl(), verzeichnis, datei, 100);
+                                                           Zeichenbereich(), Sprachwahl(), verzeichnis, datei, 100);
     } catch (const std::exception& fehler) {
         Warne(T("Die Animation kann nicht berechnet werden.", "The animation cannot be rendered."),
               QString::fromStdString(fehler.what()));

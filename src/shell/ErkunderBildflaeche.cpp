@@ -94,9 +94,9 @@ void TErkunder::ErzeugeBildflaeche()
         zeigerDrinnen_ = drinnen;
         MesswerteZeigen();
     });
-    connect(feld_, &TErkundungsfeld::Rad, this, [this](double raster) {
+    connect(feld_, &TErkundungsfeld::Rad, this, [this](double rasten) {
         // One notch lengthens the focal length by a tenth: the picture grows.
-        const double brennweite = std::clamp(modell_->Werte().Brennweite * std::pow(1.1, raster), 0.001, 10.0);
+        const double brennweite = std::clamp(modell_->Werte().Brennweite * std::pow(1.1, rasten), 0.001, 10.0);
         Setze([&](lk::Szenenwerte& w) { w.Brennweite = lk::AufStellen(brennweite, 4); }, T("Brennweite", "Focal length"),
               Rad, true);
     });

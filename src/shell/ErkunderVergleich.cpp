@@ -45,7 +45,7 @@ lk::Bildwunsch TErkunder::Vergleichswunsch(const lk::Bildwunsch& wunsch) const
 lk::Erkundungsbild TErkunder::ExaktesVergleichsbild()
 {
     const lk::Erkundungsbild& gezeigt = vergleich_->Bild();
-    if (gezeigt.Raster == 1 && gezeigt.Gueltig() && gezeigt.Zeichenflaeche == feld_->Bild().Zeichenflaeche)
+    if (gezeigt.Grobheit == 1 && gezeigt.Gueltig() && gezeigt.Zeichenbereich == feld_->Bild().Zeichenbereich)
         return gezeigt;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     lk::Erkundung quelle;

@@ -201,9 +201,9 @@ void TErkundungsfeld::leaveEvent(QEvent*)
 void TErkundungsfeld::wheelEvent(QWheelEvent* ereignis)
 {
     // 120 eighths of a degree make one notch of a common wheel.
-    const double raster = ereignis->angleDelta().y() / 120.0;
-    if (raster != 0)
-        emit Rad(raster);
+    const double rasten = ereignis->angleDelta().y() / 120.0;
+    if (rasten != 0)
+        emit Rad(rasten);
     ereignis->accept();
 }
 

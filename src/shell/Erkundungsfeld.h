@@ -45,7 +45,7 @@ signals:
     // The pointer over the picture, in the picture's pixels; drinnen false once it left.
     void Zeiger(QPointF bildpunkt, bool drinnen);
     // Mouse wheel notches, positive away from the user.
-    void Rad(double raster);
+    void Rad(double rasten);
     void GroesseGeaendert();
     // A pixel was pinned: clicked, or moved there with the arrow keys (Enter pins
     // the centre); none once Escape took the pin away.

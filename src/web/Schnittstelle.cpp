@@ -299,17 +299,17 @@ LK_EXPORT int lk_portrait(int welches, const std::uint8_t* bytes, int anzahl)
     }
 }
 
-// Works out a frame: raster 1 the exact picture, k > 1 every k-th pixel of
+// Works out a frame: grobheit 1 the exact picture, k > 1 every k-th pixel of
 // every k-th row. Returns the colour numbers, row by row (lk_breite() ×
 // lk_hoehe()), or null with the reason in lk_fehler(); then the last frame stays
 // for the probe.
-LK_EXPORT const std::uint8_t* lk_rechnen(int raster)
+LK_EXPORT const std::uint8_t* lk_rechnen(int grobheit)
 {
     Stand& s = S();
     try {
         const Szenenwerte e = Werte();
         Pruefen(e);
-        const int k = std::max(raster, 1);
+        const int k = std::max(grobheit, 1);
         const Portraitbild& portrait = PortraitFuer(e);
         Szene szene = SzeneAus(e, s.Layout, portrait);
         const Bildlage lage = BildBeginnen(szene, e, ErsterBildort(szene));

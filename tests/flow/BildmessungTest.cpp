@@ -36,10 +36,10 @@ class BildmessungTest : public ::testing::Test {
 protected:
     BildmessungTest() { pool.setMaxThreadCount(2); }
 
-    Erkundungsbild Bild(const char* ini, int bildindex = 0, int raster = 1, QSize flaeche = {640, 480})
+    Erkundungsbild Bild(const char* ini, int bildindex = 0, int grobheit = 1, QSize flaeche = {640, 480})
     {
         const Antworten antworten = ParameterAusText(QString::fromUtf8(ini), QStringLiteral("test"), Sprache::Deutsch);
-        Bildwunsch wunsch{AngabenAusAntworten(antworten, Sprache::Deutsch).Werte, flaeche, Sprache::Deutsch, raster,
+        Bildwunsch wunsch{AngabenAusAntworten(antworten, Sprache::Deutsch).Werte, flaeche, Sprache::Deutsch, grobheit,
                           bildindex};
         Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
         EXPECT_TRUE(bild.Gueltig()) << bild.Fehler.toStdString();

@@ -21,7 +21,7 @@ Bildwunsch WunschMit(int i)
     Bildwunsch w;
     w.Werte = Standardangaben(Sprache::Deutsch).Werte;
     w.Werte.Kamerageschwindigkeit.X = -0.5 - 0.01 * i;
-    w.Zeichenflaeche = QSize(640, 480);
+    w.Zeichenbereich = QSize(640, 480);
     return w;
 }
 
@@ -36,7 +36,7 @@ TEST(Bildplaner, NewestWishWinsAndEndsExact)
     constexpr int Wuensche = 30;
     for (int i = 0; i < Wuensche; ++i)
         planer.Wuenschen(WunschMit(i));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !gezeigt.empty() && gezeigt.back().Raster == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gezeigt.empty() && gezeigt.back().Grobheit == 1; }, 20000));
     QTest::qWait(50);
 
     QThreadPool pool;
@@ -71,7 +71,7 @@ TEST(Bildplaner, NothingIsShownAfterThePlannerIsGone)
         Bildplaner planer(&fenster, [&](const Erkundungsbild&) { ++gezeigt; }, 2);
         planer.Wuenschen(WunschMit(0));
         Bildwunsch gross = WunschMit(1);
-        gross.Zeichenflaeche = QSize(1920, 1080);
+        gross.Zeichenbereich = QSize(1920, 1080);
         planer.Wuenschen(gross);
     }
     QTest::qWait(100);

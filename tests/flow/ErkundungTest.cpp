@@ -101,9 +101,9 @@ class ErkundungTest : public ::testing::Test {
 protected:
     ErkundungTest() { pool.setMaxThreadCount(2); }
 
-    Bildwunsch Wunsch(const char* ini, QSize flaeche = {800, 578}, Sprache sprache = Sprache::Deutsch, int raster = 1)
+    Bildwunsch Wunsch(const char* ini, QSize flaeche = {800, 578}, Sprache sprache = Sprache::Deutsch, int grobheit = 1)
     {
-        return {AngabenAusAntworten(AntwortenAus(ini, sprache), sprache).Werte, flaeche, sprache, raster, 0};
+        return {AngabenAusAntworten(AntwortenAus(ini, sprache), sprache).Werte, flaeche, sprache, grobheit, 0};
     }
 
     Arbeitsverzeichnis ordner;
@@ -227,7 +227,7 @@ TEST_F(ErkundungTest, BadAnswersGiveAMessageAndNoPicture)
     for (const Fehlerfall& fall : faelle) {
         SCOPED_TRACE(fall.Name);
         Bildwunsch wunsch;
-        wunsch.Zeichenflaeche = QString::fromUtf8(fall.Name).contains(QStringLiteral("small")) ? QSize(90, 60)
+        wunsch.Zeichenbereich = QString::fromUtf8(fall.Name).contains(QStringLiteral("small")) ? QSize(90, 60)
                                                                                                : QSize(800, 578);
         // Unchecked, as no reader would let a component of 1 through.
         Antworten antworten;

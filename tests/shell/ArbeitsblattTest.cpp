@@ -145,8 +145,8 @@ TEST_F(ErkunderTest, SideBySideToolsServeThePictureBeside)
     Kind<QAction>("Nebeneinander")->trigger();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return e->ExaktGezeigt() && e->VergleichsBild().Raster == 1 &&
-                   e->VergleichsBild().Zeichenflaeche == e->GezeigtesBild().Zeichenflaeche;
+            return e->ExaktGezeigt() && e->VergleichsBild().Grobheit == 1 &&
+                   e->VergleichsBild().Zeichenbereich == e->GezeigtesBild().Zeichenbereich;
         },
         20000));
     auto* feld = Kind<TErkundungsfeld>("Bildfeld");

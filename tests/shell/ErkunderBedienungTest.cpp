@@ -49,8 +49,8 @@ TEST_F(ErkunderTest, WheelTurnsOnlyTheFocusedFieldInOneStep)
 {
     auto* feld = Kind<QDoubleSpinBox>("deltaxFeld");
     const double vorher = feld->value();
-    const auto drehen = [feld](int raster) {
-        for (int i = 0; i < raster; ++i) {
+    const auto drehen = [feld](int rasten) {
+        for (int i = 0; i < rasten; ++i) {
             const QPointF mitte(feld->width() / 2.0, feld->height() / 2.0);
             QWheelEvent rad(mitte, feld->mapToGlobal(mitte), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
                             Qt::NoScrollPhase, false);
@@ -247,8 +247,8 @@ TEST_F(ErkunderTest, PinIsReleasedWhenItsDirectionChanges)
     // The picture beside it exact and of the drawing area now chosen, not the one before.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return e->ExaktGezeigt() && e->VergleichsBild().Raster == 1 &&
-                   e->VergleichsBild().Zeichenflaeche == e->GezeigtesBild().Zeichenflaeche;
+            return e->ExaktGezeigt() && e->VergleichsBild().Grobheit == 1 &&
+                   e->VergleichsBild().Zeichenbereich == e->GezeigtesBild().Zeichenbereich;
         },
         20000));
     QTest::mouseClick(feld, Qt::LeftButton, {}, feld->Bildrechteck().center().toPoint());

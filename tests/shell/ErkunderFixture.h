@@ -104,7 +104,7 @@ protected:
     GiflibDatei Befehlsdatei(const QStringList& mehr = {}) const
     {
         Schreiben(ordner.Pfad() + QStringLiteral("/befehl.ini"), Szenendatei(e->Modell().Angaben(), e->Sprachwahl()).toUtf8());
-        const QSize flaeche = e->Zeichenflaeche();
+        const QSize flaeche = e->Zeichenbereich();
         QProcess befehl;
         befehl.setWorkingDirectory(ordner.Pfad());
         befehl.start(QStringLiteral(LK_RENDER),

@@ -262,7 +262,7 @@ TEST_F(ErkunderTest, AnimationRenderedInTheBackground)
     befehl.setWorkingDirectory(ordner.Pfad());
     befehl.start(QStringLiteral(LK_RENDER), {QStringLiteral("anim.ini"), QStringLiteral("-q"), QStringLiteral("--set"),
                                              QStringLiteral("Einzelbild=n"), QStringLiteral("--window"),
-                                             QStringLiteral("%1x%2").arg(e->Zeichenflaeche().width()).arg(e->Zeichenflaeche().height()),
+                                             QStringLiteral("%1x%2").arg(e->Zeichenbereich().width()).arg(e->Zeichenbereich().height()),
                                              QStringLiteral("-o"), QStringLiteral("befehl"), QStringLiteral("--animation"),
                                              QStringLiteral("befehl/flug.gif")});
     ASSERT_TRUE(befehl.waitForFinished(120000));
@@ -383,14 +383,14 @@ TEST_F(ErkunderTest, ProbeAndTopView)
 TEST_F(ErkunderTest, SideBySideShowsTheClassicalPictureOfTheSameAnswers)
 {
     Taste(Kind<TErkundungsfeld>("Bildfeld"), Qt::Key_F5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e->ExaktGezeigt() && e->VergleichsBild().Raster == 1 &&
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e->ExaktGezeigt() && e->VergleichsBild().Grobheit == 1 &&
                                              !e->VergleichsBild().Nummern.empty(); },
                                 20000));
     EXPECT_TRUE(e->GezeigtesBild().Nummern == Befehlsnummern());
     Bildwunsch klassisch;
     klassisch.Werte = Werte();
     klassisch.Werte.Art = Darstellung::Klassisch;
-    klassisch.Zeichenflaeche = e->Zeichenflaeche();
+    klassisch.Zeichenbereich = e->Zeichenbereich();
     klassisch.GleichesPortrait = true;
     QThreadPool pool;
     EXPECT_TRUE(Erkundung().Rechnen(klassisch, pool).Nummern == e->VergleichsBild().Nummern);
@@ -455,7 +455,7 @@ TEST_F(ErkunderTest, RecordedFlightRendersToTheExplorersPictures)
         for (const QString& schluessel : schritt.Aenderungen.keys())
             EXPECT_FALSE(FlugSetztSelbst(schluessel)) << schluessel.toStdString();
 
-    const QSize flaeche = e->Zeichenflaeche();
+    const QSize flaeche = e->Zeichenbereich();
     constexpr int Bildrate = 20;
     const auto zeichnen = [&](const QString& threads) {
         QProcess befehl;
@@ -491,7 +491,7 @@ TEST_F(ErkunderTest, RecordedFlightRendersToTheExplorersPictures)
             continue;
         Bildwunsch wunsch;
         wunsch.Werte = AngabenAusAntworten(antworten(nummer), Sprache::Deutsch).Werte;
-        wunsch.Zeichenflaeche = flaeche;
+        wunsch.Zeichenbereich = flaeche;
         const Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
         ASSERT_TRUE(bild.Gueltig()) << bild.Fehler.toStdString();
         const GiflibDatei gif = GiflibEinlesen(ordner.Pfad().toStdString() + "/j1/" + name.toStdString());

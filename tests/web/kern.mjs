@@ -27,13 +27,13 @@ export async function KernLaden() {
     kern._free(zeiger);
     if (ok !== 0) throw new Error('unknown key ' + name);
   };
-  // The colour numbers of the frame the keys give (letters as j/n), raster 1 exact.
-  const rechnen = (schluessel, layout, raster = 1) => {
+  // The colour numbers of the frame the keys give (letters as j/n), coarseness 1 exact.
+  const rechnen = (schluessel, layout, grobheit = 1) => {
     kern._lk_zuruecksetzen();
     for (const [k, v] of Object.entries(layout)) setzen(k, v);
     for (const [k, v] of Object.entries(schluessel))
       setzen(k, typeof v === 'string' && /^[jynJYN]$/.test(v) ? (/[jyJY]/.test(v) ? 1 : 0) : Number(v));
-    const zeiger = kern._lk_rechnen(raster);
+    const zeiger = kern._lk_rechnen(grobheit);
     if (!zeiger) throw new Error(kern.UTF8ToString(kern._lk_fehler()));
     const breite = kern._lk_breite(), hoehe = kern._lk_hoehe();
     return {
