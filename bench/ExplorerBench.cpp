@@ -30,7 +30,7 @@ using namespace lk;
 // Two speeds taken in turn: every frame follows a change of the answers.
 const QString Geschwindigkeiten[] = {QStringLiteral("-0.9"), QStringLiteral("-0.899")};
 
-QSize Flaeche(const benchmark::State& state)
+QSize Zeichenbereich(const benchmark::State& state)
 {
     return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
 }
@@ -43,7 +43,7 @@ void ExaktesBild(benchmark::State& state)
     Erkundung quelle;
     Bildwunsch wunsch;
     wunsch.Werte = Standardangaben(Sprache::Deutsch).Werte;
-    wunsch.Zeichenbereich = Flaeche(state);
+    wunsch.Zeichenbereich = Zeichenbereich(state);
     Erkundungsbild bild = quelle.Rechnen(wunsch, pool);
     if (!bild.Gueltig()) {
         state.SkipWithError(bild.Fehler.toStdString().c_str());
@@ -67,8 +67,8 @@ void Stapelbild(benchmark::State& state)
     auftrag.Antworttexte[QStringLiteral("Einzelbild")] = QStringLiteral("j");
     auftrag.Antworttexte[QStringLiteral("Gross")] = QStringLiteral("j");
     auftrag.Antworttexte[QStringLiteral("Bildname")] = QStringLiteral("bild.gif");
-    auftrag.Breite = Flaeche(state).width();
-    auftrag.Hoehe = Flaeche(state).height();
+    auftrag.Breite = Zeichenbereich(state).width();
+    auftrag.Hoehe = Zeichenbereich(state).height();
     auftrag.Zielverzeichnis = ziel.path();
     std::size_t n = 0;
     for (auto _ : state) {
@@ -101,7 +101,7 @@ void Ziehen(benchmark::State& state)
         TErkunder e(Standardantworten(Sprache::Deutsch), Sprache::Deutsch, nullptr, 2);
         e.resize(1000, 800);
         e.show();
-        e.findChild<QComboBox*>(QStringLiteral("FlaecheWahl"))->setCurrentIndex(2);
+        e.findChild<QComboBox*>(QStringLiteral("BereichWahl"))->setCurrentIndex(2);
         if (!Warten([&] { return e.ExaktGezeigt(); }, 10000)) {
             state.SkipWithError("no first exact picture");
             return;

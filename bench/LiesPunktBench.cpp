@@ -25,8 +25,7 @@ void BM_LiesPunkt(benchmark::State& state)
 {
     lk::Flaeche flaeche = lk::NeueFlaeche(Breite, Hoehe);
     lk::Zeichenkern k;
-    lk::Laufzustand lauf;
-    lk::test::KernVerdrahten(k, lauf, flaeche);
+    lk::test::KernVerdrahten(k, flaeche);
     lk::RampenPalette(k.Farben);
     ZeichneRampen(k);
     for (auto _ : state) {

@@ -59,7 +59,7 @@ std::unique_ptr<Zustand> Vorbereiten(int breite, int hoehe, Bildart art)
     const int fensterbreite = gross ? breite + 99 : 800;
     const int fensterhoehe = gross ? hoehe + 9 : 600;
     l->Surface = NeueFlaeche(fensterbreite, fensterhoehe);
-    test::KernVerdrahten(l->Kern, l->Lauf, l->Surface);
+    test::KernVerdrahten(l->Kern, l->Surface);
     // No header above a large picture: it fills the client area from the top.
     l->Kern.Text.Zeilenhoehe = 0;
 

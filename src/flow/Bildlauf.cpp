@@ -23,8 +23,7 @@ QString Bilddateiname(const Bildlauf& b)
 Laufgrund::Laufgrund(Sprache sprache, int breite, int hoehe)
     : sprache_(sprache), vorgaben_(Dialogvorgaben(sprache)), breite_(breite), hoehe_(hoehe)
 {
-    Laufzustand lauf;
-    KernInitialisieren(kern_, lauf, QString());
+    KernInitialisieren(kern_);
     Flaeche flaeche = NeueFlaeche(breite, hoehe);
     FlaecheAnschliessen(kern_, flaeche);
     EinfuehrungZeichnen(kern_, sprache, breite, hoehe);

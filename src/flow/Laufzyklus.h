@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "kernel/Laufzustand.h"
+#include "flow/Laufzustand.h"
 
 namespace lk {
 

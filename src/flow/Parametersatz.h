@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "kernel/Laufzustand.h"
+#include "flow/Laufzustand.h"
 #include "renderer/Szenenwerte.h"
 
 namespace lk {

@@ -5,7 +5,7 @@
 #include "Ablaufzustand.h"
 #include "Animationsspeicher.h"
 #include "Bildtreiber.h"
-#include "kernel/Laufzustand.h"
+#include "flow/Laufzustand.h"
 #include "kernel/Tastenpuffer.h"
 #include "kernel/Zeichenkern.h"
 #include "flow/Parametersatz.h"

@@ -10,7 +10,8 @@ QString Informationstext()
 
 void Programmvorbereitung(Programm& p, const QString& programmpfad)
 {
-    KernInitialisieren(p.Kern, p.Lauf, programmpfad);
+    KernInitialisieren(p.Kern);
+    LaufBeginnen(p.Lauf, programmpfad);
     p.Lauf.Informationstext = Informationstext();
     Standardwerte(p.Parameter, p.Lauf, p.Portrait);
 }

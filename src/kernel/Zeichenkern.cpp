@@ -194,7 +194,7 @@ void FlaecheTauschen(Zeichenkern& k, Flaeche& f)
     k.Zeichenflaeche = &f;
 }
 
-void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& programmpfad)
+void KernInitialisieren(Zeichenkern& k)
 {
     Palette& p = k.Farben;
     p.Farbig = true;
@@ -203,11 +203,6 @@ void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& progra
     p.Randstil = Stiftstil::Durchgezogen;
     p.Randfarbe = p.Weiss;
     p.Hintergrundfarbe = p.Weiss;
-    lauf.Programmname = ProgrammnameAus(programmpfad);
-    lauf.Phasentext.clear();
-    lauf.Informationstext.clear();
-    lauf.Panel2Text.clear();
-    lauf.Panel3Text.clear();
     SetzeTextausrichtung(k, Waagerecht::Links, Senkrecht::Unten);
 }
 

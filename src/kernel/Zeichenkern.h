@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "Palette.h"
-#include "Laufzustand.h"
 #include "geometry/Weltabbildung.h"
 #include "errors/Fehler.h"
 
@@ -72,7 +71,7 @@ struct Zeichenkern {
 // Initialisation at program start: colour drawing, default palette, white fill
 // with a solid white border, white text background; empty texts and
 // the program name in the run state.
-void KernInitialisieren(Zeichenkern& k, Laufzustand& lauf, const QString& programmpfad);
+void KernInitialisieren(Zeichenkern& k);
 
 // A white surface of the given size with the window's font ("Courier New", 13 px).
 // Throws std::bad_alloc when there is no memory for it.

@@ -229,9 +229,9 @@ void TErkunder::ErzeugeSzenenmenue(QMenu* menue)
 
 QSize TErkunder::Zeichenbereich() const
 {
-    const int wahl = flaecheWahl_ ? flaecheWahl_->currentIndex() : 0;
+    const int wahl = bereichWahl_ ? bereichWahl_->currentIndex() : 0;
     if (wahl > 0)
-        return Flaechenvorwahl[wahl - 1];
+        return Bereichsvorwahl[wahl - 1];
     // The picture fills the picture area one to one: the drawing area adds the
     // header above it and the margins around it.
     return (feld_->Geraetegroesse() + rand_).expandedTo(QSize(200, 200));

@@ -225,7 +225,7 @@ private:
     QDoubleSpinBox* elevationFeld_ = nullptr;
     QLabel* komponenten_ = nullptr;
     QComboBox* bewegtWahl_ = nullptr;
-    QComboBox* flaecheWahl_ = nullptr;
+    QComboBox* bereichWahl_ = nullptr;
     QSlider* bildRegler_ = nullptr;
     QLabel* bildText_ = nullptr;
     QPushButton* abspielen_ = nullptr;

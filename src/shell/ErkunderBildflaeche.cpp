@@ -101,7 +101,7 @@ void TErkunder::ErzeugeBildflaeche()
               Rad, true);
     });
     connect(feld_, &TErkundungsfeld::GroesseGeaendert, this, [this] {
-        if (flaecheWahl_ && flaecheWahl_->currentIndex() == 0)
+        if (bereichWahl_ && bereichWahl_->currentIndex() == 0)
             Wuenschen();
     });
 }

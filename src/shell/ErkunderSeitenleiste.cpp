@@ -295,23 +295,23 @@ QGroupBox* TErkunder::ErzeugeDarstellungsgruppe(QWidget* leiste)
                                     T("&farbig (sonst schwarz-weiß)", "in &colour (else black and white)"),
                                     T("In Schwarz-Weiß folgt die Helligkeit dem Helligkeitsfaktor D² (Scheinwerfereffekt).",
                                       "In black and white the brightness follows the brightness factor D² (searchlight effect).")));
-    flaecheWahl_ = new QComboBox(darstellung);
-    flaecheWahl_->setObjectName(QStringLiteral("FlaecheWahl"));
-    feldgeste_->Bewachen(flaecheWahl_);
-    flaecheWahl_->addItem(T("wie die Bildfläche", "as the picture area"));
-    for (const QSize& g : Flaechenvorwahl)
-        flaecheWahl_->addItem(QStringLiteral("%1 × %2").arg(g.width()).arg(g.height()));
-    flaecheWahl_->setToolTip(T("Die Zeichenfläche, in der das große Bild angelegt wird (wie --window des "
+    bereichWahl_ = new QComboBox(darstellung);
+    bereichWahl_->setObjectName(QStringLiteral("BereichWahl"));
+    feldgeste_->Bewachen(bereichWahl_);
+    bereichWahl_->addItem(T("wie die Bildfläche", "as the picture area"));
+    for (const QSize& g : Bereichsvorwahl)
+        bereichWahl_->addItem(QStringLiteral("%1 × %2").arg(g.width()).arg(g.height()));
+    bereichWahl_->setToolTip(T("Die Zeichenfläche, in der das große Bild angelegt wird (wie --window des "
                                "Stapelbefehls). Gezeigt wird es immer ganz.",
                                "The drawing area the large picture is laid out in (as the batch command's "
                                "--window). It is always shown whole."));
-    connect(flaecheWahl_, &QComboBox::currentIndexChanged, this, [this] {
+    connect(bereichWahl_, &QComboBox::currentIndexChanged, this, [this] {
         AnheftungLoesen();
         Wuenschen();
     });
-    auto* flaecheText = new QLabel(T("&Zeichenfläche", "Drawing &area"), darstellung);
-    flaecheText->setBuddy(flaecheWahl_);
-    darstellungsform->addRow(flaecheText, flaecheWahl_);
+    auto* bereichText = new QLabel(T("&Zeichenfläche", "Drawing &area"), darstellung);
+    bereichText->setBuddy(bereichWahl_);
+    darstellungsform->addRow(bereichText, bereichWahl_);
     return darstellung;
 }
 

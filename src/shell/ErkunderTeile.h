@@ -12,7 +12,7 @@ enum Quelle { Regler = 1, Betafeld, Richtung, Bewegt, Rad, Bildregler, Draufsich
 
 inline constexpr double Vorwahlen[] = {0, 0.3, 0.5, 0.9, 0.99, 0.999};
 
-inline const QSize Flaechenvorwahl[] = {{800, 578}, {1280, 1024}, {1920, 1080}};
+inline const QSize Bereichsvorwahl[] = {{800, 578}, {1280, 1024}, {1920, 1080}};
 
 inline QSettings Einstellungen()
 {

@@ -26,7 +26,8 @@ namespace lk::test {
 // A program drawing on the surface f, with the default answers, German chosen.
 inline void ProgrammEinrichten(Programm& p, Flaeche& f)
 {
-    KernVerdrahten(p.Kern, p.Lauf, f);
+    KernVerdrahten(p.Kern, f);
+    LaufBeginnen(p.Lauf, QStringLiteral("/opt/lk/bin/lorentzkamera"));
     Standardwerte(p.Parameter, p.Lauf, p.Portrait);
     p.Lauf.Sprache = Sprache::Deutsch;
 }

@@ -22,7 +22,7 @@ class LeserTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        lk::test::KernVerdrahten(k, lauf, flaeche);
+        lk::test::KernVerdrahten(k, flaeche);
         lk::SetzeTextcursor(k, k.Text.Zeichenbreite, k.Text.Zeilenhoehe);
     }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "flow/Laufzyklus.h"
-#include "kernel/Laufzustand.h"
+#include "flow/Laufzustand.h"
 #include "kernel/Oberflaeche.h"
 #include "kernel/Zeichenkern.h"
 

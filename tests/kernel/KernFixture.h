@@ -15,7 +15,7 @@ protected:
 
     void SetUp() override
     {
-        KernVerdrahten(k, lauf, flaeche);
+        KernVerdrahten(k, flaeche);
         flaeche.Geaendert = QRect();
     }
 
@@ -32,7 +32,6 @@ protected:
 
     Flaeche flaeche = NeueFlaeche(Breite, Hoehe);
     Zeichenkern k;
-    Laufzustand lauf;
 };
 
 } // namespace lk::test

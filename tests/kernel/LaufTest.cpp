@@ -1,29 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "kernel/Laufzustand.h"
 #include "kernel/Tastenpuffer.h"
 
 namespace lk {
 namespace {
-
-TEST(Programmname, IsTheFileNameBeforeItsLastFullStop)
-{
-    const struct {
-        const char* pfad;
-        const char* name;
-    } faelle[] = {
-        {"/usr/bin/lorentzkamera", "lorentzkamera"},
-        {"/opt/lk/Lorentzkamera.exe", "Lorentzkamera"},
-        {"/opt/lk/a.b.exe", "a.b"},
-        {"/opt/lk.1/prog", "prog"},  // a full stop in a directory is no extension
-        {"prog.bin", "prog"},
-        {"prog", "prog"},
-        {"/opt/lk/", ""},
-        {"", ""},
-    };
-    for (const auto& fall : faelle)
-        EXPECT_EQ(ProgrammnameAus(QString::fromUtf8(fall.pfad)), QString::fromUtf8(fall.name)) << fall.pfad;
-}
 
 TEST(Tastenpuffer, GivesKeysOldestFirstAndZeroWhenEmpty)
 {

@@ -30,21 +30,16 @@ TEST(Zeichenkern, NewSurfaceIsWhiteWithTheWindowFont)
     EXPECT_EQ(f.Geaendert, QRect(0, 0, 30, 20));
 }
 
-TEST(Zeichenkern, InitialisationSetsPaletteFillAndRunState)
+TEST(Zeichenkern, InitialisationSetsPaletteFillAndAlignment)
 {
     Zeichenkern k;
-    Laufzustand lauf;
-    lauf.Phasentext = QStringLiteral("x");
-    lauf.Informationstext = QStringLiteral("x");
-    lauf.Panel2Text = QStringLiteral("x");
-    lauf.Panel3Text = QStringLiteral("x");
     k.Farben.Farbig = false;
     RampenPalette(k.Farben);
     k.Farben.Randstil = Stiftstil::Unsichtbar;
     k.Farben.Fuellfarbe = 0;
     k.Text.AusrichtungWaagerecht = Waagerecht::Rechts;
     k.Text.AusrichtungSenkrecht = Senkrecht::Mitte;
-    KernInitialisieren(k, lauf, QStringLiteral("/usr/bin/lorentzkamera"));
+    KernInitialisieren(k);
     EXPECT_TRUE(k.Farben.Farbig);
     EXPECT_EQ(k.Farben.Weiss, 15);
     EXPECT_EQ(AlsRgb(k.Farben.Farbtabelle[15]), qRgb(255, 255, 255));
@@ -52,12 +47,6 @@ TEST(Zeichenkern, InitialisationSetsPaletteFillAndRunState)
     EXPECT_EQ(k.Farben.Randstil, Stiftstil::Durchgezogen);
     EXPECT_EQ(k.Farben.Randfarbe, 15);
     EXPECT_EQ(k.Farben.Hintergrundfarbe, 15);
-    EXPECT_EQ(lauf.Programmname, QStringLiteral("lorentzkamera"));
-    EXPECT_TRUE(lauf.Phasentext.isEmpty());
-    EXPECT_TRUE(lauf.Informationstext.isEmpty());
-    EXPECT_TRUE(lauf.Panel2Text.isEmpty());
-    EXPECT_TRUE(lauf.Panel3Text.isEmpty());
-    EXPECT_FALSE(lauf.Sprache) << "the language is the user's to choose";
     EXPECT_EQ(k.Text.AusrichtungWaagerecht, Waagerecht::Links);
     EXPECT_EQ(k.Text.AusrichtungSenkrecht, Senkrecht::Unten);
 }

@@ -56,7 +56,7 @@ protected:
         SchreibeBmp(QStringLiteral("vestrand.bmp"), Portraitdatei());
         SchreibeBmp(QStringLiteral("karmino.bmp"), Portraitdatei());
         flaeche = NeueFlaeche(Fensterbreite, Fensterhoehe);
-        KernVerdrahten(k, lauf, flaeche);
+        KernVerdrahten(k, flaeche);
         Standardwerte(p, lauf, bild);
     }
 

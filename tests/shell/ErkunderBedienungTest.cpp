@@ -79,7 +79,7 @@ void Setzen()
 // area as it is: the next click lands where the user aims.
 TEST_F(ErkunderTest, PinningLeavesThePictureAreaAsItIs)
 {
-    Kind<QComboBox>("FlaecheWahl")->setCurrentIndex(0);
+    Kind<QComboBox>("BereichWahl")->setCurrentIndex(0);
     WarteAufExakt();
     auto* feld = Kind<TErkundungsfeld>("Bildfeld");
     Setzen();
@@ -101,7 +101,7 @@ TEST_F(ErkunderTest, PinningLeavesThePictureAreaAsItIs)
 // each key shows its panel again.
 TEST_F(ErkunderTest, PanelsPutAwayKeepThePictureArea)
 {
-    Kind<QComboBox>("FlaecheWahl")->setCurrentIndex(0);
+    Kind<QComboBox>("BereichWahl")->setCurrentIndex(0);
     WarteAufExakt();
     auto* feld = Kind<TErkundungsfeld>("Bildfeld");
     Setzen();
@@ -235,7 +235,7 @@ TEST_F(ErkunderTest, PinIsReleasedWhenItsDirectionChanges)
     const std::function<void()> wechsel[] = {
         [&] { Kind<QAction>("Szene3")->trigger(); },
         [&] { Kind<QAction>("Nebeneinander")->trigger(); },
-        [&] { Kind<QComboBox>("FlaecheWahl")->setCurrentIndex(2); },
+        [&] { Kind<QComboBox>("BereichWahl")->setCurrentIndex(2); },
     };
     for (const auto& w : wechsel) {
         WarteAufExakt();

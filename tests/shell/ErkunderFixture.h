@@ -78,7 +78,7 @@ protected:
         e->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(e.get()));
         // A drawing area of its own, so the batch command can be given the same.
-        Kind<QComboBox>("FlaecheWahl")->setCurrentIndex(1);
+        Kind<QComboBox>("BereichWahl")->setCurrentIndex(1);
         WarteAufExakt();
     }
 

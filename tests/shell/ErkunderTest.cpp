@@ -325,7 +325,7 @@ TEST_F(ErkunderTest, ReadoutUnderThePointer)
 // it one device pixel to one.
 TEST_F(ErkunderTest, OwnSizeFollowsThePictureArea)
 {
-    Kind<QComboBox>("FlaecheWahl")->setCurrentIndex(0);
+    Kind<QComboBox>("BereichWahl")->setCurrentIndex(0);
     WarteAufExakt();
     e->resize(900, 650);
     TErkundungsfeld* feld = Kind<TErkundungsfeld>("Bildfeld");

@@ -25,7 +25,8 @@ class FensterFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        KernInitialisieren(p.Kern, p.Lauf, Programmpfad);
+        KernInitialisieren(p.Kern);
+        LaufBeginnen(p.Lauf, Programmpfad);
         p.Lauf.Informationstext = Starttext;
         p.Lauf.Sprache = Sprache::Deutsch;  // chosen, unless a test takes it back
         fenster = std::make_unique<TGrundfenster>(p);

@@ -215,7 +215,8 @@ TEST_F(FensterFixture, TheMenusSpeakTheChosenLanguage)
 TEST(Grundfenster, TicksEveryMillisecondAndInformationNeedsAnAboutText)
 {
     Programm p;
-    KernInitialisieren(p.Kern, p.Lauf, Programmpfad);
+    KernInitialisieren(p.Kern);
+    LaufBeginnen(p.Lauf, Programmpfad);
     TGrundfenster fenster(p);
     EXPECT_FALSE(fenster.findChild<QAction*>(QStringLiteral("Information"))->isEnabled());
     const QTimer* timer = fenster.findChild<QTimer*>(QStringLiteral("Timer"));
@@ -228,7 +229,8 @@ TEST(Grundfenster, TicksEveryMillisecondAndInformationNeedsAnAboutText)
 TEST(Grundfenster, LeavesNoHookIntoItselfBehind)
 {
     Programm p;
-    KernInitialisieren(p.Kern, p.Lauf, Programmpfad);
+    KernInitialisieren(p.Kern);
+    LaufBeginnen(p.Lauf, Programmpfad);
     {
         TGrundfenster fenster(p);
         HakenEinsetzen(p, fenster);

@@ -86,7 +86,8 @@ TEST(Grundfenster, TheSaveCounterCountsOnPastNine)
     const QString vorher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(ordner.path()));
     Programm p;
-    KernInitialisieren(p.Kern, p.Lauf, QStringLiteral("/opt/lk/bin/Lorentz"));
+    KernInitialisieren(p.Kern);
+    LaufBeginnen(p.Lauf, QStringLiteral("/opt/lk/bin/Lorentz"));
     TGrundfenster fenster(p);
     fenster.show();
     QStringList vorschlaege;

@@ -16,4 +16,13 @@ QString ProgrammnameAus(const QString& programmpfad)
     return punkt < 0 ? datei : datei.left(punkt);
 }
 
+void LaufBeginnen(Laufzustand& lauf, const QString& programmpfad)
+{
+    lauf.Programmname = ProgrammnameAus(programmpfad);
+    lauf.Phasentext.clear();
+    lauf.Informationstext.clear();
+    lauf.Panel2Text.clear();
+    lauf.Panel3Text.clear();
+}
+
 } // namespace lk

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "Sprache.h"
+#include "kernel/Sprache.h"
 
 namespace lk {
 
@@ -30,5 +30,9 @@ inline lk::Sprache SpracheDes(const Laufzustand& lauf) { return lauf.Sprache.val
 
 // Program name from the executable's path: file name without directory and extension.
 QString ProgrammnameAus(const QString& programmpfad);
+
+// The run as the program starts: named after its executable, no phase, no
+// panel texts; the language stays the user's to choose.
+void LaufBeginnen(Laufzustand& lauf, const QString& programmpfad);
 
 } // namespace lk
