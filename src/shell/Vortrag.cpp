@@ -26,12 +26,17 @@ void TVortrag::Umschalten(bool an)
     an_ = an;
     if (an) {
         anordnung_ = fenster_.saveState();
+        geometrie_ = fenster_.saveGeometry();
         zustand_ = fenster_.windowState();
         for (QDockWidget* dock : fenster_.findChildren<QDockWidget*>())
             dock->hide();
         fenster_.menuBar()->hide();
         fenster_.statusBar()->hide();
         schrift_(true);
+        // Without a window manager (a bare X server behind a projector) the
+        // request for full screen goes unheard: the window covers the screen itself.
+        if (const QScreen* schirm = fenster_.screen())
+            fenster_.setGeometry(schirm->geometry());
         fenster_.showFullScreen();
         return;
     }
@@ -39,5 +44,6 @@ void TVortrag::Umschalten(bool an)
     fenster_.menuBar()->show();
     fenster_.statusBar()->show();
     fenster_.setWindowState(zustand_);
+    fenster_.restoreGeometry(geometrie_);
     fenster_.restoreState(anordnung_);
 }

@@ -26,6 +26,7 @@ private:
     QMainWindow& fenster_;
     std::function<void(bool)> schrift_;
     QByteArray anordnung_;  // the panels as they were
+    QByteArray geometrie_;  // the window's place and size as they were
     Qt::WindowStates zustand_;
     bool an_ = false;
 };
