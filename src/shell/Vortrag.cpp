@@ -26,7 +26,7 @@ void TVortrag::Umschalten(bool an)
     an_ = an;
     if (an) {
         anordnung_ = fenster_.saveState();
-        geometrie_ = fenster_.saveGeometry();
+        geometrie_ = fenster_.geometry();
         zustand_ = fenster_.windowState();
         for (QDockWidget* dock : fenster_.findChildren<QDockWidget*>())
             dock->hide();
@@ -44,6 +44,8 @@ void TVortrag::Umschalten(bool an)
     fenster_.menuBar()->show();
     fenster_.statusBar()->show();
     fenster_.setWindowState(zustand_);
-    fenster_.restoreGeometry(geometrie_);
+    // A maximised window takes its size from the state; a normal one gets its place back.
+    if (!(zustand_ & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        fenster_.setGeometry(geometrie_);
     fenster_.restoreState(anordnung_);
 }

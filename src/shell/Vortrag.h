@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QRect>
 #include <functional>
 
 class QMainWindow;
@@ -26,7 +27,7 @@ private:
     QMainWindow& fenster_;
     std::function<void(bool)> schrift_;
     QByteArray anordnung_;  // the panels as they were
-    QByteArray geometrie_;  // the window's place and size as they were
+    QRect geometrie_;  // the window's place and size as they were
     Qt::WindowStates zustand_;
     bool an_ = false;
 };

@@ -160,10 +160,12 @@ TEST_F(ErkunderTest, PresentationModeOnAndOff)
     auto* messwerte = Kind<QLabel>("Messwerte");
     QTest::mouseClick(feld, Qt::LeftButton, {}, feld->Bildrechteck().center().toPoint());
     const int schrift = messwerte->fontInfo().pixelSize();
+    const QRect fensterVorher = e->geometry();
 
     Taste(feld, Qt::Key_F11);
     Setzen();
     EXPECT_TRUE(e->isFullScreen());
+    EXPECT_EQ(e->geometry(), e->screen()->geometry()) << "without a window manager too";
     EXPECT_FALSE(e->menuBar()->isVisible());
     for (const char* leiste : {"Parameterleiste", "ProbenLeiste", "DraufsichtLeiste", "LegendenLeiste"})
         EXPECT_FALSE(Kind<QWidget>(leiste)->isVisible()) << leiste;
@@ -174,6 +176,7 @@ TEST_F(ErkunderTest, PresentationModeOnAndOff)
     Taste(feld, Qt::Key_Escape);
     Setzen();
     EXPECT_FALSE(e->isFullScreen());
+    EXPECT_EQ(e->geometry(), fensterVorher);
     EXPECT_TRUE(e->menuBar()->isVisible());
     EXPECT_TRUE(Kind<QWidget>("ProbenLeiste")->isVisible());
     EXPECT_EQ(messwerte->fontInfo().pixelSize(), schrift);
